@@ -1,0 +1,112 @@
+#pragma once
+// Components and behaviours: what the engine calls on scene objects.
+//
+// Callbacks, in the order the frame runs them (see World::step):
+//   onCreate      once, when the object is first active in the hierarchy
+//   onEnable      every time the component becomes active and enabled
+//   start         once, before its first physics step and frame update
+//   fixedUpdate   every physics step (0.02 s of game time)
+//   onTriggerEnter / onTriggerExit / onTriggerEnter2D   after each physics step
+//   update        every frame
+//   onDisable     every time it stops being active and enabled
+//   onDestroy     once, when its object is destroyed (only if onCreate ran)
+//
+// Derive game behaviours from Behaviour<T>, which copies them for templates.
+// List every Ref field in visitRefs so copies point into their own tree.
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/core/ref.h"
+
+namespace engine {
+
+class GameObject;
+class World;
+class Collider;
+class Collider2D;
+
+class Component {
+ public:
+  Component() = default;
+  Component(const Component& other);  // copies settings, never lifecycle state
+  Component& operator=(const Component&) = delete;
+  virtual ~Component() = default;
+
+  GameObject& gameObject() const { return *owner_; }
+  World& world() const;
+
+  bool enabled() const { return enabled_; }
+  void setEnabled(bool on);
+  bool isActiveAndEnabled() const;
+
+  // Calls fn after `seconds` of game time, unless this object is destroyed first.
+  // Deactivating the object does not cancel it.
+  void invoke(std::function<void()> fn, float seconds);
+
+  virtual void onCreate() {}
+  virtual void onEnable() {}
+  virtual void start() {}
+  virtual void fixedUpdate() { skips_ |= kSkipFixedUpdate; }
+  virtual void update() { skips_ |= kSkipUpdate; }
+  virtual void onTriggerEnter(Collider&) {}
+  virtual void onTriggerExit(Collider&) {}
+  virtual void onTriggerEnter2D(Collider2D&) {}
+  virtual void onDisable() {}
+  virtual void onDestroy() {}
+
+  virtual std::unique_ptr<Component> clone() const = 0;
+  virtual void visitRefs(RefVisitor&) {}
+
+ private:
+  friend class World;
+  friend class GameObject;
+  static constexpr unsigned kSkipUpdate = 1, kSkipFixedUpdate = 2;
+  static constexpr int kNoSlot = -1;
+
+  GameObject* owner_ = nullptr;
+  bool enabled_ = true;
+  bool created_ = false;
+  bool started_ = false;
+  bool live_ = false;        // onEnable ran and onDisable has not
+  unsigned skips_ = 0;       // callbacks found not overridden on their first call
+  int startSlot_ = kNoSlot;  // places in the World's lists
+  int updateSlot_ = kNoSlot;
+  int fixedSlot_ = kNoSlot;
+};
+
+// Base of every concrete component: gives it a copy operation.
+template <class Derived, class Base = Component>
+class Behaviour : public Base {
+ public:
+  std::unique_ptr<Component> clone() const override {
+    return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+  }
+};
+
+// Maps references into a copied tree onto their counterparts in the copy.
+class RefVisitor {
+ public:
+  virtual ~RefVisitor() = default;
+  // The counterpart in the copy, or null when the original lies outside the copied
+  // tree; such references keep their target. Pointers are compared, never followed.
+  virtual GameObject* mapObject(const GameObject* original) = 0;
+  virtual Component* mapComponent(const Component* original) = 0;
+
+  void operator()(Ref<GameObject>& ref) {
+    if (GameObject* copy = mapObject(ref.raw())) ref = Ref<GameObject>(copy);
+  }
+
+  template <class T>
+  void operator()(Ref<T>& ref) {
+    if (Component* copy = mapComponent(ref.raw())) ref = Ref<T>(static_cast<T*>(copy));
+  }
+
+  template <class T>
+  void operator()(std::vector<Ref<T>>& refs) {
+    for (Ref<T>& ref : refs) (*this)(ref);
+  }
+};
+
+}  // namespace engine

@@ -1,0 +1,118 @@
+#include "platform/core/game_object.h"
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/core/world.h"
+
+namespace engine {
+
+GameObject::GameObject(World& world, std::string name) : world_(&world), name_(std::move(name)) {}
+
+GameObject::~GameObject() = default;
+
+ObjectId idOf(const GameObject& object) { return object.id(); }
+
+bool GameObject::activeInHierarchy() const {
+  for (const GameObject* o = this; o; o = o->parent_)
+    if (!o->activeSelf_) return false;
+  return true;
+}
+
+void GameObject::setActive(bool active) {
+  if (active == activeSelf_) return;
+  const bool was = activeInHierarchy();
+  activeSelf_ = active;
+  const bool now = activeInHierarchy();
+  if (!launched_ || template_ || was == now) return;
+  if (now)
+    world_->bringToLife(*this);
+  else
+    world_->putToSleep(*this);
+}
+
+void GameObject::setParent(GameObject* parent, bool keepWorldPose) {
+  if (parent == parent_ || parent == this) return;
+  const Vec3 worldPosition = position();
+  const Quat worldRotation = rotation();
+  const bool was = activeInHierarchy();
+  if (parent_) {
+    auto& siblings = parent_->children_;
+    siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+  } else {
+    world_->detachRoot(*this);
+  }
+  parent_ = parent;
+  if (parent_)
+    parent_->children_.push_back(this);
+  else
+    world_->attachRoot(*this);
+  if (keepWorldPose) {
+    setPosition(worldPosition);
+    setRotation(worldRotation);
+  }
+  const bool now = activeInHierarchy();
+  if (!launched_ || template_ || was == now) return;
+  if (now)
+    world_->bringToLife(*this);
+  else
+    world_->putToSleep(*this);
+}
+
+GameObject* GameObject::child(std::size_t index) const {
+  return index < children_.size() ? children_[index] : nullptr;
+}
+
+GameObject* GameObject::findChild(std::string_view path) const {
+  const std::size_t slash = path.find('/');
+  const std::string_view head = path.substr(0, slash);
+  for (GameObject* c : children_) {
+    if (c->name_ != head) continue;
+    if (slash == std::string_view::npos) return c;
+    if (GameObject* found = c->findChild(path.substr(slash + 1))) return found;
+  }
+  return nullptr;
+}
+
+std::size_t GameObject::siblingIndex() const {
+  const auto& list = parent_ ? parent_->children_ : world_->roots();
+  return static_cast<std::size_t>(std::find(list.begin(), list.end(), this) - list.begin());
+}
+
+Mat4 GameObject::localToWorld() const {
+  Mat4 local = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+               glm::scale(Mat4(1.0f), localScale_);
+  return parent_ ? parent_->localToWorld() * local : local;
+}
+
+Vec3 GameObject::transformPoint(Vec3 local) const { return Vec3(localToWorld() * Vec4(local, 1.0f)); }
+
+Vec3 GameObject::position() const {
+  return parent_ ? parent_->transformPoint(localPosition_) : localPosition_;
+}
+
+void GameObject::setPosition(Vec3 world) {
+  localPosition_ = parent_ ? Vec3(glm::inverse(parent_->localToWorld()) * Vec4(world, 1.0f)) : world;
+}
+
+Quat GameObject::rotation() const {
+  return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+}
+
+void GameObject::setRotation(Quat world) {
+  localRotation_ = parent_ ? glm::inverse(parent_->rotation()) * world : world;
+}
+
+Vec3 GameObject::lossyScale() const {
+  return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+}
+
+Component& GameObject::attach(std::unique_ptr<Component> component) {
+  component->owner_ = this;
+  components_.push_back(std::move(component));
+  Component& added = *components_.back();
+  world_->onAttached(added);
+  return added;
+}
+
+}  // namespace engine

@@ -1,0 +1,156 @@
+#pragma once
+// Scene objects: name, tag, layer, active flag, parent and ordered children,
+// a transform (local position, rotation, scale; world values derived) and the
+// components that give the object its behaviour. The World owns every object;
+// hold Ref<GameObject> where a reference may outlive it.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/component.h"
+#include "platform/core/math.h"
+#include "platform/core/ref.h"
+
+namespace engine {
+
+class World;
+
+class GameObject {
+ public:
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+  ~GameObject();
+
+  // Identity
+  const std::string& name() const { return name_; }
+  void setName(std::string name) { name_ = std::move(name); }
+  const std::string& tag() const { return tag_; }
+  void setTag(std::string tag) { tag_ = std::move(tag); }
+  bool compareTag(std::string_view tag) const { return tag_ == tag; }
+  int layer() const { return layer_; }
+  void setLayer(int layer) { layer_ = layer; }
+  ObjectId id() const { return id_; }
+  World& world() const { return *world_; }
+  bool isTemplate() const { return template_; }  // prefabs: never live, only copied
+
+  // Activation
+  bool activeSelf() const { return activeSelf_; }
+  bool activeInHierarchy() const;  // itself and every ancestor active
+  void setActive(bool active);     // runs onEnable/onDisable below it as needed
+
+  // Hierarchy
+  GameObject* parent() const { return parent_; }
+  void setParent(GameObject* parent, bool keepWorldPose = true);
+  std::size_t childCount() const { return children_.size(); }
+  GameObject* child(std::size_t index) const;  // null past the end
+  const std::vector<GameObject*>& children() const { return children_; }
+  GameObject* findChild(std::string_view path) const;  // "a" or "a/b", active or not
+  std::size_t siblingIndex() const;
+
+  // Transform: local values
+  Vec3 localPosition() const { return localPosition_; }
+  void setLocalPosition(Vec3 p) { localPosition_ = p; }
+  Quat localRotation() const { return localRotation_; }
+  void setLocalRotation(Quat q) { localRotation_ = q; }
+  Vec3 localScale() const { return localScale_; }
+  void setLocalScale(Vec3 s) { localScale_ = s; }
+  Vec3 localEulerAngles() const { return eulerFromQuat(localRotation_); }
+  void setLocalEulerAngles(Vec3 degrees) { localRotation_ = quatFromEuler(degrees); }
+
+  // Transform: world values
+  Vec3 position() const;
+  void setPosition(Vec3 world);
+  Quat rotation() const;
+  void setRotation(Quat world);
+  Vec3 eulerAngles() const { return eulerFromQuat(rotation()); }
+  void setEulerAngles(Vec3 degrees) { setRotation(quatFromEuler(degrees)); }
+  Vec3 lossyScale() const;
+  Vec3 forward() const { return rotation() * kForward; }
+  Mat4 localToWorld() const;
+  Vec3 transformPoint(Vec3 local) const;  // local point to world
+
+  // Components
+  template <class T, class... Args>
+  T& addComponent(Args&&... args);
+  template <class T>
+  T* getComponent() const;
+  template <class T>
+  T* getComponentInChildren(bool includeInactive = false) const;  // self first, depth first
+  template <class T>
+  T* getComponentInParent() const;  // self first, then ancestors
+  template <class T>
+  void getComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+ private:
+  friend class World;
+  friend class Component;
+  GameObject(World& world, std::string name);
+  Component& attach(std::unique_ptr<Component> component);
+
+  template <class T>
+  void collect(std::vector<T*>& out, bool includeInactive) const;
+
+  World* world_;
+  std::string name_;
+  std::string tag_ = "Untagged";
+  int layer_ = 0;
+  ObjectId id_{};
+  bool activeSelf_ = true;
+  bool template_ = false;
+  bool launched_ = false;      // part of the running scene
+  bool keptAcrossLoads_ = false;
+  bool destroyQueued_ = false;
+  GameObject* parent_ = nullptr;
+  std::vector<GameObject*> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+  Vec3 localPosition_{0.0f};
+  Quat localRotation_ = identityQuat();
+  Vec3 localScale_{1.0f};
+};
+
+template <class T, class... Args>
+T& GameObject::addComponent(Args&&... args) {
+  return static_cast<T&>(attach(std::make_unique<T>(std::forward<Args>(args)...)));
+}
+
+template <class T>
+T* GameObject::getComponent() const {
+  for (const auto& c : components_)
+    if (auto* found = dynamic_cast<T*>(c.get())) return found;
+  return nullptr;
+}
+
+template <class T>
+T* GameObject::getComponentInChildren(bool includeInactive) const {
+  if (!includeInactive && !activeInHierarchy()) return nullptr;
+  if (T* found = getComponent<T>()) return found;
+  for (GameObject* c : children_)
+    if (T* found = c->getComponentInChildren<T>(includeInactive)) return found;
+  return nullptr;
+}
+
+template <class T>
+T* GameObject::getComponentInParent() const {
+  for (const GameObject* o = this; o; o = o->parent_)
+    if (T* found = o->getComponent<T>()) return found;
+  return nullptr;
+}
+
+template <class T>
+void GameObject::getComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
+  out.clear();
+  if (includeInactive || activeInHierarchy()) collect(out, includeInactive);
+}
+
+template <class T>
+void GameObject::collect(std::vector<T*>& out, bool includeInactive) const {
+  for (const auto& c : components_)
+    if (auto* found = dynamic_cast<T*>(c.get())) out.push_back(found);
+  for (GameObject* c : children_)
+    if (includeInactive || c->activeSelf_) c->collect(out, includeInactive);
+}
+
+}  // namespace engine

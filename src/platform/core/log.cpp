@@ -1,0 +1,30 @@
+#include "platform/core/log.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void Log::info(std::string text) { write(LogLevel::Info, std::move(text)); }
+void Log::error(std::string text) { write(LogLevel::Error, std::move(text)); }
+
+void Log::write(LogLevel level, std::string text) {
+  if (lines_.size() == kLimit) lines_.pop_front();
+  lines_.push_back({level, std::move(text)});
+  for (const Sink& sink : sinks_) sink(lines_.back());
+}
+
+bool Log::contains(std::string_view text) const { return countText(text) > 0; }
+
+int Log::count(LogLevel level) const {
+  return static_cast<int>(std::count_if(lines_.begin(), lines_.end(),
+                                        [level](const LogLine& l) { return l.level == level; }));
+}
+
+int Log::countText(std::string_view text) const {
+  return static_cast<int>(std::count_if(lines_.begin(), lines_.end(),
+                                        [text](const LogLine& l) { return l.text == text; }));
+}
+
+void Log::addSink(Sink sink) { sinks_.push_back(std::move(sink)); }
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+// The log: information and error lines in the system's own words.
+// Every line is kept in memory (the newest kLimit of them) so tests can read
+// what was said; sinks forward each line to stderr or a file as it is written.
+
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class LogLevel { Info, Error };
+
+struct LogLine {
+  LogLevel level;
+  std::string text;
+};
+
+class Log {
+ public:
+  using Sink = std::function<void(const LogLine&)>;
+  static constexpr std::size_t kLimit = 100000;
+
+  void info(std::string text);   // an information line
+  void error(std::string text);  // an error line
+
+  const std::deque<LogLine>& lines() const { return lines_; }
+  bool contains(std::string_view text) const;        // some line equals text exactly
+  int count(LogLevel level) const;                   // lines of that level
+  int countText(std::string_view text) const;        // lines equal to text
+  void clear() { lines_.clear(); }
+
+  void addSink(Sink sink);  // called for every later line
+
+ private:
+  void write(LogLevel level, std::string text);
+
+  std::deque<LogLine> lines_;
+  std::vector<Sink> sinks_;
+};
+
+}  // namespace engine

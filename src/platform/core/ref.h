@@ -1,0 +1,51 @@
+#pragma once
+// Handles to scene objects and their components that know when the object is gone.
+//
+// A Ref holds the object's slot and generation in the single live World. Once
+// the object is destroyed (or the World itself is gone), get() returns null,
+// so a callback that outlives its scene never touches a dead object.
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+class Component;
+
+struct ObjectId {
+  std::uint32_t world = 0;  // serial of the World that made the object; 0 = none
+  std::uint32_t index = 0;
+  std::uint32_t generation = 0;
+  bool operator==(const ObjectId&) const = default;
+};
+
+bool isAlive(ObjectId id);                      // defined by the World
+ObjectId idOf(const GameObject& object);
+ObjectId idOf(const Component& component);
+
+class RefVisitor;
+
+template <class T>
+class Ref {
+ public:
+  Ref() = default;
+  Ref(T* target) : ptr_(target), id_(target ? idOf(*target) : ObjectId{}) {}  // NOLINT: implicit on purpose
+  Ref(T& target) : Ref(&target) {}                                            // NOLINT
+
+  T* get() const { return ptr_ && isAlive(id_) ? ptr_ : nullptr; }
+  T* operator->() const { return get(); }
+  T& operator*() const { return *get(); }
+  explicit operator bool() const { return get() != nullptr; }
+  bool operator==(const Ref& other) const { return get() == other.get(); }
+  bool operator==(const T* other) const { return get() == other; }
+
+  void reset() { *this = Ref(); }
+  T* raw() const { return ptr_; }  // the target as it was, for remapping copies only
+
+ private:
+  T* ptr_ = nullptr;
+  ObjectId id_{};
+};
+
+}  // namespace engine

@@ -1,0 +1,501 @@
+#include "platform/core/world.h"
+
+#include <algorithm>
+#include <atomic>
+#include <unordered_map>
+
+namespace engine {
+
+namespace {
+
+World* currentWorld = nullptr;
+std::uint32_t lastSerial = 0;
+
+constexpr double kTimeEpsilon = 1e-6;
+
+}  // namespace
+
+// Maps the originals of a copied tree onto their copies.
+class CopyMap final : public RefVisitor {
+ public:
+  std::unordered_map<const GameObject*, GameObject*> objects;
+  std::unordered_map<const Component*, Component*> components;
+
+  GameObject* mapObject(const GameObject* original) override {
+    auto it = objects.find(original);
+    return it == objects.end() ? nullptr : it->second;
+  }
+  Component* mapComponent(const Component* original) override {
+    auto it = components.find(original);
+    return it == components.end() ? nullptr : it->second;
+  }
+};
+
+bool isAlive(ObjectId id) { return currentWorld && currentWorld->get(id) != nullptr; }
+
+World* World::current() { return currentWorld; }
+
+std::size_t World::nextServiceId() {
+  static std::atomic<std::size_t> next{0};
+  return next++;
+}
+
+World::World(Log& log, Random& random) : log_(log), random_(random), serial_(++lastSerial) {
+  currentWorld = this;
+}
+
+World::~World() {
+  // Objects go without callbacks here: the systems they would call may be gone.
+  // An orderly shutdown calls destroyAll() first.
+  if (currentWorld == this) currentWorld = nullptr;
+}
+
+void World::destroyAll() {
+  for (GameObject* root : std::vector<GameObject*>(roots_))
+    if (get(root->id_)) destroyNow(*root);
+}
+
+// ---- objects -------------------------------------------------------------
+
+GameObject& World::newObject(std::string name, GameObject* parent) {
+  std::uint32_t index;
+  if (!freeSlots_.empty()) {
+    index = freeSlots_.back();
+    freeSlots_.pop_back();
+  } else {
+    index = static_cast<std::uint32_t>(slots_.size());
+    slots_.emplace_back();
+  }
+  Slot& slot = slots_[index];
+  slot.object.reset(new GameObject(*this, std::move(name)));
+  GameObject& object = *slot.object;
+  object.id_ = {serial_, index, slot.generation};
+  object.parent_ = parent;
+  object.template_ = parent && parent->template_;
+  if (parent)
+    parent->children_.push_back(&object);
+  else
+    roots_.push_back(&object);
+  return object;
+}
+
+GameObject& World::create(std::string name, GameObject* parent) {
+  GameObject& object = newObject(std::move(name), parent);
+  if (building_ > 0)
+    pendingLaunch_.push_back(object.id_);
+  else if (!parent || parent->launched_)
+    launch(object);
+  return object;
+}
+
+GameObject& World::createTemplate(std::string name, GameObject* parent) {
+  GameObject& object = newObject(std::move(name), parent);
+  object.template_ = true;
+  return object;
+}
+
+GameObject& World::copyTree(const GameObject& original, GameObject* parent, CopyMap& map) {
+  GameObject& copy = newObject(original.name_, parent);
+  copy.tag_ = original.tag_;
+  copy.layer_ = original.layer_;
+  copy.activeSelf_ = original.activeSelf_;
+  copy.localPosition_ = original.localPosition_;
+  copy.localRotation_ = original.localRotation_;
+  copy.localScale_ = original.localScale_;
+  map.objects[&original] = &copy;
+  for (const auto& component : original.components_) {
+    std::unique_ptr<Component> twin = component->clone();
+    twin->owner_ = &copy;
+    map.components[component.get()] = twin.get();
+    copy.components_.push_back(std::move(twin));
+  }
+  for (const GameObject* child : original.children_) copyTree(*child, &copy, map);
+  return copy;
+}
+
+GameObject& World::instantiate(const GameObject& original, GameObject* parent) {
+  CopyMap map;
+  GameObject& copy = copyTree(original, parent, map);
+  for (auto& [from, to] : map.components) to->visitRefs(map);
+  if (building_ > 0)
+    pendingLaunch_.push_back(copy.id_);
+  else if (!copy.template_ && (!parent || parent->launched_))
+    launch(copy);
+  return copy;
+}
+
+GameObject& World::instantiate(const GameObject& original, Vec3 position, Quat rotation,
+                               GameObject* parent) {
+  // Place the copy before it comes to life, so its onCreate sees its real pose.
+  ++building_;
+  GameObject& copy = instantiate(original, parent);
+  copy.setPosition(position);
+  copy.setRotation(rotation);
+  --building_;
+  if (building_ == 0) launchPending();
+  return copy;
+}
+
+void World::destroy(GameObject& object) {
+  if (object.destroyQueued_) return;
+  object.destroyQueued_ = true;
+  destroyQueue_.push_back(object.id_);
+}
+
+void World::keepAcrossLoads(GameObject& root) {
+  if (root.parent_) root.setParent(nullptr);
+  root.keptAcrossLoads_ = true;
+}
+
+GameObject* World::get(ObjectId id) const {
+  if (id.world != serial_ || id.index >= slots_.size()) return nullptr;
+  const Slot& slot = slots_[id.index];
+  return slot.generation == id.generation ? slot.object.get() : nullptr;
+}
+
+void World::attachRoot(GameObject& object) { roots_.push_back(&object); }
+
+void World::detachRoot(GameObject& object) {
+  roots_.erase(std::find(roots_.begin(), roots_.end(), &object));
+}
+
+// ---- look-ups ------------------------------------------------------------
+
+namespace {
+
+template <class Match>
+GameObject* findDepthFirst(GameObject& object, const Match& match) {
+  if (!object.activeSelf()) return nullptr;
+  if (match(object)) return &object;
+  for (GameObject* child : object.children())
+    if (GameObject* found = findDepthFirst(*child, match)) return found;
+  return nullptr;
+}
+
+template <class Match>
+void collectDepthFirst(GameObject& object, const Match& match, std::vector<GameObject*>& out) {
+  if (!object.activeSelf()) return;
+  if (match(object)) out.push_back(&object);
+  for (GameObject* child : object.children()) collectDepthFirst(*child, match, out);
+}
+
+}  // namespace
+
+GameObject* World::find(std::string_view name) const {
+  for (GameObject* root : roots_) {
+    if (!root->launched_ || root->template_) continue;
+    if (GameObject* found = findDepthFirst(*root, [&](GameObject& o) { return o.name() == name; }))
+      return found;
+  }
+  return nullptr;
+}
+
+GameObject* World::findWithTag(std::string_view tag) const {
+  for (GameObject* root : roots_) {
+    if (!root->launched_ || root->template_) continue;
+    if (GameObject* found = findDepthFirst(*root, [&](GameObject& o) { return o.tag() == tag; }))
+      return found;
+  }
+  return nullptr;
+}
+
+std::vector<GameObject*> World::findAllWithTag(std::string_view tag) const {
+  std::vector<GameObject*> out;
+  for (GameObject* root : roots_)
+    if (root->launched_ && !root->template_)
+      collectDepthFirst(*root, [&](GameObject& o) { return o.tag() == tag; }, out);
+  return out;
+}
+
+// ---- lifecycle -----------------------------------------------------------
+
+void World::launchPending() {
+  std::vector<ObjectId> pending;
+  pending.swap(pendingLaunch_);
+  for (ObjectId id : pending) {
+    GameObject* object = get(id);
+    if (object && !object->launched_ && !object->template_ &&
+        (!object->parent_ || object->parent_->launched_))
+      launch(*object);
+  }
+}
+
+void World::launch(GameObject& root) {
+  std::vector<GameObject*> stack{&root};
+  while (!stack.empty()) {
+    GameObject* o = stack.back();
+    stack.pop_back();
+    o->launched_ = true;
+    for (GameObject* child : o->children_)
+      if (!child->template_) stack.push_back(child);
+  }
+  if (root.activeInHierarchy()) bringToLife(root);
+}
+
+void World::bringToLife(GameObject& object) {
+  if (!object.activeInHierarchy()) return;
+  for (std::size_t i = 0; i < object.components_.size(); ++i) {
+    Component& c = *object.components_[i];
+    if (!c.created_) {
+      c.created_ = true;
+      c.onCreate();
+    }
+    if (c.enabled_ && !c.live_ && object.activeInHierarchy()) enableComponent(c);
+  }
+  for (std::size_t i = 0; i < object.children_.size(); ++i) {
+    GameObject& child = *object.children_[i];
+    if (child.activeSelf_ && !child.template_) bringToLife(child);
+  }
+}
+
+void World::putToSleep(GameObject& object) {
+  for (std::size_t i = 0; i < object.components_.size(); ++i) {
+    Component& c = *object.components_[i];
+    if (c.live_) disableComponent(c);
+  }
+  for (std::size_t i = 0; i < object.children_.size(); ++i) {
+    GameObject& child = *object.children_[i];
+    if (child.activeSelf_) putToSleep(child);
+  }
+}
+
+void World::onAttached(Component& c) {
+  GameObject& object = c.gameObject();
+  if (!object.launched_ || object.template_ || !object.activeInHierarchy()) return;
+  c.created_ = true;
+  c.onCreate();
+  if (c.enabled_ && !c.live_ && object.activeInHierarchy()) enableComponent(c);
+}
+
+void World::enableComponent(Component& c) {
+  c.live_ = true;
+  if (!c.started_) {
+    starts_.add(c, &Component::startSlot_);
+  } else {
+    if (!(c.skips_ & Component::kSkipUpdate)) updates_.add(c, &Component::updateSlot_);
+    if (!(c.skips_ & Component::kSkipFixedUpdate)) fixedUpdates_.add(c, &Component::fixedSlot_);
+  }
+  c.onEnable();
+}
+
+void World::disableComponent(Component& c) {
+  c.live_ = false;
+  starts_.remove(c, &Component::startSlot_);
+  updates_.remove(c, &Component::updateSlot_);
+  fixedUpdates_.remove(c, &Component::fixedSlot_);
+  c.onDisable();
+}
+
+void World::CallList::add(Component& c, int Component::*slot) {
+  if (c.*slot != Component::kNoSlot) return;
+  c.*slot = static_cast<int>(items.size());
+  items.push_back(&c);
+}
+
+void World::CallList::remove(Component& c, int Component::*slot) {
+  if (c.*slot == Component::kNoSlot) return;
+  items[static_cast<std::size_t>(c.*slot)] = nullptr;
+  c.*slot = Component::kNoSlot;
+  dirty = true;
+}
+
+void World::CallList::compact(int Component::*slot) {
+  if (!dirty) return;
+  std::size_t kept = 0;
+  for (Component* c : items) {
+    if (!c) continue;
+    c->*slot = static_cast<int>(kept);
+    items[kept++] = c;
+  }
+  items.resize(kept);
+  dirty = false;
+}
+
+// ---- the frame -------------------------------------------------------------
+
+// One frame, in the order the game's rules depend on:
+//  1. start steps that are due, so nothing is stepped or updated before it started;
+//  2. the physics steps this frame's game time owes (0.02 s each), each followed by
+//     trigger detection inside the physics system;
+//  3. frame updates, over the list as it stood, so objects made now wait a frame;
+//  4. tweens and delayed calls (systems), then the components' own timed calls;
+//  5. destructions and the scene load that were asked for during the frame;
+//  6. rendering, which sees the frame's final state.
+void World::step(float realSeconds) {
+  inFrame_ = true;
+  clock_.unscaledDeltaTime = realSeconds;
+  clock_.deltaTime = realSeconds * clock_.timeScale;
+  clock_.realTime += realSeconds;
+  clock_.time += clock_.deltaTime;
+  ++clock_.frameCount;
+
+  runStarts();
+
+  fixedAccumulator_ += clock_.deltaTime;
+  const float frameDelta = clock_.deltaTime;
+  while (fixedAccumulator_ + kTimeEpsilon >= Clock::kFixedStep) {
+    fixedAccumulator_ -= Clock::kFixedStep;
+    clock_.deltaTime = Clock::kFixedStep;
+    runFixedUpdates();
+    for (System* s : systems_) s->physicsStep(Clock::kFixedStep);
+  }
+  clock_.deltaTime = frameDelta;
+
+  runUpdates();
+  for (System* s : systems_) s->timers(clock_);
+  runTimedCalls();
+  flushDestroyed();
+  if (pendingLoad_) {
+    const int index = *pendingLoad_;
+    pendingLoad_.reset();
+    unloadScene();
+    buildScene(index);
+  }
+  inFrame_ = false;
+  for (System* s : systems_) s->render();
+}
+
+void World::advance(float realSeconds, float frameSeconds) {
+  const int frames = static_cast<int>(realSeconds / frameSeconds + 0.5f);
+  for (int i = 0; i < frames; ++i) step(frameSeconds);
+}
+
+void World::runStarts() {
+  // Starts may bring more objects to life; those start in this same pass.
+  for (std::size_t i = 0; i < starts_.items.size(); ++i) {
+    Component* c = starts_.items[i];
+    if (!c) continue;
+    starts_.remove(*c, &Component::startSlot_);
+    c->started_ = true;
+    if (!(c->skips_ & Component::kSkipUpdate)) updates_.add(*c, &Component::updateSlot_);
+    if (!(c->skips_ & Component::kSkipFixedUpdate)) fixedUpdates_.add(*c, &Component::fixedSlot_);
+    c->start();
+  }
+  starts_.items.clear();
+  starts_.dirty = false;
+}
+
+void World::runFixedUpdates() {
+  const std::size_t count = fixedUpdates_.items.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* c = fixedUpdates_.items[i];
+    if (!c) continue;
+    c->fixedUpdate();
+    if (c->skips_ & Component::kSkipFixedUpdate) fixedUpdates_.remove(*c, &Component::fixedSlot_);
+  }
+  fixedUpdates_.compact(&Component::fixedSlot_);
+}
+
+void World::runUpdates() {
+  const std::size_t count = updates_.items.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* c = updates_.items[i];
+    if (!c) continue;
+    c->update();
+    if (c->skips_ & Component::kSkipUpdate) updates_.remove(*c, &Component::updateSlot_);
+  }
+  updates_.compact(&Component::updateSlot_);
+}
+
+void World::invokeAfter(const Component& owner, float gameSeconds, std::function<void()> fn) {
+  newTimedCalls_.push_back({owner.gameObject().id(), clock_.time + gameSeconds, std::move(fn)});
+}
+
+void World::runTimedCalls() {
+  for (TimedCall& call : newTimedCalls_) timedCalls_.push_back(std::move(call));
+  newTimedCalls_.clear();
+  bool fired = false;
+  for (TimedCall& call : timedCalls_) {
+    if (call.due > clock_.time + kTimeEpsilon && alive(call.owner)) continue;
+    if (alive(call.owner)) call.fn();
+    call.fn = nullptr;
+    fired = true;
+  }
+  if (fired)
+    timedCalls_.erase(std::remove_if(timedCalls_.begin(), timedCalls_.end(),
+                                     [](const TimedCall& c) { return !c.fn; }),
+                      timedCalls_.end());
+}
+
+void World::flushDestroyed() {
+  for (std::size_t i = 0; i < destroyQueue_.size(); ++i)
+    if (GameObject* object = get(destroyQueue_[i])) destroyNow(*object);
+  destroyQueue_.clear();
+}
+
+void World::destroyNow(GameObject& object) {
+  if (object.launched_ && !object.template_ && object.activeInHierarchy()) putToSleep(object);
+  std::vector<GameObject*> doomed;
+  std::vector<GameObject*> stack{&object};
+  while (!stack.empty()) {
+    GameObject* o = stack.back();
+    stack.pop_back();
+    doomed.push_back(o);
+    for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(*it);
+  }
+  for (GameObject* o : doomed)
+    for (std::size_t i = 0; i < o->components_.size(); ++i)
+      if (o->components_[i]->created_) o->components_[i]->onDestroy();
+  if (object.parent_) {
+    auto& siblings = object.parent_->children_;
+    siblings.erase(std::find(siblings.begin(), siblings.end(), &object));
+  } else {
+    detachRoot(object);
+  }
+  for (GameObject* o : doomed) {
+    for (auto& c : o->components_) {
+      starts_.remove(*c, &Component::startSlot_);
+      updates_.remove(*c, &Component::updateSlot_);
+      fixedUpdates_.remove(*c, &Component::fixedSlot_);
+    }
+    Slot& slot = slots_[o->id_.index];
+    ++slot.generation;
+    freeSlots_.push_back(o->id_.index);
+    slot.object.reset();
+  }
+}
+
+// ---- scenes ----------------------------------------------------------------
+
+void World::registerScene(int index, SceneBuilder builder) { scenes_[index] = std::move(builder); }
+
+void World::loadScene(int index) { pendingLoad_ = index; }
+
+void World::loadSceneNow(int index) {
+  unloadScene();
+  buildScene(index);
+}
+
+void World::unloadScene() {
+  for (System* s : systems_) s->sceneUnloading();
+  for (GameObject* root : std::vector<GameObject*>(roots_))
+    if (!root->keptAcrossLoads_ && get(root->id_)) destroyNow(*root);
+  starts_.compact(&Component::startSlot_);
+  updates_.compact(&Component::updateSlot_);
+  fixedUpdates_.compact(&Component::fixedSlot_);
+}
+
+void World::buildScene(int index) {
+  auto it = scenes_.find(index);
+  if (it == scenes_.end()) {
+    log_.error("scene " + std::to_string(index) + " is not in the scene table");
+    return;
+  }
+  activeScene_ = index;
+  batch([&] { it->second(*this); });
+}
+
+void World::batch(const std::function<void()>& build) {
+  ++building_;
+  build();
+  --building_;
+  if (building_ == 0) launchPending();
+}
+
+void World::addSystem(System& system) { systems_.push_back(&system); }
+
+void World::removeSystem(System& system) {
+  systems_.erase(std::remove(systems_.begin(), systems_.end(), &system), systems_.end());
+}
+
+}  // namespace engine
