@@ -1,0 +1,25 @@
+#pragma once
+// A pooled bullet: flies straight ahead at MoveSpeed and switches itself off
+// Range / 5 seconds of game time after each time it is enabled. What it hits
+// decides whether it is switched off; its own trigger handler does nothing.
+
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
+
+namespace engine {
+class Rigidbody;
+}
+
+class Bullet : public engine::Behaviour<Bullet> {
+ public:
+  float MoveSpeed = 50.0f;  // world units per second
+  float Range = 10.0f;      // lifetime = Range / 5 seconds
+  engine::Ref<engine::Rigidbody> rb;  // looked up when the bullet first starts
+
+  void DisableObject();  // deactivates the bullet, which frees it in its pool
+
+  void start() override;
+  void onEnable() override;
+  void fixedUpdate() override;
+  void visitRefs(engine::RefVisitor& visit) override;
+};

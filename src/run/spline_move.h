@@ -1,0 +1,31 @@
+#pragma once
+// The track mover on the rig's root: tweens the rig's world z towards LastPoint
+// at currentSpeed; steering moves x meanwhile. Speed zones, knock-backs, gun
+// tables and mission completion interrupt the run; every return to running
+// restarts it from where the rig stands at initialSpeed.
+
+#include "platform/core/component.h"
+#include "platform/core/game_object.h"
+#include "platform/core/ref.h"
+
+class GunTable;
+
+class SplineMove : public engine::Behaviour<SplineMove> {
+ public:
+  engine::Ref<engine::GameObject> LastPoint;  // end of the track
+  float initialSpeed = 10.0f;  // running speed, units per second
+  float currentSpeed = 0.0f;   // speed of the next run tween
+
+  void OnMovePlayer();                                      // starts the run towards LastPoint
+  void ChangeSpeedFB(engine::GameObject& endPoint, float time);  // speed-zone move ("MoveFB")
+  void SetInitialSpeed();                                   // back to the normal run
+  void FallBack();                                          // knock-back: one unit back in 0.5 s
+  void TableAnim(engine::GameObject& endPoint, float time, GunTable& gunTable);  // walk onto a table
+
+  void start() override;
+  void visitRefs(engine::RefVisitor& visit) override;
+
+ private:
+  void MissionComplete();
+  void arriveAtTable(GunTable& gunTable);
+};
