@@ -1,0 +1,9 @@
+#pragma once
+// Builds the template of one level layout: a root carrying Level, its spawn
+// point and track end as children, and every placed object built by its kind.
+
+#include "platform/core/game_object.h"
+#include "platform/core/world.h"
+#include "scenes/level_layout.h"
+
+engine::GameObject& buildLayoutTemplate(engine::World& world, const LevelLayout& layout);
