@@ -1,0 +1,16 @@
+#pragma once
+// Everything design-time the game reads from its data folder (data/, or the
+// folder given with --content), loaded and checked once before the first scene.
+
+#include <filesystem>
+#include <vector>
+
+#include "scenes/level_layout.h"
+
+struct GameContent {
+  std::vector<LevelLayout> levels;  // the gameplay layouts, in play order
+};
+
+// Reads and checks every file; throws engine::ContentError with one line naming
+// the file, the place and what was expected. The program exits with status 2 then.
+GameContent loadGameContent(const std::filesystem::path& contentDir);

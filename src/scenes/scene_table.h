@@ -1,0 +1,15 @@
+#pragma once
+// The scene table of the game, by build index:
+//   0 splash (and the objects that survive every load), 1 main menu,
+//   2 gameplay level, 3 bonus level.
+// The builders keep a reference to the content; it must outlive the World's scenes.
+
+#include "platform/core/world.h"
+#include "scenes/game_content.h"
+
+inline constexpr int kSplashScene = 0;
+inline constexpr int kMainMenuScene = 1;
+inline constexpr int kGameplayScene = 2;
+inline constexpr int kBonusScene = 3;
+
+void registerScenes(engine::World& world, const GameContent& content);

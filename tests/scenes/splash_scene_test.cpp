@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/core/world.h"
+#include "platform/tween/tweens.h"
+#include "platform/ui/image.h"
+#include "scenes/splash_scene.h"
+
+namespace {
+
+struct SplashSceneTest : ::testing::Test {
+  engine::Log log;
+  engine::Random random{1};
+  engine::World world{log, random};
+  engine::Tweens tweens;
+
+  SplashSceneTest() {
+    world.addSystem(tweens);
+    world.provide(tweens);
+    world.registerScene(0, buildSplashScene);
+    world.registerScene(1, [](engine::World& w) { w.create("menu"); });
+    world.loadSceneNow(0);
+  }
+  ~SplashSceneTest() override { world.destroyAll(); }
+
+  engine::Image& bar() { return *world.find("BarFill")->getComponent<engine::Image>(); }
+};
+
+TEST_F(SplashSceneTest, LoadsTheMenuThreeAndAHalfSecondsAfterStartWhateverTheBarHolds) {
+  for (float startingFill : {0.0f, 0.6f, 1.0f}) {
+    SCOPED_TRACE(startingFill);
+    world.loadSceneNow(0);
+    bar().setFillAmount(startingFill);
+    world.advance(1.75f);
+    EXPECT_NEAR(bar().fillAmount(), startingFill + (1.0f - startingFill) * 0.75f, 0.01f)
+        << "halfway in time, out-quad from the bar's own amount";
+    world.advance(1.75f - 2.0f / 60);
+    EXPECT_EQ(world.activeScene(), 0) << "still filling just before 3.5 s";
+    world.advance(3.0f / 60);
+    EXPECT_EQ(world.activeScene(), 1);
+  }
+}
+
+TEST_F(SplashSceneTest, LogoTiltsForTwoSecondsThenSwingsBackWithinTheThird) {
+  engine::GameObject& logo = *world.find("Logo");
+  world.advance(2.0f);
+  EXPECT_NEAR(logo.eulerAngles().z, 345.0f, 0.5f);
+  world.advance(1.05f);
+  const float z = logo.eulerAngles().z;
+  EXPECT_NEAR(z > 180.0f ? z - 360.0f : z, 0.0f, 0.01f);
+  EXPECT_EQ(world.activeScene(), 0) << "the bar is not full yet";
+}
+
+}  // namespace
