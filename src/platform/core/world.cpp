@@ -314,6 +314,7 @@ void World::CallList::compact(int Component::*slot) {
 // ---- the frame -------------------------------------------------------------
 
 // One frame, in the order the game's rules depend on:
+//  0. frame-start systems (input), so every callback of the frame sees the same input;
 //  1. start steps that are due, so nothing is stepped or updated before it started;
 //  2. the physics steps this frame's game time owes (0.02 s each), each followed by
 //     trigger detection inside the physics system;
@@ -329,6 +330,7 @@ void World::step(float realSeconds) {
   clock_.time += clock_.deltaTime;
   ++clock_.frameCount;
 
+  for (System* s : systems_) s->frameStart(clock_);
   runStarts();
 
   fixedAccumulator_ += clock_.deltaTime;

@@ -32,10 +32,11 @@ namespace engine {
 class System {
  public:
   virtual ~System() = default;
-  virtual void physicsStep(float /*dt*/) {}         // after the fixedUpdate calls of each step
-  virtual void timers(const Clock& /*clock*/) {}    // after the frame updates: tweens, delayed calls
-  virtual void render() {}                          // last, after destructions and loads
-  virtual void sceneUnloading() {}                  // before the objects of a scene are destroyed
+  virtual void frameStart(const Clock& /*clock*/) {}  // first of all, before the start steps: input
+  virtual void physicsStep(float /*dt*/) {}           // after the fixedUpdate calls of each step
+  virtual void timers(const Clock& /*clock*/) {}      // after the frame updates: tweens, delayed calls
+  virtual void render() {}                            // last, after destructions and loads
+  virtual void sceneUnloading() {}                    // before the objects of a scene are destroyed
 };
 
 using SceneBuilder = std::function<void(World&)>;

@@ -1,0 +1,360 @@
+#include "platform/physics/physics.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/game_object.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/collider_2d.h"
+#include "platform/physics/rigidbody.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float kStill = 1e-7f;        // a collider that moved less than this did not move
+constexpr float kMinSpacing = 0.005f;  // closest samples of a sweep, for shapes of no thickness
+constexpr int kMaxSamples = 256;       // most samples of one sweep
+constexpr int kRefinements = 8;        // bisections that place a hit between two samples
+
+std::uint64_t pairKey(std::uint32_t a, std::uint32_t b) {
+  return a < b ? (std::uint64_t{a} << 32) | b : (std::uint64_t{b} << 32) | a;
+}
+std::uint32_t lowSerial(std::uint64_t key) { return static_cast<std::uint32_t>(key >> 32); }
+std::uint32_t highSerial(std::uint64_t key) { return static_cast<std::uint32_t>(key); }
+
+bool onLayers(int layer, int mask) {
+  return layer >= 0 && layer < 32 && ((static_cast<unsigned>(mask) >> layer) & 1u);
+}
+
+// Colliders and bodies that came to life before the physics did.
+template <class Visit>
+void forEachLive(GameObject& object, Visit visit) {
+  if (object.isTemplate() || !object.activeSelf()) return;
+  for (std::size_t i = 0; i < object.components().size(); ++i)
+    if (object.components()[i]->isActiveAndEnabled()) visit(*object.components()[i]);
+  for (GameObject* child : object.children()) forEachLive(*child, visit);
+}
+
+template <class Table>
+bool isLive(const Table& table, int slot, std::uint32_t serial) {
+  const auto& e = table[static_cast<std::size_t>(slot)];
+  return e.collider && e.serial == serial;
+}
+
+}  // namespace
+
+Physics::Physics(World& world) : world_(world) {
+  world_.addSystem(*this);
+  world_.provide<Physics>(*this);
+  for (GameObject* root : world_.roots())
+    forEachLive(*root, [&](Component& c) {
+      if (auto* collider = dynamic_cast<Collider*>(&c)) add(*collider);
+      if (auto* collider = dynamic_cast<Collider2D*>(&c)) add(*collider);
+      if (auto* body = dynamic_cast<Rigidbody*>(&c)) add(*body);
+    });
+}
+
+Physics::~Physics() {
+  if (World::current() == &world_) world_.removeSystem(*this);
+}
+
+// ---- membership ------------------------------------------------------------
+
+template <class Table>
+int Physics::takeSlot(Table& table, std::vector<int>& freeSlots) {
+  if (freeSlots.empty()) {
+    table.emplace_back();
+    return static_cast<int>(table.size()) - 1;
+  }
+  const int slot = freeSlots.back();
+  freeSlots.pop_back();
+  table[static_cast<std::size_t>(slot)] = {};
+  return slot;
+}
+
+void Physics::add(Collider& collider) {
+  if (collider.slot_.registered()) return;
+  const int slot = takeSlot(entries_, freeEntries_);
+  Entry& e = entries_[static_cast<std::size_t>(slot)];
+  e.collider = &collider;
+  e.serial = nextSerial_++;
+  e.object = &collider.gameObject();
+  e.body = nearestBody(*e.object);
+  collider.slot_.index = slot;
+  order_.push_back(slot);
+}
+
+void Physics::remove(Collider& collider) {
+  if (!collider.slot_.registered()) return;
+  const int slot = collider.slot_.index;
+  entries_[static_cast<std::size_t>(slot)].collider = nullptr;
+  freeEntries_.push_back(slot);
+  order_.erase(std::find(order_.begin(), order_.end(), slot));
+  collider.slot_.index = PhysicsSlot::kNone;
+}
+
+void Physics::add(Collider2D& collider) {
+  if (collider.slot_.registered()) return;
+  const int slot = takeSlot(entries2D_, freeEntries2D_);
+  Entry2D& e = entries2D_[static_cast<std::size_t>(slot)];
+  e.collider = &collider;
+  e.serial = nextSerial_++;
+  e.object = &collider.gameObject();
+  e.body = nearestBody(*e.object);
+  collider.slot_.index = slot;
+}
+
+void Physics::remove(Collider2D& collider) {
+  if (!collider.slot_.registered()) return;
+  entries2D_[static_cast<std::size_t>(collider.slot_.index)].collider = nullptr;
+  freeEntries2D_.push_back(collider.slot_.index);
+  collider.slot_.index = PhysicsSlot::kNone;
+}
+
+void Physics::add(Rigidbody& body) {
+  if (body.slot_.registered()) return;
+  const int slot = takeSlot(bodies_, freeBodies_);
+  bodies_[static_cast<std::size_t>(slot)] = &body;
+  body.slot_.index = slot;
+  refreshBodiesBelow(body.gameObject());
+}
+
+void Physics::remove(Rigidbody& body) {
+  if (!body.slot_.registered()) return;
+  bodies_[static_cast<std::size_t>(body.slot_.index)] = nullptr;
+  freeBodies_.push_back(body.slot_.index);
+  body.slot_.index = PhysicsSlot::kNone;
+  refreshBodiesBelow(body.gameObject());
+}
+
+// A body came or went: the colliders at and below its object look for theirs again.
+void Physics::refreshBodiesBelow(GameObject& object) {
+  if (!object.activeInHierarchy()) return;
+  Rigidbody* body = nearestBody(object);
+  for (const auto& component : object.components()) {
+    if (auto* c = dynamic_cast<Collider*>(component.get()); c && c->slot_.registered())
+      entries_[static_cast<std::size_t>(c->slot_.index)].body = body;
+    if (auto* c = dynamic_cast<Collider2D*>(component.get()); c && c->slot_.registered())
+      entries2D_[static_cast<std::size_t>(c->slot_.index)].body = body;
+  }
+  for (GameObject* child : object.children()) refreshBodiesBelow(*child);
+}
+
+// ---- the step ----------------------------------------------------------------
+
+void Physics::physicsStep(float dt) {
+  for (int slot : order_) {
+    Entry& e = entries_[static_cast<std::size_t>(slot)];
+    if (e.fresh) e.before = e.collider->worldShape();
+  }
+  moveBodies(dt);
+  sweepColliders();
+  findPairs();
+  diff(lastPairs_, pairs_);
+  for (int slot : order_) {
+    Entry& e = entries_[static_cast<std::size_t>(slot)];
+    e.before = e.now;
+    e.fresh = false;
+  }
+  deliver(entries_, ended_, [](Component& c, Collider& other) { c.onTriggerExit(other); });
+  deliver(entries_, begun_, [](Component& c, Collider& other) { c.onTriggerEnter(other); });
+
+  findPairs2D();
+  diff(lastPairs2D_, pairs2D_);
+  deliver(entries2D_, begun_, [](Component& c, Collider2D& other) { c.onTriggerEnter2D(other); });
+}
+
+void Physics::moveBodies(float dt) {
+  for (Rigidbody* body : bodies_) {
+    if (!body) continue;
+    if (!body->isKinematic && body->useGravity) body->velocity.y -= kGravity * dt;
+    if (body->velocity == Vec3(0.0f)) continue;
+    GameObject& object = body->gameObject();
+    const Vec3 from = object.position();
+    Vec3 to = from + body->velocity * dt;
+    if (!body->isKinematic && from.y >= 0.0f && to.y < 0.0f) {
+      to.y = 0.0f;
+      body->velocity.y = 0.0f;
+    }
+    object.setPosition(to);
+  }
+}
+
+// Poses now, bounds around the whole move, and the broad phase's order along z
+// (an insertion sort: the order changes little from one step to the next).
+void Physics::sweepColliders() {
+  for (int slot : order_) {
+    Entry& e = entries_[static_cast<std::size_t>(slot)];
+    e.now = e.collider->worldShape();
+    e.swept = merged(bounds(e.before), bounds(e.now));
+  }
+  for (std::size_t i = 1; i < order_.size(); ++i) {
+    const int slot = order_[i];
+    const float z = entries_[static_cast<std::size_t>(slot)].swept.min.z;
+    std::size_t j = i;
+    for (; j > 0 && entries_[static_cast<std::size_t>(order_[j - 1])].swept.min.z > z; --j)
+      order_[j] = order_[j - 1];
+    order_[j] = slot;
+  }
+}
+
+bool Physics::qualifies(GameObject* objectA, Rigidbody* bodyA, bool triggerA, GameObject* objectB,
+                        Rigidbody* bodyB, bool triggerB) const {
+  return (triggerA || triggerB) && (bodyA || bodyB) && objectA != objectB && bodyA != bodyB;
+}
+
+void Physics::findPairs() {
+  pairs_.clear();
+  for (std::size_t i = 0; i < order_.size(); ++i) {
+    const Entry& a = entries_[static_cast<std::size_t>(order_[i])];
+    for (std::size_t j = i + 1; j < order_.size(); ++j) {
+      const Entry& b = entries_[static_cast<std::size_t>(order_[j])];
+      if (b.swept.min.z > a.swept.max.z) break;
+      if (!touches(a.swept, b.swept)) continue;
+      if (!qualifies(a.object, a.body, a.collider->isTrigger, b.object, b.body,
+                     b.collider->isTrigger))
+        continue;
+      float time = 0.0f;
+      if (!sweptTouch(a, b, time)) continue;
+      const bool aFirst = a.serial < b.serial;
+      pairs_.push_back({pairKey(a.serial, b.serial), aFirst ? order_[i] : order_[j],
+                        aFirst ? order_[j] : order_[i], time});
+    }
+  }
+}
+
+// Samples both moves together, closer than the two shapes are thick, so a pass
+// through the whole of a thin volume always lands a sample inside it; the first
+// touch is then narrowed down between the last two samples.
+bool Physics::sweptTouch(const Entry& a, const Entry& b, float& time) const {
+  auto at = [&](float s) {
+    return overlaps(movedTo(a.now, glm::mix(a.before.center, a.now.center, s)),
+                    movedTo(b.now, glm::mix(b.before.center, b.now.center, s)));
+  };
+  const Vec3 relative = (a.now.center - a.before.center) - (b.now.center - b.before.center);
+  const float distance = glm::length(relative);
+  if (distance < kStill) {
+    time = 0.0f;
+    return overlaps(a.now, b.now);
+  }
+  const float spacing = std::max(innerRadius(a.now) + innerRadius(b.now), kMinSpacing);
+  const int samples = std::clamp(static_cast<int>(std::ceil(distance / spacing)), 1, kMaxSamples);
+  for (int k = (a.fresh || b.fresh) ? 0 : 1; k <= samples; ++k) {
+    float hi = static_cast<float>(k) / static_cast<float>(samples);
+    if (!at(hi)) continue;
+    float lo = k == 0 ? 0.0f : static_cast<float>(k - 1) / static_cast<float>(samples);
+    for (int r = 0; r < kRefinements && k > 0; ++r) {
+      const float mid = (lo + hi) * 0.5f;
+      (at(mid) ? hi : lo) = mid;
+    }
+    time = hi;
+    return true;
+  }
+  return false;
+}
+
+void Physics::findPairs2D() {
+  pairs2D_.clear();
+  for (Entry2D& e : entries2D_)
+    if (e.collider) e.box = e.collider->worldBox();
+  for (std::size_t i = 0; i < entries2D_.size(); ++i) {
+    const Entry2D& a = entries2D_[i];
+    if (!a.collider) continue;
+    for (std::size_t j = i + 1; j < entries2D_.size(); ++j) {
+      const Entry2D& b = entries2D_[j];
+      if (!b.collider ||
+          !qualifies(a.object, a.body, a.collider->isTrigger, b.object, b.body,
+                     b.collider->isTrigger) ||
+          !overlaps(a.box, b.box))
+        continue;
+      const bool aFirst = a.serial < b.serial;
+      pairs2D_.push_back({pairKey(a.serial, b.serial), static_cast<int>(aFirst ? i : j),
+                          static_cast<int>(aFirst ? j : i), 0.0f});
+    }
+  }
+}
+
+// Pairs sorted by key; begun_ gets the new ones in the order they were hit, ended_
+// the ones gone whose colliders are both still in, and `before` takes this step's set.
+void Physics::diff(std::vector<Pair>& before, std::vector<Pair>& now) {
+  auto byKey = [](const Pair& x, const Pair& y) { return x.key < y.key; };
+  std::sort(now.begin(), now.end(), byKey);
+  begun_.clear();
+  ended_.clear();
+  std::size_t i = 0, j = 0;
+  while (i < before.size() || j < now.size()) {
+    if (j == now.size() || (i < before.size() && before[i].key < now[j].key)) {
+      ended_.push_back(before[i++]);
+    } else if (i == before.size() || now[j].key < before[i].key) {
+      begun_.push_back(now[j++]);
+    } else {
+      ++i, ++j;
+    }
+  }
+  std::sort(begun_.begin(), begun_.end(), [](const Pair& x, const Pair& y) {
+    return x.time != y.time ? x.time < y.time : x.key < y.key;
+  });
+  before.swap(now);
+}
+
+// Each event goes to both objects and, for child colliders, their bodies' objects,
+// and stops as soon as either collider has left the physics.
+template <class Table, class Deliver>
+void Physics::deliver(const Table& table, const std::vector<Pair>& pairs, Deliver deliverOne) {
+  for (const Pair& pair : pairs) {
+    const std::uint32_t serialA = lowSerial(pair.key), serialB = highSerial(pair.key);
+    auto live = [&] { return isLive(table, pair.a, serialA) && isLive(table, pair.b, serialB); };
+    if (!live()) continue;
+    GameObject* targets[4] = {};
+    int others[4] = {};
+    int count = 0;
+    for (int side = 0; side < 2; ++side) {
+      const auto& e = table[static_cast<std::size_t>(side == 0 ? pair.a : pair.b)];
+      const int other = side == 0 ? pair.b : pair.a;
+      targets[count] = e.object, others[count++] = other;
+      if (e.body && &e.body->gameObject() != e.object)
+        targets[count] = &e.body->gameObject(), others[count++] = other;
+    }
+    for (int t = 0; t < count; ++t)
+      for (std::size_t i = 0; i < targets[t]->components().size() && live(); ++i)
+        deliverOne(*targets[t]->components()[i], *table[static_cast<std::size_t>(others[t])].collider);
+  }
+}
+
+// ---- queries -------------------------------------------------------------------
+
+void Physics::overlapSphere(Vec3 center, float radius, std::vector<Collider*>& out) const {
+  out.clear();
+  Shape probe;
+  probe.center = center;
+  probe.radius = std::max(radius, 0.0f);
+  const Aabb probeBounds = bounds(probe);
+  for (const Entry& e : entries_) {
+    if (!e.collider) continue;
+    const Shape shape = e.collider->worldShape();
+    if (touches(probeBounds, bounds(shape)) && overlaps(probe, shape)) out.push_back(e.collider);
+  }
+  std::sort(out.begin(), out.end(), [&](const Collider* x, const Collider* y) {
+    return entries_[static_cast<std::size_t>(x->slot_.index)].serial <
+           entries_[static_cast<std::size_t>(y->slot_.index)].serial;
+  });
+}
+
+RaycastHit2D Physics::raycast2D(Vec2 origin, Vec2 direction, float distance, int layerMask) const {
+  const float length = glm::length(direction);
+  const Vec2 unit = length > 0.0f ? direction / length : Vec2(0.0f);
+  RaycastHit2D best;
+  std::uint32_t bestSerial = 0;
+  for (const Entry2D& e : entries2D_) {
+    if (!e.collider || !onLayers(e.collider->layer(), layerMask)) continue;
+    const std::optional<float> hit = rayHit(e.collider->worldBox(), origin, unit, distance);
+    if (!hit) continue;
+    if (best && (*hit > best.distance || (*hit == best.distance && e.serial > bestSerial))) continue;
+    best = {e.collider, origin + unit * *hit, *hit};
+    bestSerial = e.serial;
+  }
+  return best;
+}
+
+}  // namespace engine

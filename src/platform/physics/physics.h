@@ -1,0 +1,127 @@
+#pragma once
+// The physics system: moves rigid bodies, finds trigger overlaps after every
+// physics step and answers overlap and ray queries.
+//
+// Rules
+//  - One Physics per World, made after the World: it joins the frame
+//    (World::addSystem) and provides itself (World::provide<Physics>).
+//  - Each step: bodies move (Rigidbody), then every collider is swept from its pose
+//    at the last step to its pose now, whether a body or a setPosition moved it, so
+//    a bullet crossing 1 unit per step never skips a volume 0.1 thick. A collider
+//    that just joined is swept from where it joined.
+//  - A trigger pair is two colliders of different bodies (or objects), at least one a
+//    trigger and at least one with a Rigidbody on its object or an ancestor.
+//  - Events: the pairs overlapping at some moment of this step are sorted and diffed
+//    with the last step's. Pairs that ended get onTriggerExit first (in pair order),
+//    then new pairs get onTriggerEnter in the order they were hit along the sweep.
+//    Each event goes to every component of both objects and, for a child collider,
+//    of its body's object too, with the other collider.
+//  - A collider that is switched off, deactivated or destroyed leaves its pairs
+//    without exit events, and once it leaves inside a callback it gets no further
+//    events in that step.
+//  - 2D colliders follow the same rules with onTriggerEnter2D, at the step's poses.
+//  - The broad phase sorts along z and sweeps (a long track along z); a steady-state
+//    step allocates nothing.
+
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include "platform/core/world.h"
+#include "platform/physics/shape.h"
+#include "platform/physics/shape_2d.h"
+
+namespace engine {
+
+class Collider;
+class Collider2D;
+class Rigidbody;
+
+struct RaycastHit2D {
+  Collider2D* collider = nullptr;  // null when nothing was hit
+  Vec2 point{0.0f};
+  float distance = 0.0f;
+  explicit operator bool() const { return collider != nullptr; }
+};
+
+class Physics final : public System {
+ public:
+  static constexpr float kGravity = 9.81f;  // downward, units per second squared
+  static constexpr int kAllLayers = ~0;
+  static constexpr float kUnlimited = std::numeric_limits<float>::infinity();
+
+  explicit Physics(World& world);  // joins the frame; colliders already live join too
+  ~Physics() override;
+  Physics(const Physics&) = delete;
+  Physics& operator=(const Physics&) = delete;
+
+  // Queries, at the poses of now.
+  // Every collider (triggers included) that overlaps the sphere, in the order they joined.
+  void overlapSphere(Vec3 center, float radius, std::vector<Collider*>& out) const;
+  // The nearest 2D collider (triggers included) on the layer mask that the ray meets
+  // within distance; a zero direction finds a collider containing the origin.
+  RaycastHit2D raycast2D(Vec2 origin, Vec2 direction, float distance = kUnlimited,
+                         int layerMask = kAllLayers) const;
+
+  // The step, run by the World after the fixedUpdate calls.
+  void physicsStep(float dt) override;
+
+  // Membership, kept by the components from onEnable and onDisable; game code never calls these.
+  void add(Collider& collider);
+  void remove(Collider& collider);
+  void add(Collider2D& collider);
+  void remove(Collider2D& collider);
+  void add(Rigidbody& body);
+  void remove(Rigidbody& body);
+
+ private:
+  struct Entry {
+    Collider* collider = nullptr;  // null while the slot is free
+    std::uint32_t serial = 0;      // order of joining: pair keys and stable query order
+    GameObject* object = nullptr;
+    Rigidbody* body = nullptr;
+    Shape before, now;             // pose at the last step and at this one
+    Aabb swept;                    // around both
+    bool fresh = true;             // joined since the last step
+  };
+  struct Entry2D {
+    Collider2D* collider = nullptr;
+    std::uint32_t serial = 0;
+    GameObject* object = nullptr;
+    Rigidbody* body = nullptr;
+    Box2D box;
+  };
+  struct Pair {
+    std::uint64_t key = 0;  // serials of both sides, lower first
+    int a = 0, b = 0;       // slots, a the lower serial
+    float time = 0.0f;      // when in the step the pair first touched, 0..1
+  };
+
+  template <class Table>
+  static int takeSlot(Table& table, std::vector<int>& freeSlots);
+  void refreshBodiesBelow(GameObject& object);
+  void moveBodies(float dt);
+  void sweepColliders();
+  void findPairs();
+  void findPairs2D();
+  bool sweptTouch(const Entry& a, const Entry& b, float& time) const;
+  bool qualifies(GameObject* objectA, Rigidbody* bodyA, bool triggerA, GameObject* objectB,
+                 Rigidbody* bodyB, bool triggerB) const;
+  void diff(std::vector<Pair>& before, std::vector<Pair>& now);
+  template <class Table, class Deliver>
+  void deliver(const Table& table, const std::vector<Pair>& pairs, Deliver deliverOne);
+
+  World& world_;
+  std::uint32_t nextSerial_ = 1;
+  std::vector<Entry> entries_;
+  std::vector<int> freeEntries_;
+  std::vector<int> order_;  // live slots by the low z of their swept bounds
+  std::vector<Entry2D> entries2D_;
+  std::vector<int> freeEntries2D_;
+  std::vector<Rigidbody*> bodies_;
+  std::vector<int> freeBodies_;
+  std::vector<Pair> pairs_, lastPairs_, begun_, ended_;
+  std::vector<Pair> pairs2D_, lastPairs2D_;
+};
+
+}  // namespace engine

@@ -1,0 +1,214 @@
+#include "platform/physics/shape.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+constexpr float kTiny = 1e-6f;
+
+// A box as an orthonormal frame and half extents; flat boxes get a made-up axis
+// of zero extent, so that every box has three.
+struct BoxFrame {
+  Vec3 axis[3];
+  float half[3];
+};
+
+Vec3 anyPerpendicular(Vec3 v) {
+  const Vec3 other = std::abs(v.x) < 0.9f ? kRight : kUp;
+  return glm::normalize(glm::cross(v, other));
+}
+
+BoxFrame frameOf(const Shape& box) {
+  BoxFrame f{};
+  int found = 0;
+  int missing[3];
+  int missingCount = 0;
+  for (int i = 0; i < 3; ++i) {
+    f.half[i] = glm::length(box.axes[i]);
+    if (f.half[i] > kTiny) {
+      f.axis[i] = box.axes[i] / f.half[i];
+      ++found;
+    } else {
+      f.half[i] = 0.0f;
+      missing[missingCount++] = i;
+    }
+  }
+  if (found == 0) {
+    f.axis[0] = kRight, f.axis[1] = kUp, f.axis[2] = kForward;
+  } else if (found == 1) {
+    const Vec3 known = f.axis[3 - missing[0] - missing[1]];
+    f.axis[missing[0]] = anyPerpendicular(known);
+    f.axis[missing[1]] = glm::cross(known, f.axis[missing[0]]);
+  } else if (found == 2) {
+    const int m = missing[0];
+    f.axis[m] = glm::normalize(glm::cross(f.axis[(m + 1) % 3], f.axis[(m + 2) % 3]));
+  }
+  return f;
+}
+
+Vec3 closestOnBox(const BoxFrame& f, Vec3 center, Vec3 p) {
+  const Vec3 d = p - center;
+  Vec3 closest = center;
+  for (int i = 0; i < 3; ++i)
+    closest += std::clamp(glm::dot(d, f.axis[i]), -f.half[i], f.half[i]) * f.axis[i];
+  return closest;
+}
+
+float distanceToBox(const BoxFrame& f, Vec3 center, Vec3 p) {
+  return glm::length(p - closestOnBox(f, center, p));
+}
+
+Vec3 closestOnSegment(Vec3 a, Vec3 b, Vec3 p) {
+  const Vec3 ab = b - a;
+  const float len2 = glm::dot(ab, ab);
+  if (len2 < kTiny) return a;
+  return a + std::clamp(glm::dot(p - a, ab) / len2, 0.0f, 1.0f) * ab;
+}
+
+// Shortest distance between segments p1-q1 and p2-q2.
+float segmentDistance(Vec3 p1, Vec3 q1, Vec3 p2, Vec3 q2) {
+  const Vec3 d1 = q1 - p1, d2 = q2 - p2, r = p1 - p2;
+  const float a = glm::dot(d1, d1), e = glm::dot(d2, d2), f = glm::dot(d2, r);
+  float s = 0.0f, t = 0.0f;
+  if (a < kTiny && e < kTiny) return glm::length(r);
+  if (a < kTiny) {
+    t = std::clamp(f / e, 0.0f, 1.0f);
+  } else {
+    const float c = glm::dot(d1, r);
+    if (e < kTiny) {
+      s = std::clamp(-c / a, 0.0f, 1.0f);
+    } else {
+      const float b = glm::dot(d1, d2);
+      const float denom = a * e - b * b;
+      s = denom > kTiny ? std::clamp((b * f - c * e) / denom, 0.0f, 1.0f) : 0.0f;
+      t = (b * s + f) / e;
+      if (t < 0.0f) {
+        t = 0.0f;
+        s = std::clamp(-c / a, 0.0f, 1.0f);
+      } else if (t > 1.0f) {
+        t = 1.0f;
+        s = std::clamp((b - c) / a, 0.0f, 1.0f);
+      }
+    }
+  }
+  return glm::length((p1 + d1 * s) - (p2 + d2 * t));
+}
+
+Vec3 capStart(const Shape& c) { return c.center - c.axes[0]; }
+Vec3 capEnd(const Shape& c) { return c.center + c.axes[0]; }
+
+bool sphereSphere(const Shape& a, const Shape& b) {
+  const Vec3 d = a.center - b.center;
+  const float r = a.radius + b.radius;
+  return glm::dot(d, d) <= r * r;
+}
+
+bool sphereCapsule(const Shape& s, const Shape& c) {
+  return glm::length(s.center - closestOnSegment(capStart(c), capEnd(c), s.center)) <=
+         s.radius + c.radius;
+}
+
+bool capsuleCapsule(const Shape& a, const Shape& b) {
+  return segmentDistance(capStart(a), capEnd(a), capStart(b), capEnd(b)) <= a.radius + b.radius;
+}
+
+bool sphereBox(const Shape& s, const Shape& box) {
+  return distanceToBox(frameOf(box), box.center, s.center) <= s.radius;
+}
+
+// The distance from a point moving along a segment to a convex box is convex in
+// the point's position, so a golden-section search finds its least value.
+bool capsuleBox(const Shape& c, const Shape& box) {
+  const BoxFrame f = frameOf(box);
+  const Vec3 a = capStart(c), b = capEnd(c);
+  auto at = [&](float t) { return distanceToBox(f, box.center, a + (b - a) * t); };
+  constexpr float kGolden = 0.618034f;
+  float lo = 0.0f, hi = 1.0f;
+  for (int i = 0; i < 40 && hi - lo > 1e-5f; ++i) {
+    const float m1 = hi - (hi - lo) * kGolden, m2 = lo + (hi - lo) * kGolden;
+    if (at(m1) <= c.radius || at(m2) <= c.radius) return true;
+    if (at(m1) < at(m2))
+      hi = m2;
+    else
+      lo = m1;
+  }
+  return std::min({at(0.0f), at(1.0f), at((lo + hi) * 0.5f)}) <= c.radius;
+}
+
+float projectedRadius(const BoxFrame& f, Vec3 axis) {
+  return f.half[0] * std::abs(glm::dot(f.axis[0], axis)) +
+         f.half[1] * std::abs(glm::dot(f.axis[1], axis)) +
+         f.half[2] * std::abs(glm::dot(f.axis[2], axis));
+}
+
+// Separating axes: the faces of both boxes and the cross products of their edges.
+bool boxBox(const Shape& a, const Shape& b) {
+  const BoxFrame fa = frameOf(a), fb = frameOf(b);
+  const Vec3 d = b.center - a.center;
+  auto separates = [&](Vec3 axis) {
+    const float len = glm::length(axis);
+    if (len < kTiny) return false;
+    axis /= len;
+    return std::abs(glm::dot(d, axis)) > projectedRadius(fa, axis) + projectedRadius(fb, axis);
+  };
+  for (int i = 0; i < 3; ++i)
+    if (separates(fa.axis[i]) || separates(fb.axis[i])) return false;
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+      if (separates(glm::cross(fa.axis[i], fb.axis[j]))) return false;
+  return true;
+}
+
+Vec3 absolute(Vec3 v) { return glm::abs(v); }
+
+}  // namespace
+
+Aabb bounds(const Shape& shape) {
+  Vec3 extent(shape.radius);
+  if (shape.kind == ShapeKind::Capsule) extent += absolute(shape.axes[0]);
+  if (shape.kind == ShapeKind::Box)
+    extent = absolute(shape.axes[0]) + absolute(shape.axes[1]) + absolute(shape.axes[2]);
+  return {shape.center - extent, shape.center + extent};
+}
+
+Aabb merged(const Aabb& a, const Aabb& b) { return {glm::min(a.min, b.min), glm::max(a.max, b.max)}; }
+
+bool touches(const Aabb& a, const Aabb& b) {
+  return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y &&
+         a.min.z <= b.max.z && b.min.z <= a.max.z;
+}
+
+bool overlaps(const Shape& first, const Shape& second) {
+  const bool inOrder = first.kind <= second.kind;
+  const Shape& a = inOrder ? first : second;
+  const Shape& b = inOrder ? second : first;
+  switch (a.kind) {
+    case ShapeKind::Sphere:
+      if (b.kind == ShapeKind::Sphere) return sphereSphere(a, b);
+      if (b.kind == ShapeKind::Capsule) return sphereCapsule(a, b);
+      return sphereBox(a, b);
+    case ShapeKind::Capsule:
+      if (b.kind == ShapeKind::Capsule) return capsuleCapsule(a, b);
+      return capsuleBox(a, b);
+    case ShapeKind::Box:
+      return boxBox(a, b);
+  }
+  return false;
+}
+
+float innerRadius(const Shape& shape) {
+  if (shape.kind != ShapeKind::Box) return shape.radius;
+  return std::min({glm::length(shape.axes[0]), glm::length(shape.axes[1]),
+                   glm::length(shape.axes[2])});
+}
+
+Shape movedTo(const Shape& shape, Vec3 center) {
+  Shape moved = shape;
+  moved.center = center;
+  return moved;
+}
+
+}  // namespace engine

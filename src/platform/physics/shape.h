@@ -1,0 +1,37 @@
+#pragma once
+// World-space shapes of 3D colliders and the geometry the physics system runs on
+// them: bounds, overlap tests and the spacing at which a sweep is sampled.
+//
+// Rules
+//  - A shape is a snapshot of one collider's pose; colliders make them, the
+//    physics system and the queries test them.
+//  - Box axes are half-extent vectors (rotation and scale included) and are taken
+//    to be orthogonal: a box under a non-uniformly scaled, rotated parent is
+//    treated as the box its axes span, without shear.
+
+#include "platform/core/math.h"
+
+namespace engine {
+
+enum class ShapeKind { Sphere, Capsule, Box };
+
+struct Shape {
+  ShapeKind kind = ShapeKind::Sphere;
+  Vec3 center{0.0f};
+  Vec3 axes[3]{Vec3(0.0f), Vec3(0.0f), Vec3(0.0f)};  // box: half extents; capsule: axes[0] = centre to cap centre
+  float radius = 0.0f;                               // sphere and capsule
+};
+
+struct Aabb {
+  Vec3 min{0.0f};
+  Vec3 max{0.0f};
+};
+
+Aabb bounds(const Shape& shape);                  // smallest axis-aligned box around the shape
+Aabb merged(const Aabb& a, const Aabb& b);        // box around both
+bool touches(const Aabb& a, const Aabb& b);       // the boxes share a point
+bool overlaps(const Shape& a, const Shape& b);    // the shapes share a point
+float innerRadius(const Shape& shape);            // radius of the largest ball inside the shape
+Shape movedTo(const Shape& shape, Vec3 center);   // the same shape around another centre
+
+}  // namespace engine
