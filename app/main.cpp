@@ -1,3 +1,74 @@
-#include <cstdio>
+// The desktop program: parses the command line, opens the data folder and runs
+// the game. Exit status 0 when the run ended as asked, 1 when the game did not
+// finish, 2 for a bad command line or an unusable data folder.
 
-int main() { return 0; }
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/app/data_dir.h"
+#include "platform/app/engine.h"
+#include "platform/app/headless_driver.h"
+#include "platform/app/options.h"
+
+namespace {
+
+constexpr int kMainMenuScene = 1;
+
+std::string environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+int usageError(const std::string& message) {
+  std::fprintf(stderr, "trackfire: %s (see --help)\n", message.c_str());
+  return 2;
+}
+
+// Stands in for the game's scene table until it is built: scene 0 hands over to
+// an empty main menu at once, as the splash screen will after its progress bar.
+void registerScenes(engine::World& world) {
+  world.registerScene(0, [](engine::World& w) { w.loadScene(kMainMenuScene); });
+  world.registerScene(kMainMenuScene, [](engine::World&) {});
+}
+
+int run(const engine::Options& options) {
+  engine::Engine engine(options);
+  if (!options.headless) engine.log.info("this build has no window yet; running headless");
+  if (!options.screenshot.empty()) {
+    engine.log.error("--screenshot needs the window renderer, which this build does not have");
+    return 1;
+  }
+  registerScenes(engine.world);
+  engine::HeadlessRun headless;
+  headless.firstScene = options.scene;
+  if (options.levels == 0) headless.stopAtScene = kMainMenuScene;
+  if (options.frames) headless.frameLimit = *options.frames;
+  const engine::RunEnd end = engine::runHeadless(engine, headless);
+  if (end == engine::RunEnd::FrameLimit && !options.frames) {
+    engine.log.error("the game did not finish within " + std::to_string(headless.frameLimit) + " frames");
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string_view> args(argv + 1, argv + argc);
+  const engine::OptionDefaults defaults{TRACKFIRE_DATA_DIR, environment("XDG_DATA_HOME"), environment("HOME")};
+  const engine::ParsedOptions parsed = engine::parseOptions(args, defaults);
+  if (!parsed.ok()) return usageError(parsed.error);
+  if (parsed.options.help) {
+    std::fputs(engine::optionsHelp().c_str(), stdout);
+    return 0;
+  }
+  if (std::string why = engine::createDataDir(parsed.options.dataDir); !why.empty()) {
+    std::fprintf(stderr, "trackfire: cannot create the data folder %s: %s\n",
+                 parsed.options.dataDir.c_str(), why.c_str());
+    return 2;
+  }
+  return run(parsed.options);
+}

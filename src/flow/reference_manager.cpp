@@ -1,0 +1,3 @@
+#include "flow/reference_manager.h"
+
+void ReferenceManager::onCreate() { Instance = this; }

@@ -1,0 +1,43 @@
+#pragma once
+// The running program: owns the log, the shared random generator, the store and
+// the World, and provides them to the game as World services.
+//
+// Adding a subsystem: declare its member below (after what it needs, before
+// `world` if the World must outlive it) and add one provide line in engine.cpp.
+//
+// Stopping: game code reaches the Engine as a service and calls requestQuit();
+// the frame loop (headless driver, window) stops after the current frame.
+
+#include <memory>
+
+#include "platform/app/options.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/core/world.h"
+#include "platform/store/store.h"
+
+namespace engine {
+
+class Engine {
+ public:
+  // Logs to stderr and <data-dir>/trackfire.log and opens <data-dir>/progress.db.
+  // The data folder must exist already (createDataDir).
+  explicit Engine(const Options& options);
+  ~Engine();  // destroys every object with its callbacks, then saves the store
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  void requestQuit() { quitRequested_ = true; }       // stop after this frame
+  bool quitRequested() const { return quitRequested_; }
+
+  const Options options;
+  Log log;
+  Random random;
+  std::unique_ptr<Store> store;  // the file-backed store, or memory only when the file is unusable
+  World world;
+
+ private:
+  bool quitRequested_ = false;
+};
+
+}  // namespace engine

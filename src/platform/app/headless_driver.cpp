@@ -1,0 +1,18 @@
+#include "platform/app/headless_driver.h"
+
+namespace engine {
+
+RunEnd runHeadless(Engine& engine, const HeadlessRun& run) {
+  World& world = engine.world;
+  world.loadSceneNow(run.firstScene);
+  for (std::int64_t frame = 0; frame < run.frameLimit; ++frame) {
+    const int sceneAtStart = world.activeScene();
+    world.step(run.frameSeconds);
+    if (engine.quitRequested()) return RunEnd::QuitRequested;
+    if (run.stopAtScene && sceneAtStart == *run.stopAtScene && world.activeScene() == sceneAtStart)
+      return RunEnd::SceneReached;
+  }
+  return RunEnd::FrameLimit;
+}
+
+}  // namespace engine

@@ -1,0 +1,135 @@
+#include "platform/app/options.h"
+
+#include <charconv>
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+struct OptionHelp {
+  const char* name;
+  const char* value;
+  const char* text;
+};
+
+constexpr OptionHelp kOptions[] = {
+    {"--headless", "", "run without a window; the autoplay player drives the game"},
+    {"--data-dir", "DIR", "progress, log and analytics folder (default $XDG_DATA_HOME/trackfire)"},
+    {"--content", "DIR", "read levels and tables from DIR instead of the bundled data/"},
+    {"--seed", "N", "seed of the shared random generator (default: from the clock)"},
+    {"--levels", "N", "levels the autoplay player plays; 0 stops at the main menu (default 0)"},
+    {"--ads", "fill|fail", "the simulated ad network loads its ads or fails them (default fill)"},
+    {"--screenshot", "FILE", "render --frames frames of --scene and write them to a PNG file"},
+    {"--frames", "N", "frames to run before stopping"},
+    {"--scene", "I", "build index of the first scene: 0 splash, 1 menu, 2 level, 3 bonus"},
+    {"--help", "", "print this list and exit"},
+};
+
+template <class Int>
+bool parseInt(std::string_view text, Int min, Int& out) {
+  Int value{};
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || value < min) return false;
+  out = value;
+  return true;
+}
+
+// Walks the arguments, one option (and its value) at a time.
+class Parser {
+ public:
+  Parser(const std::vector<std::string_view>& args, ParsedOptions& result) : args_(args), result_(result) {}
+
+  void run() {
+    for (next_ = 0; next_ < args_.size() && result_.ok();) option(args_[next_++]);
+  }
+
+ private:
+  void option(std::string_view name) {
+    Options& o = result_.options;
+    if (name == "--headless") o.headless = true;
+    else if (name == "--help") o.help = true;
+    else if (name == "--data-dir") path(name, o.dataDir);
+    else if (name == "--content") path(name, o.contentDir);
+    else if (name == "--screenshot") path(name, o.screenshot);
+    else if (name == "--seed") number(name, std::uint64_t{0}, o.seed.emplace(), "a non-negative integer");
+    else if (name == "--levels") number(name, 0, o.levels, "a non-negative integer");
+    else if (name == "--frames") number(name, 1, o.frames.emplace(), "a positive integer");
+    else if (name == "--scene") scene(name);
+    else if (name == "--ads") ads(name);
+    else fail("unknown option " + std::string(name));
+  }
+
+  std::string_view value(std::string_view name) {
+    if (next_ < args_.size()) return args_[next_++];
+    fail(std::string(name) + " needs a value");
+    return {};
+  }
+
+  void path(std::string_view name, std::filesystem::path& out) {
+    std::string_view v = value(name);
+    if (result_.ok() && v.empty()) fail(std::string(name) + " needs a non-empty value");
+    if (result_.ok()) out = v;
+  }
+
+  template <class Int>
+  void number(std::string_view name, Int min, Int& out, const char* expected) {
+    std::string_view v = value(name);
+    if (result_.ok() && !parseInt(v, min, out))
+      fail(std::string(name) + ": expected " + expected + ", got \"" + std::string(v) + "\"");
+  }
+
+  void scene(std::string_view name) {
+    number(name, 0, result_.options.scene, "a scene index from 0 to 3");
+    if (result_.ok() && result_.options.scene > 3)
+      fail(std::string(name) + ": expected a scene index from 0 to 3, got " +
+           std::to_string(result_.options.scene));
+  }
+
+  void ads(std::string_view name) {
+    std::string_view v = value(name);
+    if (!result_.ok()) return;
+    if (v == "fill") result_.options.ads = AdsMode::Fill;
+    else if (v == "fail") result_.options.ads = AdsMode::Fail;
+    else fail(std::string(name) + ": expected fill or fail, got \"" + std::string(v) + "\"");
+  }
+
+  void fail(std::string message) {
+    if (result_.ok()) result_.error = std::move(message);
+  }
+
+  const std::vector<std::string_view>& args_;
+  ParsedOptions& result_;
+  std::size_t next_ = 0;
+};
+
+}  // namespace
+
+ParsedOptions parseOptions(const std::vector<std::string_view>& args, const OptionDefaults& defaults) {
+  ParsedOptions result;
+  Parser(args, result).run();
+  if (!result.ok()) return result;
+  Options& o = result.options;
+  if (o.dataDir.empty()) o.dataDir = defaultDataDir(defaults);
+  if (o.contentDir.empty()) o.contentDir = defaults.contentDir;
+  if (o.dataDir.empty()) result.error = "--data-dir is needed: neither XDG_DATA_HOME nor HOME is set";
+  return result;
+}
+
+std::filesystem::path defaultDataDir(const OptionDefaults& defaults) {
+  if (!defaults.xdgDataHome.empty()) return std::filesystem::path(defaults.xdgDataHome) / "trackfire";
+  if (!defaults.home.empty()) return std::filesystem::path(defaults.home) / ".local/share/trackfire";
+  return {};
+}
+
+std::string optionsHelp() {
+  std::string text = "usage: trackfire [options]\n";
+  for (const OptionHelp& o : kOptions) {
+    std::string left = std::string("  ") + o.name + (*o.value ? std::string(" ") + o.value : "");
+    left.resize(std::max<std::size_t>(left.size() + 2, 26), ' ');
+    text += left + o.text + "\n";
+  }
+  return text;
+}
+
+}  // namespace engine

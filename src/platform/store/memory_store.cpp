@@ -1,0 +1,31 @@
+#include "platform/store/memory_store.h"
+
+namespace engine {
+
+int MemoryStore::getInt(std::string_view key, int defaultValue) const {
+  auto it = values_.find(key);
+  return it == values_.end() ? defaultValue : it->second;
+}
+
+void MemoryStore::setInt(std::string_view key, int value) {
+  auto it = values_.find(key);
+  if (it == values_.end()) it = values_.emplace(std::string(key), value).first;
+  it->second = value;
+  pending_.insert_or_assign(it->first, value);
+}
+
+bool MemoryStore::hasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+bool MemoryStore::save() {
+  ++saves_;
+  markSaved();
+  return true;
+}
+
+void MemoryStore::load(std::string key, int value) { values_.insert_or_assign(std::move(key), value); }
+
+std::vector<std::pair<std::string, int>> MemoryStore::pendingChanges() const {
+  return {pending_.begin(), pending_.end()};
+}
+
+}  // namespace engine

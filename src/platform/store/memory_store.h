@@ -1,0 +1,35 @@
+#pragma once
+// The store kept in memory only: the tests' store, and the cache in front of
+// the file-backed one. It remembers which keys changed since the last save.
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/store/store.h"
+
+namespace engine {
+
+class MemoryStore final : public Store {
+ public:
+  int getInt(std::string_view key, int defaultValue) const override;
+  void setInt(std::string_view key, int value) override;
+  bool hasKey(std::string_view key) const override;
+  bool save() override;  // marks everything saved
+
+  void load(std::string key, int value);  // a value read from disk: not pending
+  std::vector<std::pair<std::string, int>> pendingChanges() const;  // in key order
+  void markSaved() { pending_.clear(); }
+  int saveCount() const { return saves_; }        // save() calls so far
+  std::size_t size() const { return values_.size(); }
+
+ private:
+  std::map<std::string, int, std::less<>> values_;
+  std::map<std::string, int, std::less<>> pending_;
+  int saves_ = 0;
+};
+
+}  // namespace engine
