@@ -2,10 +2,13 @@
 // The log: information and error lines in the system's own words.
 // Every line is kept in memory (the newest kLimit of them) so tests can read
 // what was said; sinks forward each line to stderr or a file as it is written.
+// Writing and the counting queries are safe from any thread (the analytics
+// dependency check logs from a worker); read lines() only while no other thread writes.
 
 #include <cstddef>
 #include <deque>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,13 +34,14 @@ class Log {
   bool contains(std::string_view text) const;        // some line equals text exactly
   int count(LogLevel level) const;                   // lines of that level
   int countText(std::string_view text) const;        // lines equal to text
-  void clear() { lines_.clear(); }
+  void clear();
 
   void addSink(Sink sink);  // called for every later line
 
  private:
   void write(LogLevel level, std::string text);
 
+  mutable std::mutex mutex_;
   std::deque<LogLine> lines_;
   std::vector<Sink> sinks_;
 };
