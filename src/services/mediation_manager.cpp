@@ -1,0 +1,349 @@
+#include "services/mediation_manager.h"
+
+#include <sstream>
+
+#include "platform/tween/tweens.h"
+
+namespace {
+
+constexpr float kRewardDelay = 0.15f;   // real seconds from the reward to the completion action
+constexpr float kAppOpenCover = 1.0f;   // real seconds the cover panel shows before the ad
+
+// How each kind of ad names itself in the log.
+struct AdTexts {
+  const char* name;
+  const char* loaded;
+  const char* unexpected;
+};
+
+const AdTexts& textsFor(engine::AdKind kind) {
+  static const AdTexts banner{"Banner view", "Banner view loaded an ad with response : ", ""};
+  static const AdTexts interstitial{
+      "Interstitial ad", "Interstitial ad loaded with response : ",
+      "Unexpected error: Interstitial load event fired with null ad and null error."};
+  static const AdTexts rewarded{
+      "Rewarded ad", "Rewarded ad loaded with response : ",
+      "Unexpected error: Rewarded load event fired with null ad and null error."};
+  static const AdTexts appOpen{
+      "App open ad", "App open ad loaded with response : ",
+      "Unexpected error: App open ad load event fired with  null ad and null error."};
+  switch (kind) {
+    case engine::AdKind::Banner: return banner;
+    case engine::AdKind::Interstitial: return interstitial;
+    case engine::AdKind::Rewarded: return rewarded;
+    case engine::AdKind::AppOpen: return appOpen;
+  }
+  return banner;
+}
+
+std::string line(engine::AdKind kind, const char* rest) { return std::string(textsFor(kind).name) + rest; }
+
+std::string paidLine(engine::AdKind kind, const engine::AdValue& paid) {
+  return line(kind, " paid ") + std::to_string(paid.value) + " " + paid.currency + ".";
+}
+
+std::string amountText(double amount) {
+  std::ostringstream out;
+  out << amount;  // 1 prints as 1, 2.5 as 2.5
+  return out.str();
+}
+
+}  // namespace
+
+// ---- requests from the game -------------------------------------------------
+
+void MediationManager::ShowBannerAd() {
+  if (!_bannerView) return;
+  log().info("Showing banner view.");
+  _bannerView->show();
+}
+
+void MediationManager::HideBannerAd() {
+  if (!_bannerView) return;
+  log().info("Hiding banner view.");
+  _bannerView->hide();
+}
+
+void MediationManager::ShowInteresAd() {
+  if (_interstitialAd && _interstitialAd->canShow()) {
+    log().info("Showing interstitial ad.");
+    _interstitialAd->show();
+    return;
+  }
+  log().error("Interstitial ad is not ready yet.");
+  LoadInterstitialAd();
+}
+
+void MediationManager::ShowRewardedAd(std::function<void()> action) {
+  Action = std::move(action);
+  const std::uint64_t request = ++rewardRequest_;
+  if (!_rewardedAd || !_rewardedAd->canShow()) {
+    log().error("Rewarded ad is not ready yet.");
+    LoadRewardedAd();
+    return;
+  }
+  log().info("Showing rewarded ad.");
+  engine::Ref<MediationManager> self(this);
+  _rewardedAd->show([self, request](const engine::AdReward& reward) {
+    if (MediationManager* manager = self.get()) manager->onRewardEarned(request, reward);
+  });
+}
+
+void MediationManager::AllRewardedAds_Success() {
+  std::function<void()> action = std::move(Action);
+  Action = nullptr;  // cleared first: the action may make a new request
+  if (action) action();
+}
+
+void MediationManager::useUnitIds(const AdUnitIds& ids) {
+  _AdoptiveBannerAdUnitId = ids._AdoptiveBannerAdUnitId;
+  _InterstitialAdUnitId = ids._InterstitialAdUnitId;
+  _RewardedAdUnitId = ids._RewardedAdUnitId;
+  _AppOpenAdUnitId_1 = ids._AppOpenAdUnitId_1;
+  _AppOpenAdUnitId_2 = ids._AppOpenAdUnitId_2;
+  _AppOpenAdUnitId_3 = ids._AppOpenAdUnitId_3;
+}
+
+void MediationManager::onRewardEarned(std::uint64_t request, const engine::AdReward& reward) {
+  log().info("Rewarded ad granted a reward: " + amountText(reward.amount) + " " + reward.type);
+  if (request != rewardRequest_) return;  // a newer request took over the action
+  engine::Tweens::of(world()).delayedCall(*this, kRewardDelay, [this, request] {
+    if (request == rewardRequest_) AllRewardedAds_Success();
+  });
+}
+
+// ---- lifecycle --------------------------------------------------------------
+
+void MediationManager::onCreate() {
+  world().addSystem(*this);
+  if (instance) return;  // a later manager stays and runs its own ads
+  instance = this;
+  world().keepAcrossLoads(gameObject());
+}
+
+void MediationManager::onEnable() {
+  if (enabledOnce_) return;
+  enabledOnce_ = true;
+  engine::AdNetwork* ads = network();
+  if (!ads) {
+    log().error("No ad network is available; no ads are shown.");
+    return;
+  }
+  LoadBannerAd();
+  LoadInterstitialAd();
+  LoadRewardedAd();
+  for (int slot = 1; slot <= 3; ++slot) LoadAppOpenAd(slot);
+  engine::Ref<MediationManager> self(this);
+  appStateToken_ = ads->subscribeAppState([self](engine::AppState state) {
+    if (MediationManager* manager = self.get()) manager->OnAppStateChanged(state);
+  });
+}
+
+void MediationManager::onDestroy() {
+  world().removeSystem(*this);
+  engine::AdNetwork* ads = network();
+  if (ads && appStateToken_) ads->unsubscribeAppState(appStateToken_);
+  // Its ads go with it: nothing could hide its banner or show its ads any more.
+  if (_bannerView) _bannerView->destroy();
+  for (auto* ad : {&_interstitialAd, &_rewardedAd, &_appOpenAd_1, &_appOpenAd_2, &_appOpenAd_3})
+    if (*ad) (*ad)->destroy();
+}
+
+void MediationManager::visitRefs(engine::RefVisitor& visit) { visit(AppOpenPanel); }
+
+void MediationManager::sceneUnloading() {
+  Action = nullptr;
+  ++rewardRequest_;
+}
+
+engine::AdNetwork* MediationManager::network() const { return world().findService<engine::AdNetwork>(); }
+
+engine::Log& MediationManager::log() const { return world().log(); }
+
+// ---- loading ----------------------------------------------------------------
+
+void MediationManager::LoadBannerAd() {
+  engine::AdNetwork* ads = network();
+  if (!ads) return;
+  if (!_bannerView) {
+    log().info("Creating banner view.");
+    _bannerView = ads->createBanner(_AdoptiveBannerAdUnitId, ads->adaptiveBannerSize(),
+                                    engine::BannerPosition::Bottom);
+    _bannerView->setEvents(bannerEvents());
+    log().info("Banner view created.");
+  }
+  log().info("Loading banner ad.");
+  _bannerView->load();
+}
+
+void MediationManager::LoadInterstitialAd() {
+  if (_interstitialAd) {
+    log().info("Destroying interstitial ad.");
+    _interstitialAd->destroy();
+    _interstitialAd.reset();
+  }
+  log().info("Loading interstitial ad.");
+  load(engine::AdKind::Interstitial, _InterstitialAdUnitId, &MediationManager::keepInterstitial, 0);
+}
+
+void MediationManager::LoadRewardedAd() {
+  if (_rewardedAd) {
+    log().info("Destroying rewarded ad.");
+    _rewardedAd->destroy();
+    _rewardedAd.reset();
+  }
+  log().info("Loading rewarded ad.");
+  load(engine::AdKind::Rewarded, _RewardedAdUnitId, &MediationManager::keepRewarded, 0);
+}
+
+void MediationManager::LoadAppOpenAd(int slot) {
+  std::shared_ptr<engine::FullScreenAd>& held = appOpenSlot(slot);
+  if (held) {
+    log().info("Destroying app open ad.");
+    held->destroy();
+    held.reset();
+  }
+  static const char* const kLoading[] = {"Loading app open ad 1.", "Loading app open ad 2.",
+                                         "Loading app open ad."};
+  log().info(kLoading[slot - 1]);
+  load(engine::AdKind::AppOpen, appOpenUnit(slot), &MediationManager::keepAppOpen, slot);
+}
+
+void MediationManager::load(engine::AdKind kind, const std::string& unitId,
+                            void (MediationManager::*keep)(std::shared_ptr<engine::FullScreenAd>, int),
+                            int slot) {
+  engine::AdNetwork* ads = network();
+  if (!ads) return;
+  engine::Ref<MediationManager> self(this);
+  ads->load(kind, unitId,
+            [self, kind, keep, slot](std::shared_ptr<engine::FullScreenAd> ad,
+                                     std::optional<engine::AdError> error) {
+              MediationManager* manager = self.get();
+              if (!manager) {
+                if (ad) ad->destroy();
+                return;
+              }
+              const AdTexts& texts = textsFor(kind);
+              if (error) return manager->log().error(line(kind, " failed to load an ad with error : ") + error->text());
+              if (!ad) return manager->log().error(texts.unexpected);
+              manager->log().info(texts.loaded + ad->responseInfo());
+              (manager->*keep)(std::move(ad), slot);
+            });
+}
+
+void MediationManager::keepInterstitial(std::shared_ptr<engine::FullScreenAd> ad, int) {
+  if (_interstitialAd) _interstitialAd->destroy();  // two loads in flight: the later ad stays
+  _interstitialAd = std::move(ad);
+  _interstitialAd->setEvents(eventsFor(
+      engine::AdKind::Interstitial, nullptr,
+      [this] {
+        log().info("Interstitial ad full screen content closed.");
+        world().clock().timeScale = 1.0f;
+        LoadInterstitialAd();
+      },
+      nullptr));
+}
+
+void MediationManager::keepRewarded(std::shared_ptr<engine::FullScreenAd> ad, int) {
+  if (_rewardedAd) _rewardedAd->destroy();
+  _rewardedAd = std::move(ad);
+  _rewardedAd->setEvents(eventsFor(
+      engine::AdKind::Rewarded, nullptr,
+      [this] {
+        LoadRewardedAd();
+        log().info("Rewarded ad full screen content closed.");
+      },
+      nullptr));
+}
+
+void MediationManager::keepAppOpen(std::shared_ptr<engine::FullScreenAd> ad, int slot) {
+  std::shared_ptr<engine::FullScreenAd>& held = appOpenSlot(slot);
+  if (held) held->destroy();
+  held = std::move(ad);
+  _expireTime = clockNow() + TIMEOUT;
+  // Slot 2 lifts the cover as its ad opens, slots 1 and 3 once theirs closes.
+  held->setEvents(eventsFor(
+      engine::AdKind::AppOpen, slot == 2 ? std::function<void()>([this] { setPanel(false); }) : nullptr,
+      [this, slot] {
+        log().info("App open ad full screen content closed.");
+        if (slot != 2) setPanel(false);
+        LoadAppOpenAd(slot);
+      },
+      [this] { setPanel(false); }));  // an ad that cannot open would leave the cover up for good
+}
+
+// ---- events -----------------------------------------------------------------
+
+// The handlers run only while this manager lives: the ads die with it (onDestroy).
+engine::AdEvents MediationManager::eventsFor(engine::AdKind kind, std::function<void()> opened,
+                                             std::function<void()> closed,
+                                             std::function<void()> failedToOpen) {
+  engine::AdEvents events;
+  events.paid = [this, kind](const engine::AdValue& paid) { log().info(paidLine(kind, paid)); };
+  events.impression = [this, kind] { log().info(line(kind, " recorded an impression.")); };
+  events.clicked = [this, kind] { log().info(line(kind, " was clicked.")); };
+  events.opened = [this, kind, opened] {
+    log().info(line(kind, " full screen content opened."));
+    if (opened) opened();
+  };
+  events.closed = std::move(closed);
+  events.failedToOpen = [this, kind, failedToOpen](const engine::AdError& error) {
+    log().error(line(kind, " failed to open full screen content with error : ") + error.text());
+    if (failedToOpen) failedToOpen();
+  };
+  return events;
+}
+
+engine::BannerEvents MediationManager::bannerEvents() {
+  const engine::AdKind kind = engine::AdKind::Banner;
+  engine::BannerEvents events;
+  events.loaded = [this] {
+    log().info(textsFor(engine::AdKind::Banner).loaded + _bannerView->responseInfo());
+  };
+  events.loadFailed = [this, kind](const engine::AdError& error) {
+    log().error(line(kind, " failed to load an ad with error : ") + error.text());
+  };
+  events.paid = [this, kind](const engine::AdValue& paid) { log().info(paidLine(kind, paid)); };
+  events.impression = [this, kind] { log().info(line(kind, " recorded an impression.")); };
+  events.clicked = [this, kind] { log().info(line(kind, " was clicked.")); };
+  events.opened = [this, kind] { log().info(line(kind, " full screen content opened.")); };
+  events.closed = [this, kind] { log().info(line(kind, " full screen content closed.")); };
+  return events;
+}
+
+// ---- app-open ads -----------------------------------------------------------
+
+void MediationManager::OnAppStateChanged(engine::AppState state) {
+  log().info(std::string("App State changed to : ") + engine::appStateName(state));
+  if (state == engine::AppState::Foreground) ShowAppOpenAd();
+}
+
+void MediationManager::ShowAppOpenAd() {
+  int chosen = 0;
+  for (int slot = 1; slot <= 3 && !chosen; ++slot) {
+    const std::shared_ptr<engine::FullScreenAd>& ad = appOpenSlot(slot);
+    if (ad && ad->canShow() && clockNow() < _expireTime) chosen = slot;
+  }
+  if (!chosen) {
+    log().error("App open ad is not ready yet.");
+    return;
+  }
+  log().info("Showing app open ad.");
+  setPanel(true);
+  engine::Tweens::of(world()).delayedCall(*this, kAppOpenCover, [this, ad = appOpenSlot(chosen)] {
+    if (ad->canShow()) return ad->show();
+    setPanel(false);  // the ad went while the cover was up
+  });
+}
+
+std::shared_ptr<engine::FullScreenAd>& MediationManager::appOpenSlot(int slot) {
+  return slot == 1 ? _appOpenAd_1 : slot == 2 ? _appOpenAd_2 : _appOpenAd_3;
+}
+
+const std::string& MediationManager::appOpenUnit(int slot) const {
+  return slot == 1 ? _AppOpenAdUnitId_1 : slot == 2 ? _AppOpenAdUnitId_2 : _AppOpenAdUnitId_3;
+}
+
+void MediationManager::setPanel(bool visible) {
+  if (engine::GameObject* panel = AppOpenPanel.get()) panel->setActive(visible);
+}

@@ -1,0 +1,91 @@
+#pragma once
+// The ad manager: loads every ad once when first enabled, keeps one loaded ad
+// per slot, shows ads on request, reloads a slot after its ad has been shown,
+// and hands the reward of a rewarded ad to the caller through a completion
+// action. Every step and every ad event is written to the log.
+//
+// Rules
+//  - The first manager becomes `instance` and survives scene loads.
+//  - A completion action runs at most once, on the main thread, 0.15 s of real
+//    time after the viewer earns the reward of the ad shown for that very
+//    request; never when no ad could be shown, and never after the scene of
+//    its caller has gone (a scene load drops the pending action).
+//  - App-open ads older than TIMEOUT (by the latest app-open load) are not shown.
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/ads/ad_network.h"
+#include "platform/core/component.h"
+#include "platform/core/game_object.h"
+#include "platform/core/ref.h"
+#include "platform/core/world.h"
+#include "services/tuning.h"
+
+class MediationManager : public engine::Behaviour<MediationManager>, public engine::System {
+ public:
+  using TimePoint = std::chrono::system_clock::time_point;
+
+  static inline engine::Ref<MediationManager> instance;  // the manager the game calls
+  static constexpr std::chrono::hours TIMEOUT{4};        // app-open ads expire after this
+
+  std::function<void()> Action;                    // pending completion of the last rewarded request
+  engine::Ref<engine::GameObject> AppOpenPanel;    // covers the screen while an app-open ad comes up
+  std::string _AdoptiveBannerAdUnitId = AdUnitIds{}._AdoptiveBannerAdUnitId;
+  std::string _InterstitialAdUnitId = AdUnitIds{}._InterstitialAdUnitId;
+  std::string _RewardedAdUnitId = AdUnitIds{}._RewardedAdUnitId;
+  std::string _AppOpenAdUnitId_1 = AdUnitIds{}._AppOpenAdUnitId_1;
+  std::string _AppOpenAdUnitId_2 = AdUnitIds{}._AppOpenAdUnitId_2;
+  std::string _AppOpenAdUnitId_3 = AdUnitIds{}._AppOpenAdUnitId_3;
+  std::function<TimePoint()> clockNow = std::chrono::system_clock::now;  // local date and time
+
+  std::shared_ptr<engine::BannerView> _bannerView;
+  std::shared_ptr<engine::FullScreenAd> _interstitialAd;
+  std::shared_ptr<engine::FullScreenAd> _rewardedAd;
+  std::shared_ptr<engine::FullScreenAd> _appOpenAd_1;
+  std::shared_ptr<engine::FullScreenAd> _appOpenAd_2;
+  std::shared_ptr<engine::FullScreenAd> _appOpenAd_3;
+  TimePoint _expireTime{};  // no app-open ad is shown from then on
+
+  void ShowBannerAd();                                // shows the banner view, if there is one
+  void HideBannerAd();                                // hides the banner view, if there is one
+  void ShowInteresAd();                               // shows the interstitial or loads a new one
+  void ShowRewardedAd(std::function<void()> action);  // action runs once the reward is earned
+  void AllRewardedAds_Success();                      // runs the pending Action, then clears it
+  void useUnitIds(const AdUnitIds& ids);              // the six identifiers from the tuning
+
+  void onCreate() override;
+  void onEnable() override;
+  void onDestroy() override;
+  void visitRefs(engine::RefVisitor& visit) override;
+  void sceneUnloading() override;  // the pending action belongs to the scene that goes
+
+ private:
+  engine::AdNetwork* network() const;
+  engine::Log& log() const;
+  void LoadBannerAd();
+  void LoadInterstitialAd();
+  void LoadRewardedAd();
+  void LoadAppOpenAd(int slot);
+  void load(engine::AdKind kind, const std::string& unitId,
+            void (MediationManager::*keep)(std::shared_ptr<engine::FullScreenAd>, int), int slot);
+  void keepInterstitial(std::shared_ptr<engine::FullScreenAd> ad, int);
+  void keepRewarded(std::shared_ptr<engine::FullScreenAd> ad, int);
+  void keepAppOpen(std::shared_ptr<engine::FullScreenAd> ad, int slot);
+  engine::AdEvents eventsFor(engine::AdKind kind, std::function<void()> opened,
+                             std::function<void()> closed, std::function<void()> failedToOpen);
+  engine::BannerEvents bannerEvents();
+  void onRewardEarned(std::uint64_t request, const engine::AdReward& reward);
+  void OnAppStateChanged(engine::AppState state);
+  void ShowAppOpenAd();
+  std::shared_ptr<engine::FullScreenAd>& appOpenSlot(int slot);
+  const std::string& appOpenUnit(int slot) const;
+  void setPanel(bool visible);
+
+  bool enabledOnce_ = false;
+  int appStateToken_ = 0;
+  std::uint64_t rewardRequest_ = 0;  // numbers the rewarded requests; a reward pays only the latest
+};

@@ -1,0 +1,26 @@
+#pragma once
+// Tuning values read from data/tuning.json at start-up. Every value has a
+// built-in default; the file overrides the ones it names.
+//   {"ads": {"_RewardedAdUnitId": "trackfire/rewarded", ...}}
+
+#include <filesystem>
+#include <string>
+
+#include "platform/content/content_node.h"
+
+// The six ad unit identifiers, named as the ad manager's fields.
+struct AdUnitIds {
+  std::string _AdoptiveBannerAdUnitId = "trackfire/banner";
+  std::string _InterstitialAdUnitId = "trackfire/interstitial";
+  std::string _RewardedAdUnitId = "trackfire/rewarded";
+  std::string _AppOpenAdUnitId_1 = "trackfire/app-open-1";
+  std::string _AppOpenAdUnitId_2 = "trackfire/app-open-2";
+  std::string _AppOpenAdUnitId_3 = "trackfire/app-open-3";
+};
+
+struct Tuning {
+  AdUnitIds ads;
+};
+
+Tuning readTuning(const engine::ContentNode& root);  // throws ContentError on a bad value
+Tuning loadTuning(const std::filesystem::path& file, const std::string& shownAs);  // reads and checks a file
