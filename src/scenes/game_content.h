@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "scenes/level_layout.h"
+#include "services/tuning.h"
 
 struct GameContent {
   std::vector<LevelLayout> levels;  // the gameplay layouts, in play order
+  Tuning tuning;                    // tuning.json: the ad unit identifiers
 };
 
 // Reads and checks every file; throws engine::ContentError with one line naming

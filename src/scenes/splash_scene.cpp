@@ -1,6 +1,7 @@
 #include "scenes/splash_scene.h"
 
 #include "flow/splash_screen.h"
+#include "scenes/services_prefab.h"
 #include "scenes/ui_builder.h"
 
 namespace {
@@ -11,7 +12,8 @@ const engine::Color kBarFill{1.0f, 0.82f, 0.2f, 1.0f};
 
 }  // namespace
 
-void buildSplashScene(engine::World& world) {
+void buildSplashScene(engine::World& world, const GameContent& content) {
+  buildServices(world, content.tuning.ads);
   engine::GameObject& canvas = makeCanvas(world, "SplashCanvas");
   engine::GameObject& panel = makePanel(world, canvas, "Splash", kBackground);
   engine::Image& logo = makeImage(world, panel, "Logo", {{0.5f, 0.6f}, {0, 0}, {720, 360}}, engine::kWhite, "logo");

@@ -14,8 +14,8 @@ engine::GameObject& widget(engine::World& world, engine::GameObject& parent, std
 
 }  // namespace
 
-engine::GameObject& makeCanvas(engine::World& world, std::string name) {
-  engine::GameObject& canvas = world.create(std::move(name));
+engine::GameObject& makeCanvas(engine::World& world, std::string name, engine::GameObject* parent) {
+  engine::GameObject& canvas = world.create(std::move(name), parent);
   canvas.addComponent<engine::Canvas>();
   engine::RectTransform::fullScreen(canvas);
   return canvas;

@@ -18,7 +18,7 @@ struct UiPlace {
   engine::Vec2 size{100.0f};
 };
 
-engine::GameObject& makeCanvas(engine::World& world, std::string name);
+engine::GameObject& makeCanvas(engine::World& world, std::string name, engine::GameObject* parent = nullptr);
 engine::GameObject& makePanel(engine::World& world, engine::GameObject& parent, std::string name,
                               engine::Color background = engine::kClear);
 engine::Image& makeImage(engine::World& world, engine::GameObject& parent, std::string name,

@@ -5,6 +5,7 @@
 #include "platform/core/world.h"
 #include "platform/tween/tweens.h"
 #include "platform/ui/image.h"
+#include "scenes/game_content.h"
 #include "scenes/splash_scene.h"
 
 namespace {
@@ -14,11 +15,12 @@ struct SplashSceneTest : ::testing::Test {
   engine::Random random{1};
   engine::World world{log, random};
   engine::Tweens tweens;
+  GameContent content;
 
   SplashSceneTest() {
     world.addSystem(tweens);
     world.provide(tweens);
-    world.registerScene(0, buildSplashScene);
+    world.registerScene(0, [this](engine::World& w) { buildSplashScene(w, content); });
     world.registerScene(1, [](engine::World& w) { w.create("menu"); });
     world.loadSceneNow(0);
   }

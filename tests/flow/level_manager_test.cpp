@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "flow/level.h"
+#include "flow/reference_manager.h"
+#include "scenes/gameplay_fixture.h"
+
+namespace {
+
+using LevelManagerTest = GameplayTest;
+
+std::string layoutName(int index) {
+  return (index < 9 ? "level0" : "level") + std::to_string(index + 1);
+}
+
+TEST_F(LevelManagerTest, OrderedLevelsPlayTheirOwnLayout) {
+  ASSERT_EQ(content.levels.size(), 12u);
+  struct Case {
+    int storedLevel, layout;
+  };
+  for (const Case c : std::vector<Case>{{1, 0}, {2, 1}, {7, 6}, {10, 9}}) {
+    SCOPED_TRACE(c.storedLevel);
+    log.clear();
+    playLevel(c.storedLevel);
+    EXPECT_EQ(ReferenceManager::gameIndex, c.layout);
+    const std::string line = std::to_string(c.layout) + " = this one = " + std::to_string(c.layout);
+    EXPECT_TRUE(log.contains(line)) << line;
+    const Level* level = ReferenceManager::Instance->level.get();
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->gameObject().name(), layoutName(c.layout));
+    EXPECT_FALSE(level->gameObject().isTemplate());
+    EXPECT_EQ(Level::AddGunOnBullet, 6);
+  }
+}
+
+TEST_F(LevelManagerTest, LaterLevelsDrawFromTheFifthLayoutOnAndNeverTheFirstFour) {
+  std::map<int, int> draws;
+  for (int load = 0; load < 240; ++load) {
+    playLevel(11 + load % 3 * 20);  // 11, 31, 51
+    ++draws[ReferenceManager::gameIndex];
+  }
+  EXPECT_EQ(draws.begin()->first, 4);
+  EXPECT_EQ(draws.rbegin()->first, 11);
+  EXPECT_EQ(draws.size(), 8u) << "every layout from 4 to 11 comes up";
+  for (const auto& [layout, count] : draws) EXPECT_GT(count, 10) << "layout " << layout;
+  EXPECT_EQ(ReferenceManager::Instance->level->gameObject().name(), layoutName(ReferenceManager::gameIndex));
+}
+
+TEST_F(LevelManagerTest, AStoredLevelBelowOnePlaysTheFirstLayout) {
+  for (int stored : {0, -7}) {
+    playLevel(stored);
+    EXPECT_EQ(ReferenceManager::gameIndex, 0);
+    EXPECT_EQ(log.count(engine::LogLevel::Error), 1);
+    log.clear();
+  }
+}
+
+}  // namespace

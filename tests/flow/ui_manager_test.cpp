@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+#include <vector>
+
+#include "flow/level.h"
+#include "flow/player_pref_manager.h"
+#include "flow/sound_manger.h"
+#include "scenes/gameplay_fixture.h"
+
+namespace {
+
+using UiManagerTest = GameplayTest;
+
+// Counts the raises of a mission event.
+struct Probe : engine::Behaviour<Probe> {
+  int raised = 0;
+  void hit() { ++raised; }
+};
+
+const SoundManger& sounds() { return *ReferenceManager::Instance->sound_Manger; }
+
+TEST_F(UiManagerTest, AFreshStoreShowsLevelOneWithTheStartingCurrencies) {
+  world.loadSceneNow(2);
+  frame();
+  EXPECT_EQ(label("Level_Text"), "1");
+  EXPECT_EQ(label("Cash_txt"), "100");
+  EXPECT_EQ(label("Diamond_txt"), "10");
+  EXPECT_TRUE(shown("InGameUi"));
+  for (const char* hidden : {"LvlCompleteMenu", "BonusePanel", "NewGunPanel"}) EXPECT_FALSE(shown(hidden)) << hidden;
+}
+
+TEST_F(UiManagerTest, TheStartControlRaisesMissionStartedOnceAndHidesItself) {
+  playLevel(4);
+  Probe* probe = nullptr;
+  build([&] { probe = &world.create("probe").addComponent<Probe>(); });
+  hub().OnMissionStarted.subscribe<&Probe::hit>(*probe);
+  EXPECT_TRUE(press("StartButton"));
+  EXPECT_EQ(probe->raised, 1);
+  EXPECT_FALSE(press("StartButton"));
+  EXPECT_EQ(probe->raised, 1);
+  EXPECT_TRUE(shown("InGameUi"));
+}
+
+TEST_F(UiManagerTest, CompletionRaisesAndSavesTheLevelBeforeTheCompletePanelShows) {
+  playLevel(3);
+  const int savesBefore = store.saveCount();
+  completeLevel();
+  EXPECT_EQ(PlayerPrefManager::GetLevel(), 4);
+  EXPECT_EQ(store.saveCount(), savesBefore + 1);
+  EXPECT_TRUE(store.pendingChanges().empty()) << "quitting on the complete panel keeps level 4";
+  EXPECT_TRUE(shown("LvlCompleteMenu"));
+  EXPECT_FALSE(shown("InGameUi"));
+  EXPECT_EQ(sounds().Win_sound->playCount(), 1);
+}
+
+TEST_F(UiManagerTest, StartAndCompletionAreReportedToBothAnalyticsServices) {
+  startServices();
+  playLevel(3);
+  analytics.sent.clear();  // the login event of start-up
+  ASSERT_TRUE(press("StartButton"));
+  completeLevel();
+  EXPECT_EQ(analytics.sent, (std::vector<std::string>{"game LevelStart3 3", "app LevelStart_ 3",
+                                                      "game LevelComplete3 3", "app LevelCleared_V1 3"}));
+}
+
+TEST_F(UiManagerTest, FromLevelThreeOnCompletionAsksForAnInterstitialHalfASecondLater) {
+  startServices();
+  const std::string request = "Interstitial ad is not ready yet.";
+  for (const auto& [level, requests] : std::vector<std::pair<int, int>>{{2, 0}, {3, 1}, {12, 1}}) {
+    SCOPED_TRACE(level);
+    playLevel(level);
+    log.clear();
+    world.clock().timeScale = 0;  // real time: a paused game still gets its ad
+    completeLevel();
+    advance(0.45f);
+    EXPECT_EQ(log.countText(request), 0);
+    advance(0.1f);
+    EXPECT_EQ(log.countText(request), requests);
+    world.clock().timeScale = 1;
+  }
+}
+
+TEST_F(UiManagerTest, TheGameplaySceneWorksWithoutAdsOrAnalytics) {
+  playLevel(3);
+  ASSERT_TRUE(press("StartButton"));
+  completeLevel();
+  advance(0.6f);
+  EXPECT_TRUE(shown("LvlCompleteMenu"));
+  EXPECT_EQ(PlayerPrefManager::GetLevel(), 4);
+}
+
+TEST_F(UiManagerTest, MultiplyRewardAddsTheLayoutsRewardsTimesTheMultiplierWithOneSave) {
+  struct Case {
+    int multiplier, cash, diamonds, gifts;
+  };
+  for (const Case c : std::vector<Case>{{1, 100, 10, 0}, {8, 100, 10, 0}, {8, INT_MAX - 5, INT_MIN + 1, 3}}) {
+    SCOPED_TRACE(c.multiplier);
+    playLevel(2);
+    PlayerPrefManager::SetCash(c.cash);
+    PlayerPrefManager::SetDiamond(c.diamonds);
+    PlayerPrefManager::SetGift(c.gifts);
+    const Level& level = *ReferenceManager::Instance->level;
+    const int savesBefore = store.saveCount();
+    screens().MultiplyReward(c.multiplier);
+    const auto expected = [&](long long stored, int reward) {
+      const long long sum = stored + 1LL * c.multiplier * reward;
+      return static_cast<int>(sum > INT_MAX ? INT_MAX : sum);
+    };
+    EXPECT_EQ(PlayerPrefManager::GetCash(), expected(c.cash, level.Current_Level_CashReward));
+    EXPECT_EQ(PlayerPrefManager::GetDiamond(), expected(c.diamonds, level.Current_Level_DiamondReward));
+    EXPECT_EQ(PlayerPrefManager::GetGift(), expected(c.gifts, level.Current_Level_GiftReward));
+    EXPECT_EQ(store.saveCount(), savesBefore + 1);
+    EXPECT_EQ(label("Cash_txt"), std::to_string(PlayerPrefManager::GetCash()));
+    EXPECT_EQ(label("Diamond_txt"), std::to_string(PlayerPrefManager::GetDiamond()));
+  }
+}
+
+TEST_F(UiManagerTest, TwoSecondsAfterNextComesTheBonusOfferOrTheMainMenu) {
+  struct Case {
+    int played;
+    bool bonus;
+    float timeScale;
+  };
+  for (const Case c : std::vector<Case>{{4, true, 1}, {9, true, 1}, {19, true, 0}, {5, false, 1},
+                                        {10, false, 0}, {1, false, 1}}) {
+    SCOPED_TRACE(c.played);
+    playLevel(c.played);
+    world.clock().timeScale = c.timeScale;
+    completeLevel();
+    screens().MultiplyReward(1);
+    screens().Next();
+    EXPECT_TRUE(shown("Cash_Animation"));
+    advance(1.9f);
+    EXPECT_EQ(world.activeScene(), 2);
+    EXPECT_FALSE(shown("BonusePanel"));
+    advance(0.2f);
+    EXPECT_EQ(shown("BonusePanel"), c.bonus);
+    EXPECT_EQ(world.activeScene(), c.bonus ? 2 : 1);
+    if (c.bonus) {
+      EXPECT_FALSE(shown("LvlCompleteMenu"));
+      EXPECT_EQ(sounds().Lvl_up->playCount(), 1);
+    }
+    world.clock().timeScale = 1;
+  }
+}
+
+TEST_F(UiManagerTest, TheBonusOfferLoadsTheBonusLevelAndItsSkipTheMenu) {
+  for (const auto& [button, scene] : std::vector<std::pair<std::string, int>>{{"PlayBonusButton", 3},
+                                                                               {"SkipBonusButton", 1}}) {
+    playLevel(4);
+    completeLevel();
+    screens().Next();
+    advance(2.1f);
+    ASSERT_TRUE(press(button)) << button;
+    frame();
+    EXPECT_EQ(world.activeScene(), scene) << button;
+  }
+}
+
+TEST_F(UiManagerTest, LeavingTheSceneBeforeTheHandOverCancelsIt) {
+  playLevel(4);
+  completeLevel();
+  screens().Next();
+  world.loadScene(1);
+  frame();
+  advance(2.5f);
+  EXPECT_EQ(world.activeScene(), 1);
+  EXPECT_FALSE(UiManager::Instance) << "the screen manager ended with its scene";
+}
+
+TEST_F(UiManagerTest, NewGunPanelReplacesTheScreensAndContinueReturnsToTheReward) {
+  playLevel(2);
+  completeLevel();
+  screens().ShowNewGun();
+  EXPECT_TRUE(shown("NewGunPanel"));
+  EXPECT_FALSE(shown("LvlCompleteMenu"));
+  EXPECT_EQ(sounds().Lvl_up->playCount(), 1);
+  ASSERT_TRUE(press("NewGunContinueButton"));
+  EXPECT_FALSE(shown("NewGunPanel"));
+  EXPECT_TRUE(shown("LvlCompleteMenu"));
+}
+
+TEST_F(UiManagerTest, DeveloperCommandsRunTheirOperations) {
+  std::vector<std::string> labels;
+  for (const auto& command : UiManager::DeveloperCommands) labels.emplace_back(command.label);
+  EXPECT_EQ(labels, (std::vector<std::string>{"Show Main Menu", "Show Game Menu", "Show Level Complete Menu",
+                                              "Show Level Fail Menu", "Show Setting"}));
+  playLevel(6);
+  const auto run = [&](const std::string& label) {
+    for (const auto& command : UiManager::DeveloperCommands)
+      if (command.label == label) (screens().*command.run)();
+  };
+  run("Show Level Complete Menu");
+  EXPECT_EQ(PlayerPrefManager::GetLevel(), 7);
+  EXPECT_TRUE(shown("LvlCompleteMenu"));
+  run("Show Game Menu");
+  EXPECT_TRUE(shown("InGameUi"));
+  EXPECT_EQ(label("Level_Text"), "7");
+  for (const char* idle : {"Show Main Menu", "Show Level Fail Menu", "Show Setting"}) run(idle);
+  EXPECT_EQ(PlayerPrefManager::GetLevel(), 7);
+  EXPECT_EQ(world.activeScene(), 2);
+}
+
+}  // namespace

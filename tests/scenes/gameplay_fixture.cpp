@@ -1,0 +1,52 @@
+#include "scenes/gameplay_fixture.h"
+
+#include "flow/player_pref_manager.h"
+#include "scenes/scene_table.h"
+#include "scenes/services_prefab.h"
+
+void AnalyticsRecorder::design(const std::string& name, float value) {
+  sent.push_back("game " + name + " " + std::to_string(static_cast<int>(value)));
+}
+
+void AnalyticsRecorder::logEvent(const std::string& name, const engine::EventParameters& parameters) {
+  std::string line = "app " + name;
+  for (const auto& [key, text] : parameters) line += " " + text;
+  sent.push_back(line);
+}
+
+GameplayTest::GameplayTest() : content(loadGameContent(TRACKFIRE_SOURCE_DIR "/data")) {
+  world.addSystem(tweens);
+  world.provide(tweens);
+  registerScenes(world, content);
+}
+
+void GameplayTest::startServices() {
+  world.provide<engine::GameAnalytics>(analytics);
+  world.provide<engine::AppAnalytics>(analytics);
+  build([&] { buildServices(world, content.tuning.ads); });
+}
+
+void GameplayTest::playLevel(int storedLevel) {
+  PlayerPrefManager::SetLevel(storedLevel);
+  world.loadSceneNow(2);
+  frame();
+}
+
+void GameplayTest::completeLevel() { hub().MissionComplete(); }
+
+bool GameplayTest::press(const std::string& button) {
+  engine::GameObject* object = world.find(button);
+  engine::Button* control = object ? object->getComponent<engine::Button>() : nullptr;
+  return control && control->press();
+}
+
+std::string GameplayTest::label(const std::string& name) const {
+  engine::GameObject* object = world.find(name);
+  engine::Text* text = object ? object->getComponent<engine::Text>() : nullptr;
+  return text ? text->text : "<no label " + name + ">";
+}
+
+bool GameplayTest::shown(const std::string& name) const {
+  engine::GameObject* object = world.find(name);
+  return object && object->activeInHierarchy();
+}
