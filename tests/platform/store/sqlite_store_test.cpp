@@ -1,0 +1,155 @@
+#include "platform/store/sqlite_store.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <climits>
+#include <string>
+
+#include "support/sqlite_file.h"
+#include "support/temp_dir.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct SqliteStoreTest : ::testing::Test {
+  TempDir dir;
+  Log log;
+  fs::path file = dir / "progress.db";
+
+  std::unique_ptr<SqliteStore> open() {
+    auto store = SqliteStore::open(file, log);
+    EXPECT_TRUE(store) << "the store did not open";
+    return store;
+  }
+
+  std::vector<fs::path> asideFiles() const {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(dir.path()))
+      if (entry.path().filename().string().starts_with("progress.db.corrupt-")) found.push_back(entry.path());
+    return found;
+  }
+};
+
+TEST_F(SqliteStoreTest, ASaveWritesEveryPendingChangeAndAReopenReadsThem) {
+  {
+    auto store = open();
+    store->setInt("Level", 4);
+    store->setInt("Cash", 40);
+    EXPECT_TRUE(storedRows(file).empty()) << "nothing reaches the disk before a save";
+    EXPECT_TRUE(store->save());
+    EXPECT_EQ(storedRows(file), (std::map<std::string, std::int64_t>{{"Cash", 40}, {"Level", 4}}));
+    store->setInt("Level", 5);
+    EXPECT_TRUE(store->save());
+  }
+  EXPECT_EQ(open()->getInt("Level", 1), 5);
+  EXPECT_EQ(log.count(LogLevel::Error), 0);
+}
+
+TEST_F(SqliteStoreTest, PendingChangesAreSavedWhenTheStoreCloses) {
+  open()->setInt("Sound", 0);
+  EXPECT_EQ(storedRows(file), (std::map<std::string, std::int64_t>{{"Sound", 0}}));
+}
+
+TEST_F(SqliteStoreTest, AnyStoredIntegerLoadsAndWideOnesAreClampedTo32Bits) {
+  runSql(file, "CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL);"
+               "INSERT INTO prefs VALUES ('neg', -5), ('max', 2147483647), ('min', -2147483648),"
+               " ('huge', 1099511627776), ('tiny', -1099511627776);");
+  auto store = open();
+  EXPECT_EQ(store->getInt("neg", 0), -5);
+  EXPECT_EQ(store->getInt("max", 0), INT_MAX);
+  EXPECT_EQ(store->getInt("min", 0), INT_MIN);
+  EXPECT_EQ(store->getInt("huge", 0), INT_MAX);
+  EXPECT_EQ(store->getInt("tiny", 0), INT_MIN);
+  EXPECT_EQ(log.count(LogLevel::Error), 0);
+}
+
+TEST_F(SqliteStoreTest, AnEmptyFileIsAFreshStoreNotACorruptOne) {
+  writeBytes(file, "");
+  open()->setInt("Level", 2);
+  EXPECT_TRUE(asideFiles().empty());
+  EXPECT_EQ(storedRows(file).at("Level"), 2);
+}
+
+// Every kind of unusable file is moved aside untouched and the store starts empty.
+TEST_F(SqliteStoreTest, AnUnreadableFileIsMovedAsideWithItsBytesAndTheStoreStartsFresh) {
+  const std::string randomBytes = [] {
+    std::string bytes(4096, '\0');
+    unsigned x = 2463534242u;
+    for (char& c : bytes) c = static_cast<char>(x = x * 1103515245u + 12345u) ;
+    return bytes;
+  }();
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> plant;
+  };
+  const Case cases[] = {
+      {"random bytes", [&](const fs::path& f) { writeBytes(f, randomBytes); }},
+      {"a database without the prefs table",
+       [](const fs::path& f) { runSql(f, "CREATE TABLE other(x INTEGER); INSERT INTO other VALUES (1);"); }},
+      {"a text value",
+       [](const fs::path& f) {
+         runSql(f, "CREATE TABLE prefs(key TEXT PRIMARY KEY, value);"
+                   "INSERT INTO prefs VALUES ('Level', 3), ('Cash', 'lots');");
+       }},
+      {"a real value",
+       [](const fs::path& f) {
+         runSql(f, "CREATE TABLE prefs(key TEXT PRIMARY KEY, value);INSERT INTO prefs VALUES ('Cash', 1.5);");
+       }},
+      {"a prefs table without a unique key",
+       [](const fs::path& f) {
+         runSql(f, "CREATE TABLE prefs(key TEXT, value INTEGER NOT NULL);INSERT INTO prefs VALUES ('Cash', 1);");
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const fs::path& old : asideFiles()) fs::remove(old);
+    fs::remove(file);
+    log.clear();
+    c.plant(file);
+    const std::string before = readBytes(file);
+
+    auto store = open();
+    ASSERT_TRUE(store);
+    EXPECT_FALSE(store->hasKey("Level"));
+    EXPECT_FALSE(store->hasKey("Cash"));
+    EXPECT_EQ(log.count(LogLevel::Error), 1);
+    const auto aside = asideFiles();
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(readBytes(aside[0]), before) << "the bytes must be kept as they were";
+    ASSERT_FALSE(log.lines().empty());
+    EXPECT_NE(log.lines().back().text.find(aside[0].string()), std::string::npos) << "the error names the new file";
+
+    store->setInt("Level", 9);
+    EXPECT_TRUE(store->save());
+    EXPECT_EQ(storedRows(file).at("Level"), 9);
+  }
+}
+
+TEST_F(SqliteStoreTest, AFailedSaveLosesNothingAndTheNextSaveWritesIt) {
+  auto store = open();
+  store->setInt("Level", 3);
+
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  EXPECT_FALSE(store->save());
+  EXPECT_EQ(log.count(LogLevel::Error), 1);
+  EXPECT_EQ(store->getInt("Level", 1), 3);
+  sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+
+  EXPECT_TRUE(store->save());
+  EXPECT_EQ(storedRows(file).at("Level"), 3);
+}
+
+TEST_F(SqliteStoreTest, AFolderThatCannotHoldTheFileGivesNoStoreAndOneError) {
+  writeBytes(dir / "not-a-folder", "x");
+  EXPECT_FALSE(SqliteStore::open(dir / "not-a-folder" / "progress.db", log));
+  EXPECT_EQ(log.count(LogLevel::Error), 1);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,39 @@
+#include "support/program.h"
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <sstream>
+
+#include "support/temp_dir.h"
+
+namespace {
+
+// Single quotes keep every character of an argument as it is.
+std::string quoted(const std::string& arg) {
+  std::string q = "'";
+  for (char c : arg) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+
+}  // namespace
+
+ProgramRun runTrackfire(const std::vector<std::string>& args) {
+  TempDir capture;
+  std::string command = quoted(TRACKFIRE_BINARY);
+  for (const std::string& arg : args) command += " " + quoted(arg);
+  command += " </dev/null >" + quoted((capture / "out").string()) + " 2>" + quoted((capture / "err").string());
+  const int status = std::system(command.c_str());
+  ProgramRun run;
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.out = readBytes(capture / "out");
+  run.err = readBytes(capture / "err");
+  return run;
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}

@@ -1,0 +1,14 @@
+#pragma once
+// Runs the built trackfire program with arguments and collects what it said.
+
+#include <string>
+#include <vector>
+
+struct ProgramRun {
+  int exitCode = -1;
+  std::string out;  // standard output
+  std::string err;  // standard error
+};
+
+ProgramRun runTrackfire(const std::vector<std::string>& args);
+std::vector<std::string> linesOf(const std::string& text);  // without the line breaks
