@@ -39,6 +39,8 @@ Engine::Engine(const Options& options)
   store = openStore(options.dataDir, log);
   world.provide<Engine>(*this);
   world.provide<Store>(*store);
+  world.addSystem(tweens);
+  world.provide<Tweens>(tweens);
 }
 
 Engine::~Engine() {

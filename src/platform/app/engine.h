@@ -15,6 +15,7 @@
 #include "platform/core/random.h"
 #include "platform/core/world.h"
 #include "platform/store/store.h"
+#include "platform/tween/tweens.h"
 
 namespace engine {
 
@@ -34,6 +35,7 @@ class Engine {
   Log log;
   Random random;
   std::unique_ptr<Store> store;  // the file-backed store, or memory only when the file is unusable
+  Tweens tweens;                 // before the World: objects destroyed last may still kill theirs
   World world;
 
  private:

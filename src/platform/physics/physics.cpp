@@ -157,8 +157,10 @@ void Physics::physicsStep(float dt) {
     e.before = e.now;
     e.fresh = false;
   }
-  deliver(entries_, ended_, [](Component& c, Collider& other) { c.onTriggerExit(other); });
+  auto exit = [](Component& c, Collider& other) { c.onTriggerExit(other); };
+  deliver(entries_, ended_, exit);
   deliver(entries_, begun_, [](Component& c, Collider& other) { c.onTriggerEnter(other); });
+  deliver(entries_, passed_, exit);
 
   findPairs2D();
   diff(lastPairs2D_, pairs2D_);
@@ -215,11 +217,10 @@ void Physics::findPairs() {
       if (!qualifies(a.object, a.body, a.collider->isTrigger, b.object, b.body,
                      b.collider->isTrigger))
         continue;
-      float time = 0.0f;
-      if (!sweptTouch(a, b, time)) continue;
       const bool aFirst = a.serial < b.serial;
-      pairs_.push_back({pairKey(a.serial, b.serial), aFirst ? order_[i] : order_[j],
-                        aFirst ? order_[j] : order_[i], time});
+      Pair pair{pairKey(a.serial, b.serial), aFirst ? order_[i] : order_[j],
+                aFirst ? order_[j] : order_[i]};
+      if (sweptTouch(a, b, pair)) pairs_.push_back(pair);
     }
   }
 }
@@ -227,17 +228,14 @@ void Physics::findPairs() {
 // Samples both moves together, closer than the two shapes are thick, so a pass
 // through the whole of a thin volume always lands a sample inside it; the first
 // touch is then narrowed down between the last two samples.
-bool Physics::sweptTouch(const Entry& a, const Entry& b, float& time) const {
+bool Physics::sweptTouch(const Entry& a, const Entry& b, Pair& pair) const {
   auto at = [&](float s) {
     return overlaps(movedTo(a.now, glm::mix(a.before.center, a.now.center, s)),
                     movedTo(b.now, glm::mix(b.before.center, b.now.center, s)));
   };
   const Vec3 relative = (a.now.center - a.before.center) - (b.now.center - b.before.center);
   const float distance = glm::length(relative);
-  if (distance < kStill) {
-    time = 0.0f;
-    return overlaps(a.now, b.now);
-  }
+  if (distance < kStill) return overlaps(a.now, b.now);
   const float spacing = std::max(innerRadius(a.now) + innerRadius(b.now), kMinSpacing);
   const int samples = std::clamp(static_cast<int>(std::ceil(distance / spacing)), 1, kMaxSamples);
   for (int k = (a.fresh || b.fresh) ? 0 : 1; k <= samples; ++k) {
@@ -248,7 +246,8 @@ bool Physics::sweptTouch(const Entry& a, const Entry& b, float& time) const {
       const float mid = (lo + hi) * 0.5f;
       (at(mid) ? hi : lo) = mid;
     }
-    time = hi;
+    pair.time = hi;
+    pair.atEnd = k == samples || at(1.0f);
     return true;
   }
   return false;
@@ -275,13 +274,15 @@ void Physics::findPairs2D() {
   }
 }
 
-// Pairs sorted by key; begun_ gets the new ones in the order they were hit, ended_
-// the ones gone whose colliders are both still in, and `before` takes this step's set.
+// `now` sorted by key and diffed with `before`, the pairs touching at the end of the
+// last step: ended_ gets those no longer touching whose colliders are both still in,
+// begun_ the new ones in the order they were hit, passed_ the new ones already left
+// again; `before` then takes the pairs touching at the end of this step.
 void Physics::diff(std::vector<Pair>& before, std::vector<Pair>& now) {
-  auto byKey = [](const Pair& x, const Pair& y) { return x.key < y.key; };
-  std::sort(now.begin(), now.end(), byKey);
+  std::sort(now.begin(), now.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
   begun_.clear();
   ended_.clear();
+  passed_.clear();
   std::size_t i = 0, j = 0;
   while (i < before.size() || j < now.size()) {
     if (j == now.size() || (i < before.size() && before[i].key < now[j].key)) {
@@ -289,12 +290,16 @@ void Physics::diff(std::vector<Pair>& before, std::vector<Pair>& now) {
     } else if (i == before.size() || now[j].key < before[i].key) {
       begun_.push_back(now[j++]);
     } else {
+      if (!now[j].atEnd) ended_.push_back(before[i]);
       ++i, ++j;
     }
   }
   std::sort(begun_.begin(), begun_.end(), [](const Pair& x, const Pair& y) {
     return x.time != y.time ? x.time < y.time : x.key < y.key;
   });
+  for (const Pair& p : begun_)
+    if (!p.atEnd) passed_.push_back(p);
+  std::erase_if(now, [](const Pair& p) { return !p.atEnd; });
   before.swap(now);
 }
 

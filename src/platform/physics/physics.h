@@ -11,9 +11,11 @@
 //    that just joined is swept from where it joined.
 //  - A trigger pair is two colliders of different bodies (or objects), at least one a
 //    trigger and at least one with a Rigidbody on its object or an ancestor.
-//  - Events: the pairs overlapping at some moment of this step are sorted and diffed
-//    with the last step's. Pairs that ended get onTriggerExit first (in pair order),
-//    then new pairs get onTriggerEnter in the order they were hit along the sweep.
+//  - Events: the pairs touching at some moment of this step are sorted and diffed
+//    with the set touching at the end of the last step. First, pairs of that set no
+//    longer touching now get onTriggerExit (in pair order); then new pairs get
+//    onTriggerEnter in the order they were hit along the sweep; then those of them
+//    that were passed right through within the step get onTriggerExit.
 //    Each event goes to every component of both objects and, for a child collider,
 //    of its body's object too, with the other collider.
 //  - A collider that is switched off, deactivated or destroyed leaves its pairs
@@ -95,6 +97,7 @@ class Physics final : public System {
     std::uint64_t key = 0;  // serials of both sides, lower first
     int a = 0, b = 0;       // slots, a the lower serial
     float time = 0.0f;      // when in the step the pair first touched, 0..1
+    bool atEnd = true;      // still touching at the end of the step
   };
 
   template <class Table>
@@ -104,7 +107,7 @@ class Physics final : public System {
   void sweepColliders();
   void findPairs();
   void findPairs2D();
-  bool sweptTouch(const Entry& a, const Entry& b, float& time) const;
+  bool sweptTouch(const Entry& a, const Entry& b, Pair& pair) const;
   bool qualifies(GameObject* objectA, Rigidbody* bodyA, bool triggerA, GameObject* objectB,
                  Rigidbody* bodyB, bool triggerB) const;
   void diff(std::vector<Pair>& before, std::vector<Pair>& now);
@@ -120,7 +123,7 @@ class Physics final : public System {
   std::vector<int> freeEntries2D_;
   std::vector<Rigidbody*> bodies_;
   std::vector<int> freeBodies_;
-  std::vector<Pair> pairs_, lastPairs_, begun_, ended_;
+  std::vector<Pair> pairs_, lastPairs_, begun_, ended_, passed_;
   std::vector<Pair> pairs2D_, lastPairs2D_;
 };
 

@@ -81,8 +81,6 @@ Tween& Tween::onComplete(std::function<void()> fn) {
 
 Tweens::Tweens() : serial_(++lastSerial) {}
 
-Tweens::~Tweens() = default;
-
 Tweens& Tweens::of(const World& world) { return world.service<Tweens>(); }
 
 Tweens* Tweens::find(std::uint32_t serial) {
@@ -187,6 +185,7 @@ int Tweens::activeCount() const {
 
 void Tweens::release(std::uint32_t index) {
   TweenRecord& r = records_[index];
+  if (!r.live) return;  // a getter or setter that killed its own tween
   r.live = false;
   ++r.generation;
   r.get = nullptr;

@@ -16,6 +16,7 @@
 //  - Tweens run in game time unless setRealTime(); delayed calls run in real time,
 //    so a time scale of 0 does not stop them.
 //  - A finished tween stands exactly at its end value before its completion runs.
+//  - The Tweens outlives the World's frames and the destruction of its objects.
 
 #include <cstdint>
 #include <deque>
@@ -72,7 +73,6 @@ class Tweens final : public System {
   Tweens();
   Tweens(const Tweens&) = delete;
   Tweens& operator=(const Tweens&) = delete;
-  ~Tweens() override;
 
   static Tweens& of(const World& world);  // the provided one
 

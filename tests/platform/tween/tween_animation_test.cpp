@@ -71,7 +71,7 @@ TEST_F(TweenAnimationTest, ACopyPlaysItsOwnAnimation) {
   GameObject& a = world.instantiate(prefab, Vec3(0, 0, 0), identityQuat());
   world.advance(0.5f);
   GameObject& b = world.instantiate(a, Vec3(5, 0, 0), identityQuat());
-  world.step(0.0f);
+  world.step(0.0f);  // the copy starts and plays on its own
   b.getComponent<TweenAnimation>()->kill();
   world.advance(0.5f);
   EXPECT_EQ(a.position().z, 10.0f) << "killing the copy left the original running";

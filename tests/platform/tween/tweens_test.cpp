@@ -87,7 +87,6 @@ TEST_F(TweensTest, RotationTakesTheShortWay) {
     const float yaw = o.eulerAngles().y;
     ASSERT_TRUE(yaw >= 349.9f || yaw <= 20.1f) << "swung the long way through " << yaw;
   }
-  world.advance(0.0f);
   EXPECT_NEAR(o.eulerAngles().y, 20.0f, 1e-3f);
   GameObject& half = object("half");
   half.setEulerAngles(Vec3(0, 350, 0));
@@ -187,21 +186,20 @@ TEST_F(TweensTest, GameTimeTweensFollowTheTimeScaleAndRealTimeOnesIgnoreIt) {
   }
 }
 
-TEST_F(TweensTest, ATweenMadeByACompletionStartsWhereTheFirstEnded) {
-  // The label pulse: up to 0.5, then down to 0.4, each in 0.1 s.
+TEST_F(TweensTest, TweensMadeByACompletionStartOnTheNextFrameWhereTheFirstEnded) {
+  // The label pulse: up to 0.5, then down to 0.4 while it drifts, each in 0.1 s.
   GameObject& label = object("label");
   label.setLocalScale(Vec3(0.4f));
-  std::vector<float> seen;
   tweens.scale(label, 0.5f, 0.1f).setEase(Ease::OutBounce).onComplete([&] {
-    seen.push_back(label.localScale().x);
     tweens.scale(label, 0.4f, 0.1f).setEase(Ease::OutBounce);
+    tweens.moveZ(label, 1.0f, 0.1f);
   });
   world.advance(0.1f);
-  world.step(0.0f);
-  EXPECT_EQ(label.localScale().x, 0.5f) << "the second pulse waits for the next frame";
+  EXPECT_EQ(label.localScale(), Vec3(0.5f));
+  EXPECT_EQ(label.position().z, 0.0f);
   world.advance(0.1f);
-  EXPECT_EQ(seen, std::vector<float>{0.5f});
   EXPECT_EQ(label.localScale(), Vec3(0.4f));
+  EXPECT_EQ(label.position().z, 1.0f);
   EXPECT_EQ(tweens.activeCount(), 0);
 }
 
