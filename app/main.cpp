@@ -1,6 +1,6 @@
 // The desktop program: parses the command line, opens the data folder and runs
 // the game. Exit status 0 when the run ended as asked, 1 when the game did not
-// finish, 2 for a bad command line or an unusable data folder.
+// finish, 2 for a bad command line, bad content or an unusable data folder.
 
 #include <cstdio>
 #include <cstdlib>
@@ -12,10 +12,11 @@
 #include "platform/app/engine.h"
 #include "platform/app/headless_driver.h"
 #include "platform/app/options.h"
+#include "platform/content/content_node.h"
+#include "scenes/game_content.h"
+#include "scenes/scene_table.h"
 
 namespace {
-
-constexpr int kMainMenuScene = 1;
 
 std::string environment(const char* name) {
   const char* value = std::getenv(name);
@@ -27,21 +28,14 @@ int usageError(const std::string& message) {
   return 2;
 }
 
-// Stands in for the game's scene table until it is built: scene 0 hands over to
-// an empty main menu at once, as the splash screen will after its progress bar.
-void registerScenes(engine::World& world) {
-  world.registerScene(0, [](engine::World& w) { w.loadScene(kMainMenuScene); });
-  world.registerScene(kMainMenuScene, [](engine::World&) {});
-}
-
-int run(const engine::Options& options) {
+int run(const engine::Options& options, const GameContent& content) {
   engine::Engine engine(options);
   if (!options.headless) engine.log.info("this build has no window yet; running headless");
   if (!options.screenshot.empty()) {
     engine.log.error("--screenshot needs the window renderer, which this build does not have");
     return 1;
   }
-  registerScenes(engine.world);
+  registerScenes(engine.world, content);
   engine::HeadlessRun headless;
   headless.firstScene = options.scene;
   if (options.levels == 0) headless.stopAtScene = kMainMenuScene;
@@ -70,5 +64,11 @@ int main(int argc, char** argv) {
                  parsed.options.dataDir.c_str(), why.c_str());
     return 2;
   }
-  return run(parsed.options);
+  try {
+    const GameContent content = loadGameContent(parsed.options.contentDir);
+    return run(parsed.options, content);
+  } catch (const engine::ContentError& error) {
+    std::fprintf(stderr, "trackfire: %s\n", error.what());
+    return 2;
+  }
 }
