@@ -1,0 +1,38 @@
+#pragma once
+// An add-gun gate: every bullet that hits it is caught (even piercing ones),
+// counted into the level's stored AddGun and shown filling its magazine. At six
+// bullets, or when the rig touches it, it hops aside and flies to the gun
+// table's drop point; on arrival it buys a gun when AddGun holds enough bullets.
+
+#include <vector>
+
+#include "platform/core/component.h"
+#include "platform/core/game_object.h"
+#include "platform/core/ref.h"
+
+namespace engine {
+class WorldText;
+}
+
+class AddGunsGate : public engine::Behaviour<AddGunsGate> {
+ public:
+  engine::Ref<engine::WorldText> Text_Total_Count;        // shows the count
+  engine::Ref<engine::GameObject> Target;                 // where it flies; the registry's Add_Gun_Pos
+  engine::Ref<engine::GameObject> Magzine;                // turns 30 degrees further per hit
+  std::vector<engine::Ref<engine::GameObject>> Bullets;   // shown one per hit, in order
+  float Total_Count = 0.0f;                               // bullets counted by this gate
+  int magzinebullet = 0;                                  // next magazine bullet to show
+
+  void start() override;
+  void onTriggerEnter(engine::Collider& other) override;
+  void visitRefs(engine::RefVisitor& visit) override;
+
+ private:
+  void UpdateText();      // saves the store, launches at six, writes the count
+  void MagzineAnim();     // turns the magazine and shows the next bullet
+  void StartAnimation();  // hop aside, fly to Target, then arrive
+  void flyToTarget(float travel);
+  void arrive();
+
+  bool flying_ = false;   // launched once; a second launch would fly twice
+};

@@ -1,0 +1,40 @@
+#pragma once
+// A stat gate: a frame on the track showing a kind and a signed count. Every
+// bullet that hits it adds Multiplier to the count; the rig running through a
+// green gate (count >= 0) adds the count to damage, or a eleventh of it to range
+// or fire rate. A red gate adds nothing. Either way the gate then shrinks away.
+
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
+#include "track/gate_type.h"
+
+namespace engine {
+class GameObject;
+class SpriteRenderer;
+class WorldText;
+}  // namespace engine
+
+class Gate : public engine::Behaviour<Gate> {
+ public:
+  ::Gate_Type Gate_Type = ::Gate_Type::Damage;  // set by the spawner or at design time
+  bool IsGreenGate = true;                      // Total_Count >= 0, after start and every hit
+  engine::Ref<engine::WorldText> Text_Total_Count;   // shows the count
+  engine::Ref<engine::WorldText> Text_Powerup_Type;  // shows the kind
+  float Multiplier = 1.0f;                      // added to the count per bullet hit
+  float Total_Count = 0.0f;
+  engine::Ref<engine::SpriteRenderer> image_1;  // the colour-changing area
+
+  void ChangeColors();   // green from a count of 0 up, red below
+  void UpdateText();     // the count, "F0", with "+" while green
+  void INIT();           // the kind's name; an unknown kind keeps the label's text
+  void PlayAnimation();  // hit pulse: scale 31, then 29
+  void TurnOff();        // colliders off, shrink to 0, then deactivate
+
+  void start() override;
+  void onTriggerEnter(engine::Collider& other) override;
+  void visitRefs(engine::RefVisitor& visit) override;
+
+ private:
+  void takeHit(engine::GameObject& bullet);
+  void letPlayerThrough();
+};

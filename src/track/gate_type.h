@@ -1,0 +1,6 @@
+#pragma once
+// The statistic a stat gate raises.
+
+#include <cstdint>
+
+enum class Gate_Type : std::int32_t { Damage = 0, Range = 1, FireRate = 2 };

@@ -1,0 +1,25 @@
+#pragma once
+// The gift box: bullets take the current damage off its counter; at 0 or less
+// it bursts and the player holds one more gift. The rig passes it untouched.
+
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
+#include "track/iinteracable.h"
+
+namespace engine {
+class WorldText;
+}
+
+class Gift : public engine::Behaviour<Gift>, public IInteracable {
+ public:
+  engine::Ref<engine::WorldText> Text_Total_Count;  // shows the counter
+  float Total_Count = 10.0f;                        // damage still needed
+
+  void UpdateText();            // bursts at 0 or less, then writes the counter
+  void PlayAnimation();         // hit pulse: scale 0.47, then 0.45
+  void Interacable() override;  // bursts now: effect, hidden, +1 stored gift (not saved)
+
+  void start() override;
+  void onTriggerEnter(engine::Collider& other) override;
+  void visitRefs(engine::RefVisitor& visit) override;
+};

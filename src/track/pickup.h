@@ -1,0 +1,23 @@
+#pragma once
+// What both pickups do when the rig touches them: an effect where they lie, the
+// pickup sound, the value into the store (saved), the in-game counter refreshed
+// from the store, and a 0.2 s shrink before the pickup is switched off.
+
+#include "track/track_cues.h"
+
+namespace engine {
+class GameObject;
+class Text;
+}  // namespace engine
+
+class UiManager;
+
+struct PickupValue {
+  EffectTemplate effect;                    // spawned where the pickup lay
+  int (*read)();                            // the stored balance
+  void (*write)(int);
+  int amount;                               // added to it
+  engine::Ref<engine::Text> UiManager::*label;  // the counter showing the balance
+};
+
+void CollectPickup(engine::GameObject& pickup, const PickupValue& value);

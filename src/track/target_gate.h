@@ -1,0 +1,34 @@
+#pragma once
+// The breakable wall. Bullets take the current damage off its counter; at 0 or
+// less it breaks: the intact wall goes, the broken one shows for 0.4 s, then the
+// cash behind it drops out. The rig running into it breaks it too, hops back,
+// and the cash stays hidden.
+
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
+#include "track/iinteracable.h"
+
+namespace engine {
+class GameObject;
+class WorldText;
+}  // namespace engine
+
+class TargetGate : public engine::Behaviour<TargetGate>, public IInteracable {
+ public:
+  engine::Ref<engine::WorldText> Text_Total_Count;  // shows the counter
+  float Total_Count = 10.0f;                        // damage still needed
+  engine::Ref<engine::GameObject> un_BreakAble;     // the intact wall
+  engine::Ref<engine::GameObject> BreakAble;        // the broken wall, hidden until it breaks
+  engine::Ref<engine::GameObject> Cash;             // the reward, hidden, with a kinematic body
+  bool giveCash = true;                             // false once the rig broke the wall
+
+  void UpdateText();           // breaks at 0 or less, then writes the counter
+  void Interacable() override; // breaks the wall now
+
+  void start() override;
+  void onTriggerEnter(engine::Collider& other) override;
+  void visitRefs(engine::RefVisitor& visit) override;
+
+ private:
+  void clearRubble();
+};

@@ -1,0 +1,20 @@
+#include <gtest/gtest.h>
+
+#include "track/number_format.h"
+
+namespace {
+
+TEST(NumberFormat, CountsShowAsWholeNumbersRoundedHalfAwayFromZero) {
+  struct Case {
+    float value;
+    bool green;
+    const char* shown;
+  };
+  const Case cases[] = {{3, true, "+3"},      {0, true, "+0"},       {-2, false, "-2"},
+                        {-0.4f, false, "0"},  {5.5f, true, "+6"},    {-2.5f, false, "-3"},
+                        {2.5f, true, "+3"},   {0.4f, true, "+0"},    {1e12f, true, "+999999995904"}};
+  for (const Case& c : cases) EXPECT_EQ(FormatGateCount(c.value, c.green), c.shown) << c.value;
+  EXPECT_EQ(FormatF0(-0.0f), "0");
+}
+
+}  // namespace
