@@ -1,21 +1,21 @@
 #pragma once
-// A throw-away content folder for tests: a copy of the bundled data/ that a
-// test can overwrite file by file, removed when the test ends.
+// A throw-away copy of the bundled data/ folder that a test can change file by
+// file, for runs with --content; removed when the test ends.
 
 #include <filesystem>
 #include <string>
 
+#include "support/temp_dir.h"
+
 class ContentDir {
  public:
   ContentDir();
-  ~ContentDir();
-  ContentDir(const ContentDir&) = delete;
-  ContentDir& operator=(const ContentDir&) = delete;
 
-  const std::filesystem::path& path() const { return path_; }
-  void write(const std::string& relative, const std::string& text) const;  // e.g. "levels/level07.json"
-  std::string read(const std::string& relative) const;
+  const std::filesystem::path& path() const { return dir_.path(); }
+  std::string file(const std::string& relative) const;                      // its path, as errors name it
+  std::string read(const std::string& relative) const;                      // "levels/level07.json"
+  void write(const std::string& relative, const std::string& text) const;  // replaces the file
 
  private:
-  std::filesystem::path path_;
+  TempDir dir_;
 };

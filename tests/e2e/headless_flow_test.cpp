@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include "flow/level.h"
+#include "flow/player_pref_manager.h"
+#include "run/mission.h"
+#include "scenes/gameplay_fixture.h"
+#include "support/program.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using HeadlessFlowTest = GameplayTest;
+
+// The road of one level on the real scenes, from the splash to the main menu again.
+TEST_F(HeadlessFlowTest, SplashMenuLevelRewardAndBackToTheMenu) {
+  startServices();
+  world.loadSceneNow(0);
+  advance(3.6f);
+  ASSERT_EQ(world.activeScene(), 1) << "the splash hands over to the menu";
+
+  ASSERT_TRUE(press("PlayButton"));
+  frame();
+  ASSERT_EQ(world.activeScene(), 2);
+  frame();
+  EXPECT_TRUE(shown("InGameUi"));
+  EXPECT_EQ(label("Level_Text"), "1");
+  EXPECT_EQ(label("Cash_txt"), "100");
+  EXPECT_EQ(label("Diamond_txt"), "10");
+
+  ASSERT_TRUE(press("StartButton"));
+  advance(1.0f);
+  CompleteMission();
+  EXPECT_TRUE(shown("LvlCompleteMenu"));
+  EXPECT_EQ(PlayerPrefManager::GetLevel(), 2);
+
+  const Level& layout = *ReferenceManager::Instance->level;
+  const int cash = 100 + layout.Current_Level_CashReward;
+  screens().MultiplyReward(1);
+  screens().Next();
+  advance(2.1f);
+  EXPECT_EQ(world.activeScene(), 1);
+  EXPECT_EQ(PlayerPrefManager::GetCash(), cash);
+  EXPECT_EQ(PlayerPrefManager::GetLevel(), 2);
+}
+
+TEST(HeadlessProgram, StopsOnceTheMainMenuShows) {
+  TempDir data;
+  const ProgramRun run = runTrackfire({"--headless", "--data-dir", data.path().string()});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.out, "");
+}
+
+}  // namespace
