@@ -1,16 +1,12 @@
 #include "platform/physics/box_collider.h"
 
-#include "platform/core/game_object.h"
+#include "platform/physics/pose.h"
 
 namespace engine {
 
 Shape BoxCollider::worldShape() const {
-  const Mat4 m = gameObject().localToWorld();
-  Shape shape;
-  shape.kind = ShapeKind::Box;
-  shape.center = Vec3(m * Vec4(center, 1.0f));
-  for (int i = 0; i < 3; ++i) shape.axes[i] = Vec3(m[i]) * (size[i] * 0.5f);
-  return shape;
+  const Pose pose = worldPose(gameObject());
+  return boxShape(pose.transformPoint(center), pose.rotation, size * glm::abs(pose.scale) * 0.5f);
 }
 
 }  // namespace engine

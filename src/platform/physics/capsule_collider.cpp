@@ -2,23 +2,21 @@
 
 #include <algorithm>
 
-#include "platform/core/game_object.h"
+#include "platform/physics/pose.h"
 
 namespace engine {
 
 Shape CapsuleCollider::worldShape() const {
-  const Mat4 m = gameObject().localToWorld();
+  const Pose pose = worldPose(gameObject());
   const int along = static_cast<int>(axis);
-  const Vec3 spine = Vec3(m[along]);
-  const float length = glm::length(spine);
-  Shape shape;
-  shape.kind = ShapeKind::Capsule;
-  shape.center = Vec3(m * Vec4(center, 1.0f));
-  shape.radius = radius * std::max(glm::length(Vec3(m[(along + 1) % 3])),
-                                   glm::length(Vec3(m[(along + 2) % 3])));
-  const float halfSpine = std::max(0.0f, height * length * 0.5f - shape.radius);
-  if (length > 0.0f) shape.axes[0] = spine / length * halfSpine;
-  return shape;
+  const Vec3 scale = glm::abs(pose.scale);
+  const float worldRadius = radius * std::max(scale[(along + 1) % 3], scale[(along + 2) % 3]);
+  const float halfSpine = std::max(0.0f, height * scale[along] * 0.5f - worldRadius);
+  Vec3 direction(0.0f);
+  direction[along] = 1.0f;
+  const Vec3 spine = pose.rotation * direction * halfSpine;
+  const Vec3 middle = pose.transformPoint(center);
+  return capsuleShape(middle - spine, middle + spine, worldRadius);
 }
 
 }  // namespace engine

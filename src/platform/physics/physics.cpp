@@ -6,6 +6,7 @@
 #include "platform/core/game_object.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/collider_2d.h"
+#include "platform/physics/pose.h"
 #include "platform/physics/rigidbody.h"
 
 namespace engine {
@@ -173,13 +174,13 @@ void Physics::moveBodies(float dt) {
     if (!body->isKinematic && body->useGravity) body->velocity.y -= kGravity * dt;
     if (body->velocity == Vec3(0.0f)) continue;
     GameObject& object = body->gameObject();
-    const Vec3 from = object.position();
-    Vec3 to = from + body->velocity * dt;
-    if (!body->isKinematic && from.y >= 0.0f && to.y < 0.0f) {
-      to.y = 0.0f;
+    Vec3 offset = body->velocity * dt;
+    const float y = worldPose(object).position.y;
+    if (!body->isKinematic && y >= 0.0f && y + offset.y < 0.0f) {
+      offset.y = -y;
       body->velocity.y = 0.0f;
     }
-    object.setPosition(to);
+    moveBy(object, offset);
   }
 }
 
@@ -331,9 +332,7 @@ void Physics::deliver(const Table& table, const std::vector<Pair>& pairs, Delive
 
 void Physics::overlapSphere(Vec3 center, float radius, std::vector<Collider*>& out) const {
   out.clear();
-  Shape probe;
-  probe.center = center;
-  probe.radius = std::max(radius, 0.0f);
+  const Shape probe = sphereShape(center, radius);
   const Aabb probeBounds = bounds(probe);
   for (const Entry& e : entries_) {
     if (!e.collider) continue;

@@ -9,56 +9,14 @@ namespace {
 
 constexpr float kTiny = 1e-6f;
 
-// A box as an orthonormal frame and half extents; flat boxes get a made-up axis
-// of zero extent, so that every box has three.
-struct BoxFrame {
-  Vec3 axis[3];
-  float half[3];
-};
-
-Vec3 anyPerpendicular(Vec3 v) {
-  const Vec3 other = std::abs(v.x) < 0.9f ? kRight : kUp;
-  return glm::normalize(glm::cross(v, other));
-}
-
-BoxFrame frameOf(const Shape& box) {
-  BoxFrame f{};
-  int found = 0;
-  int missing[3];
-  int missingCount = 0;
+float distanceToBox(const Shape& box, Vec3 p) {
+  const Vec3 d = p - box.center;
+  Vec3 outside(0.0f);
   for (int i = 0; i < 3; ++i) {
-    f.half[i] = glm::length(box.axes[i]);
-    if (f.half[i] > kTiny) {
-      f.axis[i] = box.axes[i] / f.half[i];
-      ++found;
-    } else {
-      f.half[i] = 0.0f;
-      missing[missingCount++] = i;
-    }
+    const float along = std::abs(glm::dot(d, box.axes[i]));
+    outside[i] = std::max(along - box.half[i], 0.0f);
   }
-  if (found == 0) {
-    f.axis[0] = kRight, f.axis[1] = kUp, f.axis[2] = kForward;
-  } else if (found == 1) {
-    const Vec3 known = f.axis[3 - missing[0] - missing[1]];
-    f.axis[missing[0]] = anyPerpendicular(known);
-    f.axis[missing[1]] = glm::cross(known, f.axis[missing[0]]);
-  } else if (found == 2) {
-    const int m = missing[0];
-    f.axis[m] = glm::normalize(glm::cross(f.axis[(m + 1) % 3], f.axis[(m + 2) % 3]));
-  }
-  return f;
-}
-
-Vec3 closestOnBox(const BoxFrame& f, Vec3 center, Vec3 p) {
-  const Vec3 d = p - center;
-  Vec3 closest = center;
-  for (int i = 0; i < 3; ++i)
-    closest += std::clamp(glm::dot(d, f.axis[i]), -f.half[i], f.half[i]) * f.axis[i];
-  return closest;
-}
-
-float distanceToBox(const BoxFrame& f, Vec3 center, Vec3 p) {
-  return glm::length(p - closestOnBox(f, center, p));
+  return glm::length(outside);
 }
 
 Vec3 closestOnSegment(Vec3 a, Vec3 b, Vec3 p) {
@@ -97,8 +55,8 @@ float segmentDistance(Vec3 p1, Vec3 q1, Vec3 p2, Vec3 q2) {
   return glm::length((p1 + d1 * s) - (p2 + d2 * t));
 }
 
-Vec3 capStart(const Shape& c) { return c.center - c.axes[0]; }
-Vec3 capEnd(const Shape& c) { return c.center + c.axes[0]; }
+Vec3 capStart(const Shape& c) { return c.center - c.axes[0] * c.half.x; }
+Vec3 capEnd(const Shape& c) { return c.center + c.axes[0] * c.half.x; }
 
 bool sphereSphere(const Shape& a, const Shape& b) {
   const Vec3 d = a.center - b.center;
@@ -116,15 +74,14 @@ bool capsuleCapsule(const Shape& a, const Shape& b) {
 }
 
 bool sphereBox(const Shape& s, const Shape& box) {
-  return distanceToBox(frameOf(box), box.center, s.center) <= s.radius;
+  return distanceToBox(box, s.center) <= s.radius;
 }
 
 // The distance from a point moving along a segment to a convex box is convex in
 // the point's position, so a golden-section search finds its least value.
 bool capsuleBox(const Shape& c, const Shape& box) {
-  const BoxFrame f = frameOf(box);
   const Vec3 a = capStart(c), b = capEnd(c);
-  auto at = [&](float t) { return distanceToBox(f, box.center, a + (b - a) * t); };
+  auto at = [&](float t) { return distanceToBox(box, a + (b - a) * t); };
   constexpr float kGolden = 0.618034f;
   float lo = 0.0f, hi = 1.0f;
   for (int i = 0; i < 40 && hi - lo > 1e-5f; ++i) {
@@ -138,39 +95,66 @@ bool capsuleBox(const Shape& c, const Shape& box) {
   return std::min({at(0.0f), at(1.0f), at((lo + hi) * 0.5f)}) <= c.radius;
 }
 
-float projectedRadius(const BoxFrame& f, Vec3 axis) {
-  return f.half[0] * std::abs(glm::dot(f.axis[0], axis)) +
-         f.half[1] * std::abs(glm::dot(f.axis[1], axis)) +
-         f.half[2] * std::abs(glm::dot(f.axis[2], axis));
+float projectedRadius(const Shape& box, Vec3 axis) {
+  return box.half[0] * std::abs(glm::dot(box.axes[0], axis)) +
+         box.half[1] * std::abs(glm::dot(box.axes[1], axis)) +
+         box.half[2] * std::abs(glm::dot(box.axes[2], axis));
 }
 
 // Separating axes: the faces of both boxes and the cross products of their edges.
 bool boxBox(const Shape& a, const Shape& b) {
-  const BoxFrame fa = frameOf(a), fb = frameOf(b);
   const Vec3 d = b.center - a.center;
   auto separates = [&](Vec3 axis) {
     const float len = glm::length(axis);
     if (len < kTiny) return false;
     axis /= len;
-    return std::abs(glm::dot(d, axis)) > projectedRadius(fa, axis) + projectedRadius(fb, axis);
+    return std::abs(glm::dot(d, axis)) > projectedRadius(a, axis) + projectedRadius(b, axis);
   };
   for (int i = 0; i < 3; ++i)
-    if (separates(fa.axis[i]) || separates(fb.axis[i])) return false;
+    if (separates(a.axes[i]) || separates(b.axes[i])) return false;
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j < 3; ++j)
-      if (separates(glm::cross(fa.axis[i], fb.axis[j]))) return false;
+      if (separates(glm::cross(a.axes[i], b.axes[j]))) return false;
   return true;
 }
 
-Vec3 absolute(Vec3 v) { return glm::abs(v); }
-
 }  // namespace
+
+Shape sphereShape(Vec3 center, float radius) {
+  Shape s;
+  s.center = center;
+  s.radius = std::max(radius, 0.0f);
+  return s;
+}
+
+Shape capsuleShape(Vec3 capA, Vec3 capB, float radius) {
+  Shape s;
+  s.kind = ShapeKind::Capsule;
+  s.center = (capA + capB) * 0.5f;
+  const float length = glm::length(capB - capA);
+  if (length > kTiny) s.axes[0] = (capB - capA) / length;
+  s.half.x = length * 0.5f;
+  s.radius = std::max(radius, 0.0f);
+  return s;
+}
+
+Shape boxShape(Vec3 center, Quat rotation, Vec3 halfExtents) {
+  Shape s;
+  s.kind = ShapeKind::Box;
+  s.center = center;
+  s.axes[0] = rotation * kRight;
+  s.axes[1] = rotation * kUp;
+  s.axes[2] = rotation * kForward;
+  s.half = glm::abs(halfExtents);
+  return s;
+}
 
 Aabb bounds(const Shape& shape) {
   Vec3 extent(shape.radius);
-  if (shape.kind == ShapeKind::Capsule) extent += absolute(shape.axes[0]);
+  if (shape.kind == ShapeKind::Capsule) extent += glm::abs(shape.axes[0]) * shape.half.x;
   if (shape.kind == ShapeKind::Box)
-    extent = absolute(shape.axes[0]) + absolute(shape.axes[1]) + absolute(shape.axes[2]);
+    extent = glm::abs(shape.axes[0]) * shape.half.x + glm::abs(shape.axes[1]) * shape.half.y +
+             glm::abs(shape.axes[2]) * shape.half.z;
   return {shape.center - extent, shape.center + extent};
 }
 
@@ -201,8 +185,7 @@ bool overlaps(const Shape& first, const Shape& second) {
 
 float innerRadius(const Shape& shape) {
   if (shape.kind != ShapeKind::Box) return shape.radius;
-  return std::min({glm::length(shape.axes[0]), glm::length(shape.axes[1]),
-                   glm::length(shape.axes[2])});
+  return std::min({shape.half.x, shape.half.y, shape.half.z});
 }
 
 Shape movedTo(const Shape& shape, Vec3 center) {

@@ -5,9 +5,8 @@
 // Rules
 //  - A shape is a snapshot of one collider's pose; colliders make them, the
 //    physics system and the queries test them.
-//  - Box axes are half-extent vectors (rotation and scale included) and are taken
-//    to be orthogonal: a box under a non-uniformly scaled, rotated parent is
-//    treated as the box its axes span, without shear.
+//  - Shapes follow position, rotation and lossy scale; a box under a non-uniformly
+//    scaled, rotated parent stays a box (no shear).
 
 #include "platform/core/math.h"
 
@@ -18,14 +17,19 @@ enum class ShapeKind { Sphere, Capsule, Box };
 struct Shape {
   ShapeKind kind = ShapeKind::Sphere;
   Vec3 center{0.0f};
-  Vec3 axes[3]{Vec3(0.0f), Vec3(0.0f), Vec3(0.0f)};  // box: half extents; capsule: axes[0] = centre to cap centre
-  float radius = 0.0f;                               // sphere and capsule
+  Vec3 axes[3]{kRight, kUp, kForward};  // box: its unit axes; capsule: axes[0] along its spine
+  Vec3 half{0.0f};                      // box: half extents; capsule: half.x = centre to cap centre
+  float radius = 0.0f;                  // sphere and capsule
 };
 
 struct Aabb {
   Vec3 min{0.0f};
   Vec3 max{0.0f};
 };
+
+Shape sphereShape(Vec3 center, float radius);
+Shape capsuleShape(Vec3 capA, Vec3 capB, float radius);                      // between cap centres
+Shape boxShape(Vec3 center, Quat rotation, Vec3 halfExtents);
 
 Aabb bounds(const Shape& shape);                  // smallest axis-aligned box around the shape
 Aabb merged(const Aabb& a, const Aabb& b);        // box around both

@@ -1,19 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <glm/gtc/quaternion.hpp>
-
 #include "platform/physics/shape.h"
 
 namespace engine {
 namespace {
 
-Shape sphere(Vec3 c, float r) { return {ShapeKind::Sphere, c, {}, r}; }
-Shape capsule(Vec3 a, Vec3 b, float r) {
-  return {ShapeKind::Capsule, (a + b) * 0.5f, {(b - a) * 0.5f, Vec3(0), Vec3(0)}, r};
-}
+Shape sphere(Vec3 c, float r) { return sphereShape(c, r); }
+Shape capsule(Vec3 a, Vec3 b, float r) { return capsuleShape(a, b, r); }
 Shape box(Vec3 c, Vec3 half, Vec3 eulerDegrees = Vec3(0)) {
-  const Quat q = quatFromEuler(eulerDegrees);
-  return {ShapeKind::Box, c, {q * Vec3(half.x, 0, 0), q * Vec3(0, half.y, 0), q * Vec3(0, 0, half.z)}, 0};
+  return boxShape(c, quatFromEuler(eulerDegrees), half);
 }
 
 TEST(ShapeTest, OverlapsOfEveryPairOfKinds) {
