@@ -18,12 +18,6 @@ void fire(const Handler& handler, Args&&... args) {
 }
 }  // namespace
 
-std::optional<AdFill> parseAdFill(std::string_view text) {
-  if (text == "fill") return AdFill::Fill;
-  if (text == "fail") return AdFill::Fail;
-  return std::nullopt;
-}
-
 // ---- the ads it hands out -------------------------------------------------
 
 class SimulatedAdNetwork::Ad : public FullScreenAd, public std::enable_shared_from_this<Ad> {

@@ -16,7 +16,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "platform/ads/ad_network.h"
@@ -26,8 +25,6 @@ namespace engine {
 
 enum class AdFill { Fill, Fail };
 enum class AdViewer { EarnsReward, ClosesEarly };
-
-std::optional<AdFill> parseAdFill(std::string_view text);  // "fill" or "fail"
 
 // What the front-ends draw for the full-screen ad on screen.
 struct ShowingAd {

@@ -30,10 +30,22 @@ std::unique_ptr<Store> openStore(const std::filesystem::path& dataDir, Log& log)
   return std::make_unique<MemoryStore>();
 }
 
+SimulatedAdNetwork::Options adOptions(const Options& options) {
+  SimulatedAdNetwork::Options ads;
+  ads.fill = options.ads == AdsMode::Fill ? AdFill::Fill : AdFill::Fail;
+  return ads;
+}
+
 }  // namespace
 
 Engine::Engine(const Options& options)
-    : options(options), random(options.seed.value_or(Random::clockSeed())), world(log, random) {
+    : options(options),
+      random(options.seed.value_or(Random::clockSeed())),
+      ads(adOptions(options)),
+      analyticsJournal(options.dataDir / "analytics.jsonl", log),
+      gameAnalytics(analyticsJournal),
+      appAnalytics(analyticsJournal),
+      world(log, random) {
   logToStderr(log);
   logToFile(log, options.dataDir / "trackfire.log");
   store = openStore(options.dataDir, log);
@@ -41,6 +53,10 @@ Engine::Engine(const Options& options)
   world.provide<Store>(*store);
   world.addSystem(tweens);
   world.provide<Tweens>(tweens);
+  world.addSystem(ads);
+  world.provide<AdNetwork>(ads);
+  world.provide<GameAnalytics>(gameAnalytics);
+  world.provide<AppAnalytics>(appAnalytics);
 }
 
 Engine::~Engine() {

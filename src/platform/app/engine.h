@@ -10,6 +10,10 @@
 
 #include <memory>
 
+#include "platform/ads/simulated_ad_network.h"
+#include "platform/analytics/analytics_journal.h"
+#include "platform/analytics/journal_app_analytics.h"
+#include "platform/analytics/journal_game_analytics.h"
 #include "platform/app/options.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -36,6 +40,10 @@ class Engine {
   Random random;
   std::unique_ptr<Store> store;  // the file-backed store, or memory only when the file is unusable
   Tweens tweens;                 // before the World: objects destroyed last may still kill theirs
+  SimulatedAdNetwork ads;        // the ad network, filling or failing as --ads says
+  AnalyticsJournal analyticsJournal;  // <data-dir>/analytics.jsonl
+  JournalGameAnalytics gameAnalytics;
+  JournalAppAnalytics appAnalytics;
   World world;
 
  private:
