@@ -177,36 +177,30 @@ void MediationManager::LoadBannerAd() {
 }
 
 void MediationManager::LoadInterstitialAd() {
-  if (_interstitialAd) {
-    log().info("Destroying interstitial ad.");
-    _interstitialAd->destroy();
-    _interstitialAd.reset();
-  }
+  dropHeld(_interstitialAd, "Destroying interstitial ad.");
   log().info("Loading interstitial ad.");
   load(engine::AdKind::Interstitial, _InterstitialAdUnitId, &MediationManager::keepInterstitial, 0);
 }
 
 void MediationManager::LoadRewardedAd() {
-  if (_rewardedAd) {
-    log().info("Destroying rewarded ad.");
-    _rewardedAd->destroy();
-    _rewardedAd.reset();
-  }
+  dropHeld(_rewardedAd, "Destroying rewarded ad.");
   log().info("Loading rewarded ad.");
   load(engine::AdKind::Rewarded, _RewardedAdUnitId, &MediationManager::keepRewarded, 0);
 }
 
 void MediationManager::LoadAppOpenAd(int slot) {
-  std::shared_ptr<engine::FullScreenAd>& held = appOpenSlot(slot);
-  if (held) {
-    log().info("Destroying app open ad.");
-    held->destroy();
-    held.reset();
-  }
+  dropHeld(appOpenSlot(slot), "Destroying app open ad.");
   static const char* const kLoading[] = {"Loading app open ad 1.", "Loading app open ad 2.",
                                          "Loading app open ad."};
   log().info(kLoading[slot - 1]);
   load(engine::AdKind::AppOpen, appOpenUnit(slot), &MediationManager::keepAppOpen, slot);
+}
+
+void MediationManager::dropHeld(std::shared_ptr<engine::FullScreenAd>& held, const char* destroying) {
+  if (!held) return;
+  log().info(destroying);
+  held->destroy();
+  held.reset();
 }
 
 void MediationManager::load(engine::AdKind kind, const std::string& unitId,

@@ -70,6 +70,7 @@ class MediationManager : public engine::Behaviour<MediationManager>, public engi
   void LoadInterstitialAd();
   void LoadRewardedAd();
   void LoadAppOpenAd(int slot);
+  void dropHeld(std::shared_ptr<engine::FullScreenAd>& held, const char* destroying);
   void load(engine::AdKind kind, const std::string& unitId,
             void (MediationManager::*keep)(std::shared_ptr<engine::FullScreenAd>, int), int slot);
   void keepInterstitial(std::shared_ptr<engine::FullScreenAd> ad, int);
