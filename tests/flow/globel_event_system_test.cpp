@@ -39,18 +39,18 @@ TEST_F(GlobelEventSystemTest, EachRaiseCallsItsOwnEventOnly) {
   hub->OnMissionStarted.subscribe<&Listener::Heard>(a);
   hub->OnMissionComplete.subscribe<&Listener::Other>(a);
   struct Case {
-    void (GlobelEventSystem::*raise)();
+    void (*raise)(GlobelEventSystem&);
     std::vector<std::string> heard;
   };
   const Case cases[] = {
-      {&GlobelEventSystem::MissionStarted, {"a"}},
-      {&GlobelEventSystem::MissionComplete, {"a.other"}},
-      {&GlobelEventSystem::MissionFail, {}},
-      {&GlobelEventSystem::InGameUi, {}},
+      {[](GlobelEventSystem& h) { h.MissionStarted(); }, {"a"}},
+      {[](GlobelEventSystem& h) { h.MissionComplete(); }, {"a.other"}},
+      {[](GlobelEventSystem& h) { h.MissionFail(); }, {}},
+      {[](GlobelEventSystem& h) { h.InGameUi(); }, {}},
   };
   for (const Case& c : cases) {
     journal.clear();
-    (hub->*c.raise)();
+    c.raise(*hub);
     EXPECT_EQ(journal, c.heard);
   }
   EXPECT_TRUE(log.lines().empty()) << "raising an event nobody listens to is silent";
