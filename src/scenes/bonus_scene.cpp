@@ -1,6 +1,8 @@
 #include "scenes/bonus_scene.h"
 
 #include "flow/globel_event_system.h"
+#include "platform/physics/box_collider.h"
+#include "run/exit_gate.h"
 #include "scenes/scene_holders.h"
 #include "scenes/ui_builder.h"
 
@@ -9,6 +11,17 @@ namespace {
 const engine::Color kGo{0.3f, 0.85f, 0.3f, 1.0f};
 constexpr float kTrackLength = 150.0f;
 
+// The way out at the end of the bonus track, wide enough that no rig slips past.
+void buildExitGate(engine::World& world) {
+  engine::GameObject& gate = world.create("ExitGate");
+  gate.setPosition({0.0f, 0.0f, kTrackLength});
+  engine::BoxCollider& volume = gate.addComponent<engine::BoxCollider>();
+  volume.isTrigger = true;
+  volume.size = {10.0f, 4.0f, 1.0f};
+  volume.center = {0.0f, 2.0f, 0.0f};
+  gate.addComponent<ExitGate>();
+}
+
 }  // namespace
 
 void buildBonusScene(engine::World& world) {
@@ -16,7 +29,7 @@ void buildBonusScene(engine::World& world) {
   engine::GameObject& rig = world.create("Player");
   rig.setTag("Player");
   world.create("Character", &rig);
-  world.create("ExitGate").setPosition({0.0f, 0.0f, kTrackLength});
+  buildExitGate(world);
 
   engine::GameObject& canvas = makeCanvas(world, "BonusCanvas");
   engine::GameObject& panel = makePanel(world, canvas, "BonusUi");

@@ -1,6 +1,7 @@
 #include "scenes/game_screens.h"
 
 #include "scenes/scene_table.h"
+#include "track/cash_animation.h"
 #include "scenes/ui_builder.h"
 
 namespace {
@@ -42,6 +43,8 @@ void buildInGamePanel(engine::World& world, engine::GameObject& canvas, UiManage
 void buildCompletePanel(engine::World& world, engine::GameObject& canvas, UiManager& ui) {
   engine::GameObject& panel = titledPanel(world, canvas, "LvlCompleteMenu", "LEVEL COMPLETE");
   engine::Image& cash = makeImage(world, panel, "Cash_Animation", {{0.5f, 0.5f}, {0, 0}, {200, 200}}, kCash, "cash");
+  // The reward's cash flies up to the cash bar of the in-game panel.
+  cash.gameObject().addComponent<CashAnimation>().targetPosition = ui.Cash_txt->gameObject().parent();
   cash.gameObject().setActive(false);
   ui.LvlCompleteMenu = &panel;
   ui.Cash_Animation = &cash.gameObject();

@@ -16,7 +16,7 @@ std::string layoutName(int index) {
   return (index < 9 ? "level0" : "level") + std::to_string(index + 1);
 }
 
-TEST_F(LevelManagerTest, OrderedLevelsPlayTheirOwnLayout) {
+TEST_F(LevelManagerTest, OrderedLevelsPlayTheirOwnLayoutWithTheRigOnItsSpawnPoint) {
   ASSERT_EQ(content.levels.size(), 12u);
   struct Case {
     int storedLevel, layout;
@@ -32,6 +32,8 @@ TEST_F(LevelManagerTest, OrderedLevelsPlayTheirOwnLayout) {
     ASSERT_NE(level, nullptr);
     EXPECT_EQ(level->gameObject().name(), layoutName(c.layout));
     EXPECT_FALSE(level->gameObject().isTemplate());
+    EXPECT_NE(level->SpwanPosition->position(), engine::Vec3(0.0f));
+    EXPECT_EQ(world.findWithTag("Player")->position(), level->SpwanPosition->position());
     EXPECT_EQ(Level::AddGunOnBullet, 6);
   }
 }

@@ -1,8 +1,16 @@
 #include "scenes/gameplay_fixture.h"
 
+#include "flow/level.h"
 #include "flow/player_pref_manager.h"
 #include "scenes/scene_table.h"
 #include "scenes/services_prefab.h"
+
+GameplayTest::~GameplayTest() {
+  world.destroyAll();  // while the tweens still exist
+  world.removeSystem(tweens);
+  ReferenceManager::gameIndex = 1;
+  Level::AddGunOnBullet = 0;
+}
 
 void AnalyticsRecorder::design(const std::string& name, float value) {
   sent.push_back("game " + name + " " + std::to_string(static_cast<int>(value)));

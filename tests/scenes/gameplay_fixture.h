@@ -40,6 +40,7 @@ class AnalyticsRecorder : public engine::GameAnalytics, public engine::AppAnalyt
 class GameplayTest : public GameTest {
  protected:
   GameplayTest();
+  ~GameplayTest() override;  // puts back the run-wide values a level sets
 
   void startServices();             // the ad manager (with no network) and the analytics, as scene 0 makes them
 
