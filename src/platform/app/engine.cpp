@@ -1,29 +1,11 @@
 #include "platform/app/engine.h"
 
-#include <cstdio>
-#include <fstream>
-
 #include "platform/store/memory_store.h"
 #include "platform/store/sqlite_store.h"
 
 namespace engine {
 
 namespace {
-
-const char* prefix(LogLevel level) { return level == LogLevel::Error ? "error: " : "info: "; }
-
-void logToStderr(Log& log) {
-  log.addSink([](const LogLine& line) { std::fprintf(stderr, "%s%s\n", prefix(line.level), line.text.c_str()); });
-}
-
-void logToFile(Log& log, const std::filesystem::path& file) {
-  auto out = std::make_shared<std::ofstream>(file, std::ios::app);
-  if (!*out) {
-    log.error("cannot write the log file " + file.string());
-    return;
-  }
-  log.addSink([out](const LogLine& line) { *out << prefix(line.level) << line.text << std::endl; });
-}
 
 std::unique_ptr<Store> openStore(const std::filesystem::path& dataDir, Log& log) {
   if (std::unique_ptr<Store> file = SqliteStore::open(dataDir / "progress.db", log)) return file;
@@ -40,15 +22,14 @@ SimulatedAdNetwork::Options adOptions(const Options& options) {
 
 Engine::Engine(const Options& options)
     : options(options),
+      logOutput(log, options.dataDir / "trackfire.log"),
       random(options.seed.value_or(Random::clockSeed())),
+      store(openStore(options.dataDir, log)),
       ads(adOptions(options)),
       analyticsJournal(options.dataDir / "analytics.jsonl", log),
       gameAnalytics(analyticsJournal),
       appAnalytics(analyticsJournal),
       world(log, random) {
-  logToStderr(log);
-  logToFile(log, options.dataDir / "trackfire.log");
-  store = openStore(options.dataDir, log);
   world.provide<Engine>(*this);
   world.provide<Store>(*store);
   world.addSystem(tweens);

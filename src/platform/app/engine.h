@@ -3,7 +3,8 @@
 // the World, and provides them to the game as World services.
 //
 // Adding a subsystem: declare its member below (after what it needs, before
-// `world` if the World must outlive it) and add one provide line in engine.cpp.
+// `world`), initialise it in the constructor's list and add one provide line
+// in its body.
 //
 // Stopping: game code reaches the Engine as a service and calls requestQuit();
 // the frame loop (headless driver, window) stops after the current frame.
@@ -14,6 +15,7 @@
 #include "platform/analytics/analytics_journal.h"
 #include "platform/analytics/journal_app_analytics.h"
 #include "platform/analytics/journal_game_analytics.h"
+#include "platform/app/log_output.h"
 #include "platform/app/options.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -37,6 +39,7 @@ class Engine {
 
   const Options options;
   Log log;
+  LogOutput logOutput;           // stderr and <data-dir>/trackfire.log, first, so nothing goes unseen
   Random random;
   std::unique_ptr<Store> store;  // the file-backed store, or memory only when the file is unusable
   Tweens tweens;                 // before the World: objects destroyed last may still kill theirs
