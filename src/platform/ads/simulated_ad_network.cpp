@@ -244,15 +244,20 @@ void SimulatedAdNetwork::after(double seconds, std::function<void()> fire) {
 
 void SimulatedAdNetwork::timers(const Clock& clock) {
   now_ = clock.realTime;
-  std::vector<Pending> due;
-  auto late = std::stable_partition(pending_.begin(), pending_.end(),
-                                    [this](const Pending& p) { return p.due <= now_ + kEpsilon; });
-  std::move(pending_.begin(), late, std::back_inserter(due));
-  pending_.erase(pending_.begin(), late);
-  std::sort(due.begin(), due.end(), [](const Pending& a, const Pending& b) {
+  auto isDue = [this](const Pending& p) { return p.due <= now_ + kEpsilon; };
+  if (std::none_of(pending_.begin(), pending_.end(), isDue)) return;  // the usual frame: nothing to do
+  due_.clear();
+  for (Pending& p : pending_) {
+    if (!isDue(p)) continue;
+    due_.push_back(std::move(p));
+    p.fire = nullptr;  // marks the moved-out entry for removal
+  }
+  std::erase_if(pending_, [](const Pending& p) { return !p.fire; });
+  std::sort(due_.begin(), due_.end(), [](const Pending& a, const Pending& b) {
     return a.due != b.due ? a.due < b.due : a.order < b.order;
   });
-  for (Pending& p : due) p.fire();  // what they schedule waits for the next frame
+  for (Pending& p : due_) p.fire();  // what they schedule waits for the next frame
+  due_.clear();
 }
 
 }  // namespace engine

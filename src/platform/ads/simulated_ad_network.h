@@ -99,6 +99,7 @@ class SimulatedAdNetwork : public AdNetwork, public System {
   std::vector<std::pair<int, AppStateHandler>> appStateHandlers_;
   int nextToken_ = 1;
   std::vector<Pending> pending_;
+  std::vector<Pending> due_;  // kept between frames so a quiet frame allocates nothing
   std::uint64_t order_ = 0;
   double now_ = 0.0;
   std::int64_t served_ = 0;   // ads served, for response texts

@@ -1,0 +1,36 @@
+// One frame with the ad manager holding every ad and the simulated network idle,
+// the steady state of a level: it must cost next to nothing and allocate nothing.
+
+#include <benchmark/benchmark.h>
+
+#include "alloc_counter.h"
+#include "platform/ads/simulated_ad_network.h"
+#include "platform/core/world.h"
+#include "platform/tween/tweens.h"
+#include "services/mediation_manager.h"
+
+namespace {
+
+using namespace engine;
+
+void BM_AdsIdleFrame(benchmark::State& state) {
+  Log log;
+  Random random(1);
+  World world(log, random);
+  Tweens tweens;
+  SimulatedAdNetwork network;
+  world.addSystem(tweens);
+  world.provide<Tweens>(tweens);
+  world.addSystem(network);
+  world.provide<AdNetwork>(network);
+  world.batch([&] { world.create("Ads").addComponent<MediationManager>(); });
+  world.advance(1.0f);  // every start-up load has completed
+
+  const std::uint64_t before = bench::allocations();
+  for (auto _ : state) world.step(1.0f / 60);
+  bench::reportAllocsPerFrame(state, before);
+  world.destroyAll();
+}
+BENCHMARK(BM_AdsIdleFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,30 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/core/log.h"
+
+namespace engine {
+namespace {
+
+TEST(LogTest, LinesWrittenFromManyThreadsAreAllKeptWholeAndReachTheSinks) {
+  Log log;
+  std::atomic<int> sunk{0};
+  log.addSink([&](const LogLine&) { ++sunk; });
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t)
+    threads.emplace_back([&log, t] {
+      for (int i = 0; i < 500; ++i) (t % 2 ? log.error("e") : log.info("thread " + std::to_string(t)));
+    });
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_EQ(log.count(LogLevel::Error), 1000);
+  EXPECT_EQ(log.countText("thread 0"), 500);
+  EXPECT_EQ(log.countText("thread 2"), 500);
+  EXPECT_EQ(sunk.load(), 2000);
+}
+
+}  // namespace
+}  // namespace engine

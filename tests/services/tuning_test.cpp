@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/content/content_node.h"
+#include "services/tuning.h"
+
+namespace {
+
+Tuning parse(const std::string& text) { return readTuning(engine::ContentNode::parse(text, "tuning.json")); }
+
+TEST(TuningTest, TheFileOverridesTheUnitsItNamesAndTheRestKeepTheirDefaults) {
+  const Tuning tuning = parse(R"({"ads": {"_RewardedAdUnitId": "mine/rewarded", "_AppOpenAdUnitId_3": "mine/3"}})");
+  const AdUnitIds defaults;
+  EXPECT_EQ(tuning.ads._RewardedAdUnitId, "mine/rewarded");
+  EXPECT_EQ(tuning.ads._AppOpenAdUnitId_3, "mine/3");
+  EXPECT_EQ(tuning.ads._AdoptiveBannerAdUnitId, defaults._AdoptiveBannerAdUnitId);
+  EXPECT_EQ(tuning.ads._InterstitialAdUnitId, defaults._InterstitialAdUnitId);
+  EXPECT_EQ(tuning.ads._AppOpenAdUnitId_1, defaults._AppOpenAdUnitId_1);
+  EXPECT_EQ(parse("{}").ads._AppOpenAdUnitId_2, defaults._AppOpenAdUnitId_2);
+}
+
+TEST(TuningTest, ABadValueIsOneErrorNamingTheFileThePlaceAndWhatWasExpected) {
+  const struct {
+    const char* text;
+    const char* error;
+  } cases[] = {
+      {R"({"ads": {"_InterstitialAdUnitId": 7}})", "tuning.json: ads._InterstitialAdUnitId: expected a text"},
+      {R"({"ads": {"_RewardedAdUnitId": ""}})", "tuning.json: ads._RewardedAdUnitId: expected a non-empty text"},
+      {R"({"ads": ["a"]})", "tuning.json: ads: expected an object"},
+      {R"([1, 2])", "tuning.json: expected an object"},
+  };
+  for (const auto& c : cases) {
+    try {
+      parse(c.text);
+      ADD_FAILURE() << "accepted " << c.text;
+    } catch (const engine::ContentError& e) {
+      EXPECT_EQ(std::string(e.what()), c.error);
+    }
+  }
+}
+
+}  // namespace
