@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "flow/level.h"
 #include "flow/player_pref_manager.h"
 #include "flow/sound_manger.h"
+#include "platform/store/sqlite_store.h"
 #include "scenes/gameplay_fixture.h"
+#include "support/sqlite_file.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -43,16 +49,29 @@ TEST_F(UiManagerTest, TheStartControlRaisesMissionStartedOnceAndHidesItself) {
   EXPECT_TRUE(shown("InGameUi"));
 }
 
+// Reads the progress file, as a later run would, when the panel it sits on opens.
+struct DiskProbe : engine::Behaviour<DiskProbe> {
+  std::filesystem::path file;
+  std::int64_t levelOnDisk = -1;
+  void onEnable() override { levelOnDisk = storedRows(file)["Level"]; }
+};
+
 TEST_F(UiManagerTest, CompletionRaisesAndSavesTheLevelBeforeTheCompletePanelShows) {
+  TempDir data;
+  std::unique_ptr<engine::SqliteStore> disk = engine::SqliteStore::open(data / "progress.db", log);
+  world.provide<engine::Store>(*disk);
   playLevel(3);
-  const int savesBefore = store.saveCount();
+  disk->save();
+  DiskProbe& probe = world.find("GameCanvas")->findChild("LvlCompleteMenu")->addComponent<DiskProbe>();
+  probe.file = data / "progress.db";
+
   completeLevel();
+  EXPECT_EQ(probe.levelOnDisk, 4) << "quitting on the complete panel keeps level 4";
   EXPECT_EQ(PlayerPrefManager::GetLevel(), 4);
-  EXPECT_EQ(store.saveCount(), savesBefore + 1);
-  EXPECT_TRUE(store.pendingChanges().empty()) << "quitting on the complete panel keeps level 4";
   EXPECT_TRUE(shown("LvlCompleteMenu"));
   EXPECT_FALSE(shown("InGameUi"));
   EXPECT_EQ(sounds().Win_sound->playCount(), 1);
+  world.destroyAll();
 }
 
 TEST_F(UiManagerTest, StartAndCompletionAreReportedToBothAnalyticsServices) {
