@@ -37,8 +37,9 @@ class GunTable : public engine::Behaviour<GunTable> {
   void visitRefs(engine::RefVisitor& visit) override;
 
  private:
+  int capacity() const;
   void jumpDisplayOntoTable();
   void showCollectedDisplay();
-  void handOver(engine::GameObject& gun);
-  void resumePlay();
+  void handOver(engine::Ref<engine::GameObject> gun);
+  void resumePlay(engine::Ref<engine::GameObject> gun);
 };

@@ -7,6 +7,7 @@
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
 #include "platform/core/ref.h"
+#include "platform/tween/tweens.h"
 
 class GunTable;
 
@@ -15,6 +16,7 @@ class SplineMove : public engine::Behaviour<SplineMove> {
   engine::Ref<engine::GameObject> LastPoint;  // end of the track
   float initialSpeed = 10.0f;  // running speed, units per second
   float currentSpeed = 0.0f;   // speed of the next run tween
+  engine::Tween moving;        // the current run tween, or none
 
   void OnMovePlayer();                                      // starts the run towards LastPoint
   void ChangeSpeedFB(engine::GameObject& endPoint, float time);  // speed-zone move ("MoveFB")
@@ -28,4 +30,7 @@ class SplineMove : public engine::Behaviour<SplineMove> {
  private:
   void MissionComplete();
   void arriveAtTable(GunTable& gunTable);
+
+  engine::Tween knockBack_;  // the knock-back jump under way, or none
+  bool finished_ = false;    // the mission is complete: the run never restarts
 };

@@ -1,0 +1,35 @@
+#include "run/steering.h"
+
+#include <algorithm>
+
+#include "platform/core/game_object.h"
+#include "platform/input/input.h"
+
+float horizontalInput(const engine::Input& input, float inputSpeed) {
+  if (input.touchCount() > 0) {
+    const float percent = static_cast<float>(input.screenWidth()) * 0.01f;
+    return percent > 0.0f ? input.touch(0).deltaPosition.x / percent : 0.0f;
+  }
+  float h = input.axis("Horizontal");
+  if (input.mouseButton()) h = input.axis("Mouse X") * inputSpeed;
+  return h;
+}
+
+void moveSideways(engine::GameObject& object, float h, float inputSpeed, float deltaTime,
+                  SteeringBounds bounds) {
+  engine::Vec3 position = object.position();
+  position.x = std::clamp(position.x + inputSpeed * h * deltaTime, bounds.minClampX, bounds.maxClampX);
+  object.setPosition(position);
+}
+
+SteeringBounds boundsForGuns(int activeGuns) {
+  switch (activeGuns) {
+    case 2: return {-0.8f, 0.85f};
+    case 3: return {-0.75f, 0.75f};
+    case 4: return {-0.75f, 0.7f};
+    case 5: return {-0.7f, 0.7f};
+    case 6: return {-0.6f, 0.65f};
+    case 7: return {-0.6f, 0.6f};
+    default: return {-0.8f, 0.8f};
+  }
+}
