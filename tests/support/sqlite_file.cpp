@@ -32,6 +32,7 @@ std::map<std::string, std::int64_t> storedRows(const std::filesystem::path& file
 void runSql(const std::filesystem::path& file, const std::string& sql) {
   sqlite3* db = openOrFail(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
   char* message = nullptr;
+  sqlite3_exec(db, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);  // planted files need no fsync
   if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message) != SQLITE_OK)
     ADD_FAILURE() << sql << ": " << (message ? message : "?");
   sqlite3_free(message);

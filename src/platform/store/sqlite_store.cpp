@@ -23,8 +23,8 @@ constexpr const char* kUpsert =
 struct Opened {
   sqlite3* db = nullptr;
   sqlite3_stmt* upsert = nullptr;
-  std::string corruption;  // why the file is not a progress database; empty when it is
-  std::string failure;     // why the file could not be used at all; empty when it could
+  std::string corruption;  // why a file with content is not a progress database; empty when it is
+  std::string failure;     // why a missing or empty file could not be set up; empty when it could
 };
 
 std::string errorOf(sqlite3* db) { return db ? sqlite3_errmsg(db) : "out of memory"; }
@@ -33,19 +33,28 @@ bool exec(sqlite3* db, const char* sql) {
   return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
+const char* textOf(sqlite3_stmt* row, int column) {
+  const unsigned char* text = sqlite3_column_text(row, column);
+  return text ? reinterpret_cast<const char*>(text) : "";
+}
+
 // A rollback journal with a full fsync at every commit: a save is all or nothing
 // and, once save() returns, on the disk.
 bool configure(sqlite3* db) {
   return exec(db, "PRAGMA journal_mode=DELETE") && exec(db, "PRAGMA synchronous=FULL");
 }
 
-bool intact(sqlite3* db) {
+// What the database's own check found wrong with its pages, or "".
+std::string damageOf(sqlite3* db) {
   sqlite3_stmt* check = nullptr;
-  bool ok = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr) == SQLITE_OK &&
-            sqlite3_step(check) == SQLITE_ROW &&
-            std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
+  std::string damage;
+  if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr) != SQLITE_OK ||
+      sqlite3_step(check) != SQLITE_ROW)
+    damage = "its pages cannot be checked: " + errorOf(db);
+  else if (std::string verdict = textOf(check, 0); verdict != "ok")
+    damage = "its pages are damaged: " + verdict;
   sqlite3_finalize(check);
-  return ok;
+  return damage;
 }
 
 bool hasPrefsTable(sqlite3* db) {
@@ -71,19 +80,33 @@ std::string loadRows(sqlite3* db, MemoryStore& into) {
   std::string problem;
   int rc = SQLITE_DONE;
   while (problem.empty() && (rc = sqlite3_step(rows)) == SQLITE_ROW) {
-    const std::string_view keyType = reinterpret_cast<const char*>(sqlite3_column_text(rows, 2));
-    const std::string_view valueType = reinterpret_cast<const char*>(sqlite3_column_text(rows, 3));
-    const std::string key = keyType == "null" ? "" : reinterpret_cast<const char*>(sqlite3_column_text(rows, 0));
+    const std::string keyType = textOf(rows, 2), valueType = textOf(rows, 3);
     if (keyType != "text")
-      problem = "a key is stored as " + std::string(keyType);
+      problem = "a key is stored as " + keyType;
     else if (valueType != "integer")
-      problem = "the value of \"" + key + "\" is " + std::string(valueType) + ", not an integer";
+      problem = "the value of \"" + std::string(textOf(rows, 0)) + "\" is " + valueType + ", not an integer";
     else
-      into.load(key, clampToInt(sqlite3_column_int64(rows, 1)));
+      into.load(textOf(rows, 0), clampToInt(sqlite3_column_int64(rows, 1)));
   }
   if (problem.empty() && rc != SQLITE_DONE) problem = "reading the prefs table failed: " + errorOf(db);
   sqlite3_finalize(rows);
   return problem;
+}
+
+// Readies an open database: checks it, creates the table in a fresh one, loads the
+// rows and prepares the save statement. The reason it is unusable, or "".
+std::string setUp(Opened& opened, bool fresh, MemoryStore& into) {
+  sqlite3* db = opened.db;
+  if (!configure(db)) return "it is not a database: " + errorOf(db);
+  if (std::string damage = damageOf(db); !damage.empty()) return damage;
+  if (!hasPrefsTable(db)) {
+    if (!fresh) return "it has no prefs table";
+    if (!exec(db, kCreateTable)) return "cannot create the prefs table: " + errorOf(db);
+  }
+  if (std::string bad = loadRows(db, into); !bad.empty()) return bad;
+  if (sqlite3_prepare_v2(db, kUpsert, -1, &opened.upsert, nullptr) != SQLITE_OK)
+    return "the prefs table has no unique key: " + errorOf(db);
+  return "";
 }
 
 void close(Opened& opened) {
@@ -93,26 +116,18 @@ void close(Opened& opened) {
   opened.upsert = nullptr;
 }
 
+// A missing or empty file is fresh: nothing in it can be lost by setting it up.
 Opened openFile(const fs::path& file, MemoryStore& into) {
-  Opened opened;
   std::error_code ec;
   const bool fresh = !fs::exists(file, ec) || fs::file_size(file, ec) == 0;
-  if (sqlite3_open_v2(file.c_str(), &opened.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-      SQLITE_OK) {
-    (fresh ? opened.failure : opened.corruption) = "cannot open it: " + errorOf(opened.db);
-  } else if (!configure(opened.db) || !intact(opened.db)) {
-    opened.corruption = "it is not a sound database: " + errorOf(opened.db);
-  } else if (!hasPrefsTable(opened.db)) {
-    if (!fresh)
-      opened.corruption = "it has no prefs table";
-    else if (!exec(opened.db, kCreateTable))
-      opened.failure = "cannot create the prefs table: " + errorOf(opened.db);
-  }
-  if (opened.corruption.empty() && opened.failure.empty()) opened.corruption = loadRows(opened.db, into);
-  if (opened.corruption.empty() && opened.failure.empty() &&
-      sqlite3_prepare_v2(opened.db, kUpsert, -1, &opened.upsert, nullptr) != SQLITE_OK)
-    opened.corruption = "the prefs table has no unique key: " + errorOf(opened.db);
-  if (!opened.corruption.empty() || !opened.failure.empty()) close(opened);
+  Opened opened;
+  std::string problem =
+      sqlite3_open_v2(file.c_str(), &opened.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK
+          ? setUp(opened, fresh, into)
+          : "cannot open it: " + errorOf(opened.db);
+  if (problem.empty()) return opened;
+  close(opened);
+  (fresh ? opened.failure : opened.corruption) = std::move(problem);
   return opened;
 }
 

@@ -98,6 +98,15 @@ TEST_F(SqliteStoreTest, AnUnreadableFileIsMovedAsideWithItsBytesAndTheStoreStart
        [](const fs::path& f) {
          runSql(f, "CREATE TABLE prefs(key TEXT PRIMARY KEY, value);INSERT INTO prefs VALUES ('Cash', 1.5);");
        }},
+      {"damaged pages",
+       [&](const fs::path& f) {
+         runSql(f, "CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL);"
+                   "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400)"
+                   " INSERT INTO prefs SELECT 'My Value ' || i, i FROM n;");
+         std::string bytes = readBytes(f);
+         bytes.replace(4096 + 8, 600, randomBytes.substr(0, 600));
+         writeBytes(f, bytes);
+       }},
       {"a prefs table without a unique key",
        [](const fs::path& f) {
          runSql(f, "CREATE TABLE prefs(key TEXT, value INTEGER NOT NULL);INSERT INTO prefs VALUES ('Cash', 1);");
