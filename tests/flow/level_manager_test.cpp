@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "flow/level.h"
+#include "flow/level_manager.h"
+#include "flow/player_pref_manager.h"
 #include "flow/reference_manager.h"
 #include "scenes/gameplay_fixture.h"
 
@@ -57,6 +59,27 @@ TEST_F(LevelManagerTest, AStoredLevelBelowOnePlaysTheFirstLayout) {
     EXPECT_EQ(ReferenceManager::gameIndex, 0);
     EXPECT_EQ(log.count(engine::LogLevel::Error), 1);
     log.clear();
+  }
+}
+
+TEST_F(LevelManagerTest, AListTooShortForTheDrawOrAnEmptyEntryPlacesNoLayout) {
+  struct Case {
+    int layouts;
+    bool emptyEntry;
+  };
+  for (const Case c : std::vector<Case>{{3, false}, {6, true}}) {
+    SCOPED_TRACE(c.layouts);
+    loadScene(9, [&](engine::World& w) {
+      w.create("ReferenceManager").addComponent<ReferenceManager>();
+      LevelManager& levels = w.create("LevelManager").addComponent<LevelManager>();
+      for (int i = 0; i < c.layouts; ++i)
+        levels.Levels.push_back(c.emptyEntry ? nullptr : &w.createTemplate("layout").addComponent<Level>().gameObject());
+    });
+    PlayerPrefManager::SetLevel(c.emptyEntry ? 2 : 7);
+    log.clear();
+    frame();
+    EXPECT_FALSE(ReferenceManager::Instance->level);
+    EXPECT_EQ(log.count(engine::LogLevel::Error), c.emptyEntry ? 0 : 1);
   }
 }
 
