@@ -6,6 +6,7 @@
 #include "flow/player_pref_manager.h"
 #include "flow/reference_manager.h"
 #include "platform/core/world.h"
+#include "run/spline_move.h"
 
 void LevelManager::start() { SetLevelData(); }
 
@@ -43,11 +44,15 @@ engine::GameObject* LevelManager::ActivateNewLvl() {
 }
 
 void LevelManager::putRigOnSpawn(engine::GameObject& layout) {
+  ReferenceManager* registry = ReferenceManager::Instance.get();
   Level* level = layout.getComponent<Level>();
-  if (ReferenceManager* registry = ReferenceManager::Instance.get()) registry->level = level;
-  // The rig is the object tagged "Player", whose root carries the track mover.
-  engine::GameObject* rig = world().findWithTag("Player");
-  if (rig && level && level->SpwanPosition) rig->setPosition(level->SpwanPosition->position());
+  if (!registry) return;
+  registry->level = level;
+  SplineMove* mover = registry->spline_Move.get();
+  if (!mover || !level) return;
+  if (level->SpwanPosition) mover->gameObject().setPosition(level->SpwanPosition->position());
+  // Every layout has its own length: the rig runs to the end of this one.
+  if (level->LastPoint) mover->LastPoint = level->LastPoint;
 }
 
 void LevelManager::visitRefs(engine::RefVisitor& visit) {

@@ -27,8 +27,11 @@ TEST_F(HeadlessFlowTest, SplashMenuLevelRewardAndBackToTheMenu) {
   EXPECT_EQ(label("Cash_txt"), "100");
   EXPECT_EQ(label("Diamond_txt"), "10");
 
+  const engine::GameObject& rig = *world.findWithTag("Player");
+  const float spawnZ = rig.position().z;
   ASSERT_TRUE(press("StartButton"));
   advance(1.0f);
+  EXPECT_GT(rig.position().z, spawnZ) << "the rig runs once the level starts";
   CompleteMission();
   EXPECT_TRUE(shown("LvlCompleteMenu"));
   EXPECT_EQ(PlayerPrefManager::GetLevel(), 2);

@@ -8,6 +8,7 @@
 #include "flow/level_manager.h"
 #include "flow/player_pref_manager.h"
 #include "flow/reference_manager.h"
+#include "run/spline_move.h"
 #include "scenes/gameplay_fixture.h"
 
 namespace {
@@ -35,7 +36,9 @@ TEST_F(LevelManagerTest, OrderedLevelsPlayTheirOwnLayoutWithTheRigOnItsSpawnPoin
     EXPECT_EQ(level->gameObject().name(), layoutName(c.layout));
     EXPECT_FALSE(level->gameObject().isTemplate());
     EXPECT_NE(level->SpwanPosition->position(), engine::Vec3(0.0f));
-    EXPECT_EQ(world.findWithTag("Player")->position(), level->SpwanPosition->position());
+    const SplineMove& mover = *ReferenceManager::Instance->spline_Move;
+    EXPECT_EQ(mover.gameObject().position(), level->SpwanPosition->position());
+    EXPECT_EQ(mover.LastPoint, level->LastPoint) << "the rig runs to this layout's end";
     EXPECT_EQ(Level::AddGunOnBullet, 6);
   }
 }
