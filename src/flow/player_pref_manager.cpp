@@ -1,9 +1,20 @@
 #include "flow/player_pref_manager.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "platform/core/world.h"
 #include "platform/store/store.h"
 
-engine::Store& PlayerPrefManager::store() { return engine::World::current()->service<engine::Store>(); }
+engine::Store& PlayerPrefManager::store() {
+  engine::World* world = engine::World::current();
+  if (!world || !world->findService<engine::Store>()) {
+    std::fputs("PlayerPrefManager: no store; the program provides one with world.provide<engine::Store>()\n",
+               stderr);
+    std::abort();
+  }
+  return world->service<engine::Store>();
+}
 
 int PlayerPrefManager::GetLevel() { return store().getInt(kLevel, 1); }
 void PlayerPrefManager::SetLevel(int value) { store().setInt(kLevel, value); }

@@ -108,4 +108,11 @@ TEST_F(PlayerPrefManagerTest, IndexKeysAreBuiltInPlainDecimal) {
   EXPECT_EQ(PlayerPrefManager::GetGunRange(3), 0) << "another gun keeps its own levels";
 }
 
+TEST(PlayerPrefManagerDeathTest, UsingTheFacadeWithoutAStoreStopsWithTheFix) {
+  engine::Log log;
+  engine::Random random{1};
+  engine::World world{log, random};
+  EXPECT_DEATH(PlayerPrefManager::GetLevel(), "world.provide<engine::Store>");
+}
+
 }  // namespace
