@@ -229,7 +229,7 @@ void MediationManager::keepInterstitial(std::shared_ptr<engine::FullScreenAd> ad
   if (_interstitialAd) _interstitialAd->destroy();  // two loads in flight: the later ad stays
   _interstitialAd = std::move(ad);
   _interstitialAd->setEvents(eventsFor(
-      engine::AdKind::Interstitial, nullptr,
+      _interstitialAd, nullptr,
       [this] {
         log().info("Interstitial ad full screen content closed.");
         world().clock().timeScale = 1.0f;
@@ -242,7 +242,7 @@ void MediationManager::keepRewarded(std::shared_ptr<engine::FullScreenAd> ad, in
   if (_rewardedAd) _rewardedAd->destroy();
   _rewardedAd = std::move(ad);
   _rewardedAd->setEvents(eventsFor(
-      engine::AdKind::Rewarded, nullptr,
+      _rewardedAd, nullptr,
       [this] {
         LoadRewardedAd();
         log().info("Rewarded ad full screen content closed.");
@@ -257,7 +257,7 @@ void MediationManager::keepAppOpen(std::shared_ptr<engine::FullScreenAd> ad, int
   _expireTime = clockNow() + TIMEOUT;
   // Slot 2 lifts the cover as its ad opens, slots 1 and 3 once theirs closes.
   held->setEvents(eventsFor(
-      engine::AdKind::AppOpen, slot == 2 ? std::function<void()>([this] { setPanel(false); }) : nullptr,
+      held, slot == 2 ? std::function<void()>([this] { setPanel(false); }) : nullptr,
       [this, slot] {
         log().info("App open ad full screen content closed.");
         if (slot != 2) setPanel(false);
@@ -269,9 +269,10 @@ void MediationManager::keepAppOpen(std::shared_ptr<engine::FullScreenAd> ad, int
 // ---- events -----------------------------------------------------------------
 
 // The handlers run only while this manager lives: the ads die with it (onDestroy).
-engine::AdEvents MediationManager::eventsFor(engine::AdKind kind, std::function<void()> opened,
-                                             std::function<void()> closed,
+engine::AdEvents MediationManager::eventsFor(const std::shared_ptr<engine::FullScreenAd>& ad,
+                                             std::function<void()> opened, std::function<void()> closed,
                                              std::function<void()> failedToOpen) {
+  const engine::AdKind kind = ad->kind();
   engine::AdEvents events;
   events.paid = [this, kind](const engine::AdValue& paid) { log().info(paidLine(kind, paid)); };
   events.impression = [this, kind] { log().info(line(kind, " recorded an impression.")); };
@@ -280,7 +281,12 @@ engine::AdEvents MediationManager::eventsFor(engine::AdKind kind, std::function<
     log().info(line(kind, " full screen content opened."));
     if (opened) opened();
   };
-  events.closed = std::move(closed);
+  // The close reloads the slot, which lets go of this very ad and of the handler
+  // that is running; the ad is held until the handler returns.
+  events.closed = [weak = std::weak_ptr<engine::FullScreenAd>(ad), closed] {
+    const std::shared_ptr<engine::FullScreenAd> held = weak.lock();
+    closed();
+  };
   events.failedToOpen = [this, kind, failedToOpen](const engine::AdError& error) {
     log().error(line(kind, " failed to open full screen content with error : ") + error.text());
     if (failedToOpen) failedToOpen();

@@ -76,7 +76,7 @@ class MediationManager : public engine::Behaviour<MediationManager>, public engi
   void keepInterstitial(std::shared_ptr<engine::FullScreenAd> ad, int);
   void keepRewarded(std::shared_ptr<engine::FullScreenAd> ad, int);
   void keepAppOpen(std::shared_ptr<engine::FullScreenAd> ad, int slot);
-  engine::AdEvents eventsFor(engine::AdKind kind, std::function<void()> opened,
+  engine::AdEvents eventsFor(const std::shared_ptr<engine::FullScreenAd>& ad, std::function<void()> opened,
                              std::function<void()> closed, std::function<void()> failedToOpen);
   engine::BannerEvents bannerEvents();
   void onRewardEarned(std::uint64_t request, const engine::AdReward& reward);
