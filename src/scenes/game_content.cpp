@@ -1,9 +1,13 @@
 #include "scenes/game_content.h"
 
+#include "guns/gun_stats_file.h"
+
 GameContent loadGameContent(const std::filesystem::path& contentDir) {
   GameContent content;
   content.levels = loadLevelLayouts(contentDir);
   const std::filesystem::path tuning = contentDir / "tuning.json";
   content.tuning = loadTuning(tuning, tuning.string());
+  const std::filesystem::path gunStats = contentDir / "tables" / "gun_stats.json";
+  content.gunStats = loadGunStats(gunStats, gunStats.string());
   return content;
 }

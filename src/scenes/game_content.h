@@ -5,12 +5,14 @@
 #include <filesystem>
 #include <vector>
 
+#include "guns/upgrade_gun_shooting.h"
 #include "scenes/level_layout.h"
 #include "services/tuning.h"
 
 struct GameContent {
   std::vector<LevelLayout> levels;  // the gameplay layouts, in play order
   Tuning tuning;                    // tuning.json: the ad unit identifiers
+  UpgradeGunShooting gunStats;      // tables/gun_stats.json: the gun stat table
 };
 
 // Reads and checks every file; throws engine::ContentError with one line naming

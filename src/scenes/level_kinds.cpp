@@ -3,12 +3,14 @@
 #include <map>
 
 #include "scenes/prefabs/finish_point_kind.h"
+#include "scenes/prefabs/gun_table.h"
 
 namespace {
 
 const std::map<std::string, LevelKind, std::less<>>& kinds() {
   static const std::map<std::string, LevelKind, std::less<>> table = {
       {"FinishPoint", finishPointKind()},
+      {"GunTable", gunTableKind()},
   };
   return table;
 }
