@@ -106,9 +106,8 @@ void MediationManager::useUnitIds(const AdUnitIds& ids) {
 
 void MediationManager::onRewardEarned(std::uint64_t request, const engine::AdReward& reward) {
   log().info("Rewarded ad granted a reward: " + amountText(reward.amount) + " " + reward.type);
-  if (request != rewardRequest_) return;  // a newer request took over the action
   engine::Tweens::of(world()).delayedCall(*this, kRewardDelay, [this, request] {
-    if (request == rewardRequest_) AllRewardedAds_Success();
+    if (request == rewardRequest_) AllRewardedAds_Success();  // no newer request took over
   });
 }
 

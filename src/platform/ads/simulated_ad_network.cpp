@@ -34,6 +34,10 @@ class SimulatedAdNetwork::Ad : public FullScreenAd, public std::enable_shared_fr
                      AdError{destroyed_ ? 1 : 2, destroyed_ ? "The ad was destroyed." : "The ad was already shown."});
       return;
     }
+    if (network_->showing_) {  // the ad stays unshown and can be shown later
+      network_->fail(shared_from_this(), AdError{4, "Another ad is showing."});
+      return;
+    }
     shown_ = true;
     network_->play(shared_from_this(), std::move(onReward));
   }
@@ -203,7 +207,6 @@ void SimulatedAdNetwork::unsubscribeAppState(int token) {
 // ---- showing ---------------------------------------------------------------
 
 void SimulatedAdNetwork::play(const std::shared_ptr<Ad>& ad, RewardHandler onReward) {
-  if (showing_) return fail(ad, AdError{4, "Another ad is showing."});
   showing_ = ad;
   showingReward_ = std::move(onReward);
   showingEnds_ = now_ + options_.showSeconds;

@@ -7,7 +7,8 @@
 //  - Plug it into the World as a System; it keeps time with the real clock, so
 //    a time scale of 0 does not hold up loads or shown ads.
 //  - Fill or fail is scripted per ad kind, and per unit identifier over that.
-//  - One full-screen ad shows at a time; showing a second one fails to open.
+//  - One full-screen ad shows at a time; showing a second one fails to open
+//    and leaves that ad ready to be shown once the screen is free.
 //  - A rewarded ad pays its reward at the end of its play time, just before it
 //    closes, when the viewer watches to the end; a viewer who closes early
 //    (halfway, or through closeShowing()) earns nothing.

@@ -143,6 +143,7 @@ TEST_F(SimulatedAdNetworkTest, AnAdThatCannotShowFailsToOpenAndADestroyedAdStays
   second->show();  // the first is still on screen
   frame();
   EXPECT_EQ(events, (std::vector<std::string>{"failed: Another ad is showing."}));
+  EXPECT_TRUE(second->canShow()) << "it can be shown once the screen is free";
 
   events.clear();
   first->destroy();
