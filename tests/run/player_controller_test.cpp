@@ -1,0 +1,112 @@
+#include "run/player_controller.h"
+
+#include <gtest/gtest.h>
+
+#include "scenes/prefabs/rig_fixture.h"
+
+namespace {
+
+class PlayerControllerTest : public RigTest {
+ protected:
+  void SetUp() override {
+    buildScene();
+    frame();
+    startMission();
+  }
+  float x() const { return rig().position().x; }
+  void putAt(float x) { rig().setPosition({x, 0.0f, rig().position().z}); }
+
+  // Makes exactly `count` entries of the gun list active, adding entries as needed.
+  void activeGuns(int count) {
+    auto& guns = mechanic().Guns;
+    while (static_cast<int>(guns.size()) < count) guns.emplace_back(world.create("ExtraGun"));
+    for (std::size_t k = 0; k < guns.size(); ++k) guns[k]->setActive(static_cast<int>(k) < count);
+  }
+};
+
+TEST_F(PlayerControllerTest, TheBoundsFollowTheActiveGunCountWithTheirAsymmetries) {
+  struct Case {
+    int guns;
+    float min, max;
+  };
+  const Case cases[] = {{0, -0.8f, 0.8f},   {1, -0.8f, 0.8f},  {2, -0.8f, 0.85f},
+                        {3, -0.75f, 0.75f}, {4, -0.75f, 0.7f}, {5, -0.7f, 0.7f},
+                        {6, -0.6f, 0.65f},  {7, -0.6f, 0.6f},  {8, -0.8f, 0.8f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.guns);
+    activeGuns(c.guns);
+    putAt(5.0f);
+    frame();
+    EXPECT_FLOAT_EQ(x(), c.max);
+    putAt(-5.0f);
+    frame();
+    EXPECT_FLOAT_EQ(x(), c.min);
+  }
+}
+
+TEST_F(PlayerControllerTest, GoingFromTwoToSevenGunsPullsTheRigInOnTheNextSteeredFrame) {
+  activeGuns(2);
+  putAt(0.8f);
+  frame();
+  EXPECT_FLOAT_EQ(x(), 0.8f);
+  activeGuns(7);
+  frame();
+  EXPECT_FLOAT_EQ(x(), 0.6f);
+}
+
+TEST_F(PlayerControllerTest, EachInputPathMovesTheRigByItsOwnRule) {
+  steering().inputSpeed = 2.0f;
+  const float percent = 540 * 0.01f;
+  // Only the first of two fingers steers: 27 px right is 5 % of the width.
+  const int first = input.touchDown({100, 100});
+  const int second = input.touchDown({400, 100});
+  frame();
+  putAt(0.0f);
+  input.setTouch(first, {127, 100});
+  input.setTouch(second, {200, 100});
+  frame();
+  EXPECT_NEAR(x(), 2.0f * (27 / percent) * kFrame, 1e-5f);
+  // A finger that stays put gives no movement, but the bounds still hold.
+  putAt(3.0f);
+  frame();
+  EXPECT_FLOAT_EQ(x(), 0.8f);
+  input.endTouch(first);
+  input.endTouch(second);
+  frame();
+  frame();
+
+  // The mouse path applies the gain twice: 10 px is 1 on "Mouse X".
+  input.setPointer({200, 300});
+  input.setMouseButton(true);
+  frame();
+  putAt(0.0f);
+  input.setKey(engine::Key::Right, true);  // ignored while the button is held
+  input.setPointer({210, 300});
+  frame();
+  EXPECT_NEAR(x(), 2.0f * 2.0f * 1.0f * kFrame, 1e-5f);
+  input.setMouseButton(false);
+  frame();
+
+  // The keyboard path applies it once, with the eased axis.
+  putAt(0.0f);
+  frame();
+  EXPECT_NEAR(x(), 2.0f * input.axis("Horizontal") * kFrame, 1e-5f);
+  EXPECT_GT(x(), 0.0f);
+}
+
+TEST_F(PlayerControllerTest, InputHasNoEffectWithoutControl) {
+  input.setKey(engine::Key::Right, true);
+  advance(0.2f);
+  ASSERT_GT(x(), 0.0f);
+  const float before = x();
+  for (bool atTable : {true, false}) {
+    if (atTable)
+      steering().canControl = false;
+    else
+      completeMission();
+    advance(0.2f);
+    EXPECT_EQ(x(), before);
+  }
+}
+
+}  // namespace

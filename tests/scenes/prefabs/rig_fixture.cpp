@@ -1,0 +1,56 @@
+#include "scenes/prefabs/rig_fixture.h"
+
+#include "scenes/prefabs/bullet.h"
+#include "scenes/prefabs/hit_effect.h"
+#include "scenes/prefabs/rig.h"
+#include "scenes/scene_holders.h"
+
+RigTest::RigTest() {
+  for (int i = 0; i < 3; ++i) {
+    const float k = static_cast<float>(i + 1);
+    table.Upgrade_GunShooting.push_back({static_cast<Gun_Level>(i), 2.0f * k, 10.0f * k, k});
+  }
+  world.addSystem(tweens);
+  world.provide(tweens);
+  world.provide(physics);
+  world.addSystem(input);
+  world.provide<engine::Input>(input);
+  world.provide<engine::Haptics>(haptics);
+}
+
+RigTest::~RigTest() { world.destroyAll(); }
+
+void RigTest::buildScene(float rigZ, float lastPointZ,
+                         const std::function<void(engine::World&)>& extra) {
+  loadScene(2, [&](engine::World& w) {
+    ReferenceManager& registry = buildRegistry(w);
+    engine::GameObject& player = buildRig(w, {&table});
+    player.setPosition({0.0f, 0.0f, rigZ});
+    registry.spline_Move = player.getComponent<SplineMove>();
+    registry.player_Controller = player.getComponent<PlayerController>();
+    engine::GameObject& end = w.create("LastPoint");
+    end.setPosition({0.0f, 0.0f, lastPointZ});
+    player.getComponent<SplineMove>()->LastPoint = end;
+    buildBulletPool(w);
+    buildHitEffectPool(w);
+    rig_ = player;
+    if (extra) extra(w);
+  });
+}
+
+void RigTest::showGunSet(int index) {
+  Shooting_Mechanic& m = mechanic();
+  for (std::size_t k = 0; k < m.Guns.size(); ++k) {
+    const bool shown = static_cast<int>(k) == index;
+    m.Guns[k]->setActive(shown);
+    m.Bullet_Shoot_Points[k]->setActive(shown);
+  }
+  m.UpdateShootPoints();
+}
+
+int RigTest::bulletsInFlight() const {
+  int flying = 0;
+  for (const auto& bullet : Bullet_Pooler::instance->bullets)
+    if (bullet && bullet->activeSelf()) ++flying;
+  return flying;
+}
