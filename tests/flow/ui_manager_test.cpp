@@ -10,6 +10,7 @@
 #include "flow/level.h"
 #include "flow/player_pref_manager.h"
 #include "flow/sound_manger.h"
+#include "platform/ads/simulated_ad_network.h"
 #include "platform/store/sqlite_store.h"
 #include "scenes/gameplay_fixture.h"
 #include "support/sqlite_file.h"
@@ -99,6 +100,19 @@ TEST_F(UiManagerTest, FromLevelThreeOnCompletionAsksForAnInterstitialHalfASecond
     EXPECT_EQ(log.countText(request), requests);
     world.clock().timeScale = 1;
   }
+}
+
+TEST_F(UiManagerTest, TheLevelAsksForTheBannerAsItStarts) {
+  engine::SimulatedAdNetwork network;
+  world.addSystem(network);
+  world.provide<engine::AdNetwork>(network);
+  startServices();
+  advance(1.0f);  // the banner has loaded
+  log.clear();
+  playLevel(1);
+  EXPECT_EQ(log.countText("Showing banner view."), 1);
+  world.destroyAll();
+  world.removeSystem(network);
 }
 
 TEST_F(UiManagerTest, TheGameplaySceneWorksWithoutAdsOrAnalytics) {
