@@ -1,8 +1,9 @@
 #include "scenes/game_screens.h"
 
+#include "scenes/prefabs/reward_bar.h"
 #include "scenes/scene_table.h"
-#include "track/cash_animation.h"
 #include "scenes/ui_builder.h"
+#include "track/cash_animation.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ void buildCompletePanel(engine::World& world, engine::GameObject& canvas, UiMana
   // The reward's cash flies up to the cash bar of the in-game panel.
   cash.gameObject().addComponent<CashAnimation>().targetPosition = ui.Cash_txt->gameObject().parent();
   cash.gameObject().setActive(false);
+  buildRewardBar(world, panel);
   ui.LvlCompleteMenu = &panel;
   ui.Cash_Animation = &cash.gameObject();
 }

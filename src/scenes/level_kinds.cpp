@@ -4,6 +4,10 @@
 
 #include "scenes/prefabs/finish_point_kind.h"
 #include "scenes/prefabs/gun_table.h"
+#include "scenes/prefabs/gate_kinds.h"
+#include "scenes/prefabs/pickup_kinds.h"
+#include "scenes/prefabs/target_kinds.h"
+#include "scenes/prefabs/track_trigger_kinds.h"
 
 namespace {
 
@@ -11,6 +15,12 @@ const std::map<std::string, LevelKind, std::less<>>& kinds() {
   static const std::map<std::string, LevelKind, std::less<>> table = {
       {"FinishPoint", finishPointKind()},
       {"GunTable", gunTableKind()},
+      {"Gate", gateKind()}, {"GateSpawner", gateSpawnerKind()}, {"BulletGateSpawner", bulletGateSpawnerKind()},
+      {"BonusGate", bonusGateKind()}, {"AddGunGate", addGunGateKind()},
+      {"Wall", wallKind()}, {"Gift", giftKind()}, {"TNT", tntKind()}, {"Tower", towerKind()},
+      {"Zombie", zombieKind()}, {"Bambo", bamboKind()}, {"Tree", treeKind()},
+      {"Cash", cashKind()}, {"Diamond", diamondKind()},
+      {"FinalTrigger", finalTriggerKind()}, {"TowerCamera", towerCameraKind()}, {"SidePath", sidePathKind()},
   };
   return table;
 }

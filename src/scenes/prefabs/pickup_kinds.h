@@ -1,0 +1,9 @@
+#pragma once
+// Layout kinds of the pickups the rig collects by running into them:
+//   {"kind": "Cash", "position": [1.5, 0.5, 25]}      worth 50 cash
+//   {"kind": "Diamond", "position": [-1.5, 0.5, 35]}  worth 1 diamond
+
+#include "scenes/level_kinds.h"
+
+LevelKind cashKind();
+LevelKind diamondKind();

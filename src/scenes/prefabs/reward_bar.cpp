@@ -1,0 +1,85 @@
+#include "scenes/prefabs/reward_bar.h"
+
+#include <string>
+
+#include "platform/physics/box_collider_2d.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/tween/tween_animation.h"
+#include "scenes/ui_builder.h"
+#include "track/rewarded_bar.h"
+
+namespace {
+
+constexpr float kBarWidth = 900.0f;
+constexpr float kBarHeight = 90.0f;
+constexpr float kSwingSeconds = 1.2f;  // from one end of the bar to the other
+const engine::Color kTwo{0.35f, 0.75f, 1.0f, 1.0f};
+const engine::Color kFour{0.55f, 0.9f, 0.35f, 1.0f};
+const engine::Color kEight{1.0f, 0.6f, 0.2f, 1.0f};
+const engine::Color kNeedle{1.0f, 1.0f, 1.0f, 1.0f};
+const engine::Color kAd{0.3f, 0.85f, 0.3f, 1.0f};
+const engine::Color kDiamond{0.4f, 0.85f, 1.0f, 1.0f};
+
+struct Zone {
+  const char* tag;
+  float centre;  // along the bar, from its middle
+  float width;
+  engine::Color color;
+};
+// Symmetric, so the swing meets 2X, 4X, 8X, 4X, 2X in turn.
+const Zone kZones[] = {{"2X", -337.5f, 225.0f, kTwo},  {"4X", -150.0f, 150.0f, kFour}, {"8X", 0.0f, 150.0f, kEight},
+                       {"4X", 150.0f, 150.0f, kFour}, {"2X", 337.5f, 225.0f, kTwo}};
+
+// A zone: a 2D trigger tagged with its multiplier, whose first child is the mark that pulses.
+void buildZone(engine::World& world, engine::GameObject& bar, const Zone& zone) {
+  engine::Image& area = makeImage(world, bar, zone.tag, {{0.5f, 0.5f}, {zone.centre, 0}, {zone.width, kBarHeight}}, zone.color);
+  engine::GameObject& object = area.gameObject();
+  object.setTag(zone.tag);
+  object.setLocalPosition({zone.centre, 0, 0});
+  engine::BoxCollider2D& volume = object.addComponent<engine::BoxCollider2D>();
+  volume.isTrigger = true;
+  volume.size = {zone.width, kBarHeight};
+  makeLabel(world, object, "Mark", {{0.5f, 0.5f}, {0, 0}, {zone.width, kBarHeight}}, zone.tag, 56.0f);
+}
+
+RewardedBar& buildNeedle(engine::World& world, engine::GameObject& bar) {
+  engine::GameObject& needle = makeImage(world, bar, "Needle", {{0.5f, 0.5f}, {-kBarWidth / 2, 0}, {16, kBarHeight + 40}}, kNeedle).gameObject();
+  needle.setLocalPosition({-kBarWidth / 2, 0, 0});
+  needle.addComponent<engine::BoxCollider2D>().size = {16.0f, kBarHeight};
+  engine::Rigidbody& body = needle.addComponent<engine::Rigidbody>();
+  body.isKinematic = true;
+  body.useGravity = false;
+  engine::TweenAnimation& swing = needle.addComponent<engine::TweenAnimation>();
+  swing.property = engine::TweenProperty::LocalPosition;
+  swing.endValue = {kBarWidth / 2, 0, 0};
+  swing.duration = kSwingSeconds;
+  swing.ease = engine::Ease::InOutSine;
+  swing.loops = engine::kEndless;
+  swing.loopType = engine::LoopType::Yoyo;
+  swing.playOnStart = false;  // the bar starts it once it has written the rewards
+  return needle.addComponent<RewardedBar>();
+}
+
+engine::Ref<engine::Text> rewardLabel(engine::World& world, engine::GameObject& panel, const char* name, float x,
+                                      float y, const char* text, float size) {
+  return &makeLabel(world, panel, name, {{0.5f, 0.5f}, {x, y}, {300, 90}}, text, size);
+}
+
+}  // namespace
+
+RewardedBar& buildRewardBar(engine::World& world, engine::GameObject& panel) {
+  engine::GameObject& bar = makeImage(world, panel, "RewardBar", {{0.5f, 0.45f}, {0, 0}, {kBarWidth, kBarHeight}}, engine::kClear).gameObject();
+  for (const Zone& zone : kZones) buildZone(world, bar, zone);
+  RewardedBar& rewards = buildNeedle(world, bar);
+  rewards.Cash_txt = rewardLabel(world, panel, "Cash_txt", -300, 300, "0", 64);
+  rewards.Diamond_txt = rewardLabel(world, panel, "Diamond_txt", 0, 300, "0", 64);
+  rewards.Gift_txt = rewardLabel(world, panel, "Gift_txt", 300, 300, "0", 64);
+  rewards.Cash_txt_m = rewardLabel(world, panel, "Cash_txt_m", -300, 200, "+0", 48);
+  rewards.Diamond_txt_m = rewardLabel(world, panel, "Diamond_txt_m", 0, 200, "+0", 48);
+  rewards.Gift_txt_m = rewardLabel(world, panel, "Gift_txt_m", 300, 200, "+0", 48);
+  makeButton(world, panel, "ByAdButton", {{0.5f, 0.3f}, {-230, 0}, {420, 170}}, "CLAIM (AD)", kAd)
+      .onClick(rewards, &RewardedBar::ByAd);
+  makeButton(world, panel, "ByDiamondButton", {{0.5f, 0.3f}, {230, 0}, {420, 170}}, "CLAIM (10)", kDiamond)
+      .onClick(rewards, &RewardedBar::ByDiamond);
+  return rewards;
+}

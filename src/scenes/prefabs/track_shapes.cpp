@@ -1,0 +1,58 @@
+#include "scenes/prefabs/track_shapes.h"
+
+#include <cmath>
+
+engine::GameObject& makeShape(engine::World& world, engine::GameObject& parent, std::string name, engine::Mesh mesh,
+                              engine::Vec3 position, engine::Vec3 scale, engine::Vec4 color) {
+  engine::GameObject& shape = world.create(std::move(name), &parent);
+  shape.setLocalPosition(position);
+  shape.setLocalScale(scale);
+  engine::MeshRenderer& renderer = shape.addComponent<engine::MeshRenderer>();
+  renderer.mesh = mesh;
+  renderer.material.color = color;
+  return shape;
+}
+
+engine::BoxCollider& makeTriggerVolume(engine::GameObject& object, engine::Vec3 size) {
+  engine::BoxCollider& volume = object.addComponent<engine::BoxCollider>();
+  volume.isTrigger = true;
+  volume.size = size;
+  volume.center = {0.0f, size.y / 2, 0.0f};
+  return volume;
+}
+
+engine::WorldText& makeWorldLabel(engine::World& world, engine::GameObject& parent, engine::Vec3 position,
+                                  float size, std::string text) {
+  engine::GameObject& holder = world.create("Label", &parent);
+  holder.setLocalPosition(position);
+  engine::WorldText& label = holder.addComponent<engine::WorldText>();
+  label.size = size;
+  label.text = std::move(text);
+  return label;
+}
+
+engine::GameObject& placeOnLayout(engine::World& world, engine::GameObject& layout, std::string name,
+                                  engine::Vec3 position) {
+  engine::GameObject& object = world.create(std::move(name), &layout);
+  object.setLocalPosition(position);
+  return object;
+}
+
+int readChoice(const engine::ContentNode& object, std::string_view field, std::initializer_list<const char*> names) {
+  const engine::ContentNode node = object.field(field);
+  const std::string value = node.text();
+  int index = 0;
+  std::string known;
+  for (const char* name : names) {
+    if (value == name) return index;
+    known += (index++ ? ", " : "") + std::string(name);
+  }
+  node.fail("expected one of " + known);
+}
+
+float readNumberAtLeast(const engine::ContentNode& object, std::string_view field, float lowest) {
+  const engine::ContentNode node = object.field(field);
+  const float value = node.number();
+  if (!std::isfinite(value) || value < lowest) node.fail("expected a number of at least " + std::to_string(static_cast<int>(lowest)));
+  return value;
+}
