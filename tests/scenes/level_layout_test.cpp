@@ -15,7 +15,7 @@ TEST(LevelLayouts, BundledLayoutsEachEndWithAFinishBetweenSpawnAndTrackEnd) {
     SCOPED_TRACE(layout.file);
     int finishes = 0;
     for (const PlacedObject& placed : layout.objects) {
-      if (placed.kind != "FinishPoint") continue;
+      if (placed.kind != "FinishPoint" && placed.kind != "FinalTrigger") continue;
       ++finishes;
       EXPECT_GT(placed.position.z, layout.SpwanPosition.z);
       EXPECT_LE(placed.position.z, layout.LastPoint.z) << "the rig must reach the finish before the track ends";
