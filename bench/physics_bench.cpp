@@ -58,6 +58,7 @@ void BM_PhysicsStep(benchmark::State& state) {
       shot->setActive(true);
     }
   };
+  world.step(Clock::kFixedStep);   // every start done
   for (int i = 0; i < 500; ++i) {  // a full lap: every table at its steady size
     physics.physicsStep(Clock::kFixedStep);
     recycle();

@@ -43,6 +43,7 @@ void GameObject::setParent(GameObject* parent, bool keepWorldPose) {
     world_->detachRoot(*this);
   }
   parent_ = parent;
+  touchPose();
   if (parent_)
     parent_->children_.push_back(this);
   else
@@ -92,7 +93,7 @@ Vec3 GameObject::position() const {
 }
 
 void GameObject::setPosition(Vec3 world) {
-  localPosition_ = parent_ ? Vec3(glm::inverse(parent_->localToWorld()) * Vec4(world, 1.0f)) : world;
+  setLocalPosition(parent_ ? Vec3(glm::inverse(parent_->localToWorld()) * Vec4(world, 1.0f)) : world);
 }
 
 Quat GameObject::rotation() const {
@@ -100,8 +101,10 @@ Quat GameObject::rotation() const {
 }
 
 void GameObject::setRotation(Quat world) {
-  localRotation_ = parent_ ? glm::inverse(parent_->rotation()) * world : world;
+  setLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * world : world);
 }
+
+void GameObject::touchPose() { poseStamp_ = ++world_->poseClock_; }
 
 Vec3 GameObject::lossyScale() const {
   return parent_ ? parent_->lossyScale() * localScale_ : localScale_;

@@ -4,6 +4,7 @@
 // components that give the object its behaviour. The World owns every object;
 // hold Ref<GameObject> where a reference may outlive it.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -51,13 +52,13 @@ class GameObject {
 
   // Transform: local values
   Vec3 localPosition() const { return localPosition_; }
-  void setLocalPosition(Vec3 p) { localPosition_ = p; }
+  void setLocalPosition(Vec3 p) { localPosition_ = p; touchPose(); }
   Quat localRotation() const { return localRotation_; }
-  void setLocalRotation(Quat q) { localRotation_ = q; }
+  void setLocalRotation(Quat q) { localRotation_ = q; touchPose(); }
   Vec3 localScale() const { return localScale_; }
-  void setLocalScale(Vec3 s) { localScale_ = s; }
+  void setLocalScale(Vec3 s) { localScale_ = s; touchPose(); }
   Vec3 localEulerAngles() const { return eulerFromQuat(localRotation_); }
-  void setLocalEulerAngles(Vec3 degrees) { localRotation_ = quatFromEuler(degrees); }
+  void setLocalEulerAngles(Vec3 degrees) { setLocalRotation(quatFromEuler(degrees)); }
 
   // Transform: world values
   Vec3 position() const;
@@ -68,6 +69,9 @@ class GameObject {
   void setEulerAngles(Vec3 degrees) { setRotation(quatFromEuler(degrees)); }
   Vec3 lossyScale() const;
   Vec3 forward() const { return rotation() * kForward; }
+  // The World's pose clock when this object's local pose or parent last changed;
+  // an object whose ancestors' stamps are all older has not moved since.
+  std::uint64_t poseStamp() const { return poseStamp_; }
   Mat4 localToWorld() const;
   Vec3 transformPoint(Vec3 local) const;  // local point to world
 
@@ -89,6 +93,7 @@ class GameObject {
   friend class Component;
   GameObject(World& world, std::string name);
   Component& attach(std::unique_ptr<Component> component);
+  void touchPose();
 
   template <class T>
   void collect(std::vector<T*>& out, bool includeInactive) const;
@@ -109,6 +114,7 @@ class GameObject {
   Vec3 localPosition_{0.0f};
   Quat localRotation_ = identityQuat();
   Vec3 localScale_{1.0f};
+  std::uint64_t poseStamp_ = 0;
 };
 
 template <class T, class... Args>

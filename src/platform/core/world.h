@@ -89,6 +89,7 @@ class World {
   void removeSystem(System& system);
   void invokeAfter(const Component& owner, float gameSeconds, std::function<void()> fn);
 
+  std::uint64_t poseClock() const { return poseClock_; }  // counts changes of object poses
   Clock& clock() { return clock_; }
   const Clock& clock() const { return clock_; }
   Log& log() const { return log_; }
@@ -159,6 +160,7 @@ class World {
   int building_ = 0;   // nesting depth of scene builds and batches
   bool inFrame_ = false;
   double fixedAccumulator_ = 0.0;
+  std::uint64_t poseClock_ = 0;
   Clock clock_;
 };
 

@@ -9,4 +9,8 @@ Shape BoxCollider::worldShape() const {
   return boxShape(pose.transformPoint(center), pose.rotation, size * glm::abs(pose.scale) * 0.5f);
 }
 
+ShapeSettings BoxCollider::shapeSettings() const {
+  return {center.x, center.y, center.z, size.x, size.y, size.z, 0.0f, 0.0f};
+}
+
 }  // namespace engine

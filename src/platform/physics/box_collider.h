@@ -11,6 +11,7 @@ class BoxCollider : public Behaviour<BoxCollider, Collider> {
   Vec3 size{1.0f};
 
   Shape worldShape() const override;  // a box turned and scaled with the object
+  ShapeSettings shapeSettings() const override;
 };
 
 }  // namespace engine

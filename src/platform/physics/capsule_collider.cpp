@@ -19,4 +19,8 @@ Shape CapsuleCollider::worldShape() const {
   return capsuleShape(middle - spine, middle + spine, worldRadius);
 }
 
+ShapeSettings CapsuleCollider::shapeSettings() const {
+  return {center.x, center.y, center.z, radius, height, static_cast<float>(axis), 0.0f, 0.0f};
+}
+
 }  // namespace engine

@@ -17,6 +17,7 @@ class CapsuleCollider : public Behaviour<CapsuleCollider, Collider> {
   Axis axis = Axis::Y;
 
   Shape worldShape() const override;  // a capsule at the object's pose
+  ShapeSettings shapeSettings() const override;
 };
 
 }  // namespace engine

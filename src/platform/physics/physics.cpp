@@ -43,6 +43,39 @@ bool isLive(const Table& table, int slot, std::uint32_t serial) {
   return e.collider && e.serial == serial;
 }
 
+// The newest pose stamp of the object and its ancestors: where it is read before,
+// nothing that places the object has changed since.
+std::uint64_t latestStamp(const GameObject& object) {
+  std::uint64_t latest = 0;
+  for (const GameObject* o = &object; o; o = o->parent()) latest = std::max(latest, o->poseStamp());
+  return latest;
+}
+
+// When one side is a box: the part [from, to] of the step in which the other's
+// bounding sphere, moving relative to the box, is inside the box grown by its
+// radius. Outside that part the two cannot touch.
+bool contactWindow(const Shape& boxBefore, const Shape& box, const Shape& otherBefore,
+                   const Shape& other, float& from, float& to) {
+  const Vec3 start = otherBefore.center - boxBefore.center + box.center;
+  const Vec3 path = other.center - start;
+  const float reach = outerRadius(other);
+  for (int i = 0; i < 3; ++i) {
+    const float offset = glm::dot(start - box.center, box.axes[i]);
+    const float speed = glm::dot(path, box.axes[i]);
+    const float extent = box.half[i] + reach;
+    if (std::abs(speed) < kStill) {
+      if (std::abs(offset) > extent) return false;
+      continue;
+    }
+    float t0 = (-extent - offset) / speed, t1 = (extent - offset) / speed;
+    if (t0 > t1) std::swap(t0, t1);
+    from = std::max(from, t0);
+    to = std::min(to, t1);
+    if (from > to) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 Physics::Physics(World& world) : world_(world) {
@@ -116,14 +149,14 @@ void Physics::remove(Collider2D& collider) {
 void Physics::add(Rigidbody& body) {
   if (body.slot_.registered()) return;
   const int slot = takeSlot(bodies_, freeBodies_);
-  bodies_[static_cast<std::size_t>(slot)] = &body;
+  bodies_[static_cast<std::size_t>(slot)].body = &body;
   body.slot_.index = slot;
   refreshBodiesBelow(body.gameObject());
 }
 
 void Physics::remove(Rigidbody& body) {
   if (!body.slot_.registered()) return;
-  bodies_[static_cast<std::size_t>(body.slot_.index)] = nullptr;
+  bodies_[static_cast<std::size_t>(body.slot_.index)].body = nullptr;
   freeBodies_.push_back(body.slot_.index);
   body.slot_.index = PhysicsSlot::kNone;
   refreshBodiesBelow(body.gameObject());
@@ -147,7 +180,10 @@ void Physics::refreshBodiesBelow(GameObject& object) {
 void Physics::physicsStep(float dt) {
   for (int slot : order_) {
     Entry& e = entries_[static_cast<std::size_t>(slot)];
-    if (e.fresh) e.before = e.collider->worldShape();
+    if (!e.fresh) continue;
+    e.now = e.before = e.collider->worldShape();
+    e.shapeStamp = world_.poseClock();
+    e.settings = e.collider->shapeSettings();
   }
   moveBodies(dt);
   sweepColliders();
@@ -169,19 +205,68 @@ void Physics::physicsStep(float dt) {
 }
 
 void Physics::moveBodies(float dt) {
-  for (Rigidbody* body : bodies_) {
+  for (Body& entry : bodies_) {
+    entry.stampAfter = 0;
+    Rigidbody* body = entry.body;
     if (!body) continue;
     if (!body->isKinematic && body->useGravity) body->velocity.y -= kGravity * dt;
     if (body->velocity == Vec3(0.0f)) continue;
-    GameObject& object = body->gameObject();
     Vec3 offset = body->velocity * dt;
-    const float y = worldPose(object).position.y;
-    if (!body->isKinematic && y >= 0.0f && y + offset.y < 0.0f) {
-      offset.y = -y;
-      body->velocity.y = 0.0f;
+    if (!body->isKinematic) {
+      const float y = worldPose(body->gameObject()).position.y;
+      if (y >= 0.0f && y + offset.y < 0.0f) {
+        offset.y = -y;
+        body->velocity.y = 0.0f;
+      }
     }
-    moveBy(object, offset);
+    moveBody(entry, offset);
   }
+}
+
+// Moves the body's object by a world offset, taken into its parent's space through
+// a cached frame that is read again only when the parent has moved.
+void Physics::moveBody(Body& entry, Vec3 offset) {
+  GameObject& object = entry.body->gameObject();
+  Vec3 local = offset;
+  if (const GameObject* parent = object.parent()) {
+    if (entry.frameOf != parent || latestStamp(*parent) > entry.frameStamp) {
+      const Pose frame = worldPose(*parent);
+      entry.frameOf = parent;
+      entry.frameStamp = world_.poseClock();
+      entry.toParent = glm::inverse(frame.rotation);
+      entry.parentScale = frame.scale;
+    }
+    const Vec3 s = entry.parentScale;
+    if (s.x == 0.0f || s.y == 0.0f || s.z == 0.0f) return;
+    local = (entry.toParent * offset) / s;
+  }
+  entry.offset = offset;
+  entry.stampBefore = object.poseStamp();
+  object.setLocalPosition(object.localPosition() + local);
+  entry.stampAfter = object.poseStamp();
+}
+
+// The collider's shape now: the one read last while nothing that places it and
+// none of its settings have changed; moved along with its body when only the
+// body's own move changed it; read afresh otherwise.
+Shape Physics::shapeNow(Entry& e) const {
+  const ShapeSettings settings = e.collider->shapeSettings();
+  if (settings != e.settings) {
+    e.settings = settings;
+    return e.collider->worldShape();
+  }
+  const Body* moved = e.body ? &bodies_[static_cast<std::size_t>(e.body->slot_.index)] : nullptr;
+  const GameObject* bodyObject = moved ? &moved->body->gameObject() : nullptr;
+  bool unchanged = true, onlyTheBody = moved && moved->stampAfter != 0;
+  for (const GameObject* o = e.object; o; o = o->parent()) {
+    if (o->poseStamp() <= e.shapeStamp) continue;
+    unchanged = false;
+    if (o != bodyObject || o->poseStamp() != moved->stampAfter || moved->stampBefore > e.shapeStamp)
+      onlyTheBody = false;
+  }
+  if (unchanged) return e.now;
+  if (onlyTheBody) return movedTo(e.now, e.now.center + moved->offset);
+  return e.collider->worldShape();
 }
 
 // Poses now, bounds around the whole move, and the broad phase's order along z
@@ -189,7 +274,8 @@ void Physics::moveBodies(float dt) {
 void Physics::sweepColliders() {
   for (int slot : order_) {
     Entry& e = entries_[static_cast<std::size_t>(slot)];
-    e.now = e.collider->worldShape();
+    e.now = shapeNow(e);
+    e.shapeStamp = world_.poseClock();
     e.swept = merged(bounds(e.before), bounds(e.now));
   }
   for (std::size_t i = 1; i < order_.size(); ++i) {
@@ -237,18 +323,26 @@ bool Physics::sweptTouch(const Entry& a, const Entry& b, Pair& pair) const {
   const Vec3 relative = (a.now.center - a.before.center) - (b.now.center - b.before.center);
   const float distance = glm::length(relative);
   if (distance < kStill) return overlaps(a.now, b.now);
+  float from = 0.0f, to = 1.0f;
+  if (b.now.kind == ShapeKind::Box && !contactWindow(b.before, b.now, a.before, a.now, from, to))
+    return false;
+  if (a.now.kind == ShapeKind::Box && !contactWindow(a.before, a.now, b.before, b.now, from, to))
+    return false;
   const float spacing = std::max(innerRadius(a.now) + innerRadius(b.now), kMinSpacing);
-  const int samples = std::clamp(static_cast<int>(std::ceil(distance / spacing)), 1, kMaxSamples);
-  for (int k = (a.fresh || b.fresh) ? 0 : 1; k <= samples; ++k) {
-    float hi = static_cast<float>(k) / static_cast<float>(samples);
+  const int samples =
+      std::clamp(static_cast<int>(std::ceil(distance * (to - from) / spacing)), 1, kMaxSamples);
+  auto sample = [&](int k) { return from + (to - from) * static_cast<float>(k) / samples; };
+  const bool seenAtStart = from == 0.0f && !a.fresh && !b.fresh;  // the last step's end pose
+  for (int k = seenAtStart ? 1 : 0; k <= samples; ++k) {
+    float hi = sample(k);
     if (!at(hi)) continue;
-    float lo = k == 0 ? 0.0f : static_cast<float>(k - 1) / static_cast<float>(samples);
-    for (int r = 0; r < kRefinements && k > 0; ++r) {
+    float lo = k == 0 ? hi : sample(k - 1);
+    for (int r = 0; r < kRefinements && lo < hi; ++r) {
       const float mid = (lo + hi) * 0.5f;
       (at(mid) ? hi : lo) = mid;
     }
     pair.time = hi;
-    pair.atEnd = k == samples || at(1.0f);
+    pair.atEnd = to == 1.0f && (k == samples || at(1.0f));
     return true;
   }
   return false;

@@ -30,12 +30,12 @@
 #include <vector>
 
 #include "platform/core/world.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/shape.h"
 #include "platform/physics/shape_2d.h"
 
 namespace engine {
 
-class Collider;
 class Collider2D;
 class Rigidbody;
 
@@ -83,6 +83,8 @@ class Physics final : public System {
     GameObject* object = nullptr;
     Rigidbody* body = nullptr;
     Shape before, now;             // pose at the last step and at this one
+    std::uint64_t shapeStamp = 0;  // the World's pose clock when `now` was read
+    ShapeSettings settings{};      // the collider's settings when `now` was read
     Aabb swept;                    // around both
     bool fresh = true;             // joined since the last step
   };
@@ -92,6 +94,16 @@ class Physics final : public System {
     GameObject* object = nullptr;
     Rigidbody* body = nullptr;
     Box2D box;
+  };
+  struct Body {
+    Rigidbody* body = nullptr;     // null while the slot is free
+    Vec3 offset{0.0f};             // how far this step moved it
+    std::uint64_t stampBefore = 0; // its object's pose stamp before this step's move
+    std::uint64_t stampAfter = 0;  // and after it; 0 when it did not move
+    const GameObject* frameOf = nullptr;  // the parent whose frame is cached below
+    std::uint64_t frameStamp = 0;
+    Quat toParent = identityQuat();       // world offsets into the parent's space
+    Vec3 parentScale{1.0f};
   };
   struct Pair {
     std::uint64_t key = 0;  // serials of both sides, lower first
@@ -104,7 +116,9 @@ class Physics final : public System {
   static int takeSlot(Table& table, std::vector<int>& freeSlots);
   void refreshBodiesBelow(GameObject& object);
   void moveBodies(float dt);
+  void moveBody(Body& body, Vec3 offset);
   void sweepColliders();
+  Shape shapeNow(Entry& e) const;
   void findPairs();
   void findPairs2D();
   bool sweptTouch(const Entry& a, const Entry& b, Pair& pair) const;
@@ -121,7 +135,7 @@ class Physics final : public System {
   std::vector<int> order_;  // live slots by the low z of their swept bounds
   std::vector<Entry2D> entries2D_;
   std::vector<int> freeEntries2D_;
-  std::vector<Rigidbody*> bodies_;
+  std::vector<Body> bodies_;
   std::vector<int> freeBodies_;
   std::vector<Pair> pairs_, lastPairs_, begun_, ended_, passed_;
   std::vector<Pair> pairs2D_, lastPairs2D_;

@@ -14,16 +14,4 @@ Pose worldPose(const GameObject& object) {
   return pose;
 }
 
-void moveBy(GameObject& object, Vec3 offset) {
-  const GameObject* parent = object.parent();
-  if (!parent) {
-    object.setLocalPosition(object.localPosition() + offset);
-    return;
-  }
-  const Pose frame = worldPose(*parent);
-  if (frame.scale.x == 0.0f || frame.scale.y == 0.0f || frame.scale.z == 0.0f) return;
-  object.setLocalPosition(object.localPosition() +
-                          (glm::inverse(frame.rotation) * offset) / frame.scale);
-}
-
 }  // namespace engine

@@ -18,7 +18,4 @@ struct Pose {
 
 Pose worldPose(const GameObject& object);
 
-// Moves the object by a world-space offset (the offset is taken into its parent's space).
-void moveBy(GameObject& object, Vec3 offset);
-
 }  // namespace engine

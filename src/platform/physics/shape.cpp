@@ -188,6 +188,11 @@ float innerRadius(const Shape& shape) {
   return std::min({shape.half.x, shape.half.y, shape.half.z});
 }
 
+float outerRadius(const Shape& shape) {
+  if (shape.kind == ShapeKind::Box) return glm::length(shape.half);
+  return shape.radius + (shape.kind == ShapeKind::Capsule ? shape.half.x : 0.0f);
+}
+
 Shape movedTo(const Shape& shape, Vec3 center) {
   Shape moved = shape;
   moved.center = center;

@@ -36,6 +36,7 @@ Aabb merged(const Aabb& a, const Aabb& b);        // box around both
 bool touches(const Aabb& a, const Aabb& b);       // the boxes share a point
 bool overlaps(const Shape& a, const Shape& b);    // the shapes share a point
 float innerRadius(const Shape& shape);            // radius of the largest ball inside the shape
+float outerRadius(const Shape& shape);            // radius of the smallest ball around the centre holding it
 Shape movedTo(const Shape& shape, Vec3 center);   // the same shape around another centre
 
 }  // namespace engine

@@ -12,4 +12,8 @@ Shape SphereCollider::worldShape() const {
   return sphereShape(pose.transformPoint(center), radius * std::max({scale.x, scale.y, scale.z}));
 }
 
+ShapeSettings SphereCollider::shapeSettings() const {
+  return {center.x, center.y, center.z, radius, 0.0f, 0.0f, 0.0f, 0.0f};
+}
+
 }  // namespace engine

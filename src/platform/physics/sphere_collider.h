@@ -12,6 +12,7 @@ class SphereCollider : public Behaviour<SphereCollider, Collider> {
   float radius = 0.5f;
 
   Shape worldShape() const override;  // a sphere at the object's pose
+  ShapeSettings shapeSettings() const override;
 };
 
 }  // namespace engine

@@ -46,6 +46,33 @@ TEST_F(PhysicsTest, ABodyUnderAParentMovesInWorldSpace) {
   world.advance(1.0f);
   EXPECT_NEAR(shot.position().x, 10.0f, 1e-3f);
   EXPECT_NEAR(shot.position().z, 5.0f, 1e-3f);
+
+  pool.setEulerAngles(Vec3(0, 180, 0));  // the parent turns: its new frame is used
+  pool.setLocalScale(Vec3(0.5f));
+  const Vec3 turned = shot.position();
+  world.advance(1.0f);
+  const Vec3 moved = shot.position() - turned;
+  EXPECT_NEAR(moved.x, 0.0f, 1e-3f);
+  EXPECT_NEAR(moved.y, 0.0f, 1e-3f);
+  EXPECT_NEAR(moved.z, 5.0f, 1e-3f);
+}
+
+TEST_F(PhysicsTest, CollidersBelowAMovingBodyTravelWithIt) {
+  wall("gate", 3.0f);
+  GameObject& rig = object("rig", Vec3(0, 0, 0));
+  Rigidbody& body = rig.addComponent<Rigidbody>();
+  body.isKinematic = true;
+  body.velocity = Vec3(0, 0, 10);
+  GameObject& arm = object("arm", Vec3(1.5f, 0, 1.0f), &rig);  // 1 ahead of the rig
+  arm.setEulerAngles(Vec3(0, 30, 0));
+  arm.addComponent<BoxCollider>().size = Vec3(0.2f);
+  // The arm reaches 0.14 ahead of its centre, 1 ahead of the rig; the gate's face is at 2.95.
+  steps(9);  // the rig at 1.8
+  EXPECT_TRUE(journal.empty());
+  steps(1);  // at 2.0
+  EXPECT_EQ(journal, (std::vector<std::string>{"gate>enter:arm", "arm>enter:gate", "rig>enter:gate"}));
+  steps(1);  // at 2.2 the arm has passed
+  EXPECT_EQ(journal.size(), 6u);
 }
 
 TEST_F(PhysicsTest, CopiesOfABodyAndItsColliderAreNewMembers) {

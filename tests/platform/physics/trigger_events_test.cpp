@@ -108,6 +108,16 @@ TEST_F(PhysicsTest, AColliderSwitchedBackOnEntersAgain) {
                               "shot>enter:gate"}));
 }
 
+TEST_F(PhysicsTest, ATriggerResizedWhileLiveCoversItsNewSize) {
+  BoxCollider& zone = wall("zone", 0.0f, 1.0f);
+  bullet("shot", Vec3(0, 0, 2), 0.0f);
+  steps(2);
+  EXPECT_TRUE(journal.empty());
+  zone.size.z = 4.0f;
+  steps(1);
+  EXPECT_EQ(journal, (Journal{"zone>enter:shot", "shot>enter:zone"}));
+}
+
 // A gate that consumes the bullets it catches, as the game's gates do.
 struct Consumer : Behaviour<Consumer> {
   void onTriggerEnter(Collider& other) override { other.gameObject().setActive(false); }
