@@ -40,15 +40,17 @@ TEST_F(GateTest, PassingAGreenGateRaisesItsStatisticByTheCountOrAnEleventhOfIt) 
     float Shooting_Mechanic::*stat;
     float added;
     const char* kindText;
+    const char* countText;
   };
-  const Case cases[] = {{Gate_Type::Damage, 5, &Shooting_Mechanic::Shoot_Damage, 5, "Damage"},
-                        {Gate_Type::Range, 11, &Shooting_Mechanic::Shoot_Range, 1, "Range"},
-                        {Gate_Type::FireRate, 5.5f, &Shooting_Mechanic::Shoot_FireRate, 0.5f, "FireRate"},
-                        {Gate_Type::Damage, 0, &Shooting_Mechanic::Shoot_Damage, 0, "Damage"}};
+  const Case cases[] = {{Gate_Type::Damage, 5, &Shooting_Mechanic::Shoot_Damage, 5, "Damage", "+5"},
+                        {Gate_Type::Range, 11, &Shooting_Mechanic::Shoot_Range, 1, "Range", "+11"},
+                        {Gate_Type::FireRate, 5.5f, &Shooting_Mechanic::Shoot_FireRate, 0.5f, "FireRate", "+6"},
+                        {Gate_Type::Damage, 0, &Shooting_Mechanic::Shoot_Damage, 0, "Damage", "+0"}};
   float z = 10;
   for (const Case& c : cases) {
     Gate& g = gate(c.kind, c.count, 1, {0, 0, z += 10});
     EXPECT_EQ(g.Text_Powerup_Type->text, c.kindText);
+    EXPECT_EQ(count(g), c.countText);
     EXPECT_EQ(colour(g), kGreen);
     const float before = mechanic->*c.stat;
     runPlayerThrough(g.gameObject());

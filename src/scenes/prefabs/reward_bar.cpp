@@ -71,12 +71,12 @@ RewardedBar& buildRewardBar(engine::World& world, engine::GameObject& panel) {
   engine::GameObject& bar = makeImage(world, panel, "RewardBar", {{0.5f, 0.45f}, {0, 0}, {kBarWidth, kBarHeight}}, engine::kClear).gameObject();
   for (const Zone& zone : kZones) buildZone(world, bar, zone);
   RewardedBar& rewards = buildNeedle(world, bar);
-  rewards.Cash_txt = rewardLabel(world, panel, "Cash_txt", -300, 300, "0", 64);
-  rewards.Diamond_txt = rewardLabel(world, panel, "Diamond_txt", 0, 300, "0", 64);
-  rewards.Gift_txt = rewardLabel(world, panel, "Gift_txt", 300, 300, "0", 64);
-  rewards.Cash_txt_m = rewardLabel(world, panel, "Cash_txt_m", -300, 200, "+0", 48);
-  rewards.Diamond_txt_m = rewardLabel(world, panel, "Diamond_txt_m", 0, 200, "+0", 48);
-  rewards.Gift_txt_m = rewardLabel(world, panel, "Gift_txt_m", 300, 200, "+0", 48);
+  rewards.Cash_txt = rewardLabel(world, panel, "RewardCash", -300, 300, "0", 64);
+  rewards.Diamond_txt = rewardLabel(world, panel, "RewardDiamond", 0, 300, "0", 64);
+  rewards.Gift_txt = rewardLabel(world, panel, "RewardGift", 300, 300, "0", 64);
+  rewards.Cash_txt_m = rewardLabel(world, panel, "ExtraCash", -300, 200, "+0", 48);
+  rewards.Diamond_txt_m = rewardLabel(world, panel, "ExtraDiamond", 0, 200, "+0", 48);
+  rewards.Gift_txt_m = rewardLabel(world, panel, "ExtraGift", 300, 200, "+0", 48);
   makeButton(world, panel, "ByAdButton", {{0.5f, 0.3f}, {-230, 0}, {420, 170}}, "CLAIM (AD)", kAd)
       .onClick(rewards, &RewardedBar::ByAd);
   makeButton(world, panel, "ByDiamondButton", {{0.5f, 0.3f}, {230, 0}, {420, 170}}, "CLAIM (10)", kDiamond)
