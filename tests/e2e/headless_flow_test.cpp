@@ -4,6 +4,7 @@
 #include "flow/player_pref_manager.h"
 #include "run/mission.h"
 #include "scenes/gameplay_fixture.h"
+#include "track/rewarded_bar.h"
 #include "support/program.h"
 #include "support/temp_dir.h"
 
@@ -36,13 +37,18 @@ TEST_F(HeadlessFlowTest, SplashMenuLevelRewardAndBackToTheMenu) {
   EXPECT_TRUE(shown("LvlCompleteMenu"));
   EXPECT_EQ(PlayerPrefManager::GetLevel(), 2);
 
+  // The reward bar's diamond claim: the multiplied reward, less the 10 diamonds it costs.
+  advance(0.5f);
   const Level& layout = *ReferenceManager::Instance->level;
-  const int cash = 100 + layout.Current_Level_CashReward;
-  screens().MultiplyReward(1);
-  screens().Next();
-  advance(2.1f);
-  EXPECT_EQ(world.activeScene(), 1);
-  EXPECT_EQ(PlayerPrefManager::GetCash(), cash);
+  const int multiple = world.findComponent<RewardedBar>()->multiple;
+  ASSERT_TRUE(press("ByDiamondButton"));
+  EXPECT_EQ(PlayerPrefManager::GetCash(), 100 + multiple * layout.Current_Level_CashReward);
+  EXPECT_EQ(PlayerPrefManager::GetDiamond(), 10 + multiple * layout.Current_Level_DiamondReward - 10);
+  EXPECT_EQ(PlayerPrefManager::GetGift(), multiple * layout.Current_Level_GiftReward);
+  advance(1.9f);
+  EXPECT_EQ(world.activeScene(), 2);
+  advance(0.2f);
+  EXPECT_EQ(world.activeScene(), 1) << "level 2 is next: no bonus offer";
   EXPECT_EQ(PlayerPrefManager::GetLevel(), 2);
 }
 
