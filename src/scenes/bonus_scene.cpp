@@ -3,6 +3,8 @@
 #include "flow/globel_event_system.h"
 #include "platform/physics/box_collider.h"
 #include "run/exit_gate.h"
+#include "run/spline_move.h"
+#include "scenes/prefabs/rig.h"
 #include "scenes/scene_holders.h"
 #include "scenes/ui_builder.h"
 
@@ -26,9 +28,11 @@ void buildExitGate(engine::World& world) {
 
 void buildBonusScene(engine::World& world) {
   ReferenceManager& registry = buildRegistry(world);
-  engine::GameObject& rig = world.create("Player");
-  rig.setTag("Player");
-  world.create("Character", &rig);
+  SplineMove& mover = *buildBonusRig(world).getComponent<SplineMove>();
+  registry.spline_Move = mover;
+  engine::GameObject& end = world.create("LastPoint");
+  end.setPosition({0.0f, 0.0f, kTrackLength + 5.0f});  // past the exit gate
+  mover.LastPoint = end;
   buildExitGate(world);
 
   engine::GameObject& canvas = makeCanvas(world, "BonusCanvas");
