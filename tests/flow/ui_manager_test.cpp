@@ -20,12 +20,6 @@ namespace {
 
 using UiManagerTest = GameplayTest;
 
-// Counts the raises of a mission event.
-struct Probe : engine::Behaviour<Probe> {
-  int raised = 0;
-  void hit() { ++raised; }
-};
-
 const SoundManger& sounds() { return *ReferenceManager::Instance->sound_Manger; }
 
 TEST_F(UiManagerTest, AFreshStoreShowsLevelOneWithTheStartingCurrencies) {
@@ -40,13 +34,11 @@ TEST_F(UiManagerTest, AFreshStoreShowsLevelOneWithTheStartingCurrencies) {
 
 TEST_F(UiManagerTest, TheStartControlRaisesMissionStartedOnceAndHidesItself) {
   playLevel(4);
-  Probe* probe = nullptr;
-  build([&] { probe = &world.create("probe").addComponent<Probe>(); });
-  hub().OnMissionStarted.subscribe<&Probe::hit>(*probe);
+  const EventProbe& started = listen(hub().OnMissionStarted);
   EXPECT_TRUE(press("StartButton"));
-  EXPECT_EQ(probe->raised, 1);
+  EXPECT_EQ(started.raised, 1);
   EXPECT_FALSE(press("StartButton"));
-  EXPECT_EQ(probe->raised, 1);
+  EXPECT_EQ(started.raised, 1);
   EXPECT_TRUE(shown("InGameUi"));
 }
 

@@ -48,6 +48,13 @@ bool GameplayTest::press(const std::string& button) {
   return control && control->press();
 }
 
+EventProbe& GameplayTest::listen(MissionEvent& event) {
+  EventProbe* probe = nullptr;
+  build([&] { probe = &world.create("probe").addComponent<EventProbe>(); });
+  event.subscribe<&EventProbe::heard>(*probe);
+  return *probe;
+}
+
 std::string GameplayTest::label(const std::string& name) const {
   engine::GameObject* object = world.find(name);
   engine::Text* text = object ? object->getComponent<engine::Text>() : nullptr;
