@@ -1,16 +1,13 @@
 #include "track/scale_pulse.h"
 
 #include "platform/core/game_object.h"
-#include "platform/core/ref.h"
 #include "platform/tween/tweens.h"
 
+// The way back is a second tween that waits for the way out to end, rather
+// than a completion callback: a pulse then costs no heap allocation, however
+// many bullets hit per frame.
 void PulseScale(engine::GameObject& target, ScaleStep out, ScaleStep back) {
-  engine::Ref<engine::GameObject> self = &target;
-  engine::Tweens::of(target.world())
-      .scale(target, out.scale, out.seconds)
-      .setEase(out.ease)
-      .onComplete([self, back] {
-        if (!self) return;
-        engine::Tweens::of(self->world()).scale(*self, back.scale, back.seconds).setEase(back.ease);
-      });
+  engine::Tweens& tweens = engine::Tweens::of(target.world());
+  tweens.scale(target, out.scale, out.seconds).setEase(out.ease);
+  tweens.scale(target, back.scale, back.seconds).setEase(back.ease).setDelay(out.seconds);
 }

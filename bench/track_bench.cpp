@@ -1,0 +1,116 @@
+// A gameplay frame with the real track objects under fire: the rig's four guns
+// send 300 piercing bullets through a strip of stat gates, walls and bonus gates
+// whose counters never run out, so every frame counts hits, rewrites labels and
+// starts hit pulses.
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "alloc_counter.h"
+#include "flow/reference_manager.h"
+#include "guns/bullet_pooler.h"
+#include "guns/shooting_mechanic.h"
+#include "platform/content/content_node.h"
+#include "platform/core/world.h"
+#include "platform/haptics/recording_haptics.h"
+#include "platform/input/scripted_input.h"
+#include "platform/physics/physics.h"
+#include "platform/store/memory_store.h"
+#include "platform/tween/tweens.h"
+#include "run/player_controller.h"
+#include "run/spline_move.h"
+#include "scenes/layout_prefab.h"
+#include "scenes/level_layout.h"
+#include "scenes/prefabs/bullet.h"
+#include "scenes/prefabs/hit_effect.h"
+#include "scenes/prefabs/rig.h"
+#include "scenes/scene_holders.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr int kRows = 50;               // each row: a stat gate, a wall and a bonus gate
+constexpr float kRowSpacing = 5.0f;
+constexpr float kFireRate = 15.0f;      // 4 points × 15 volleys × 5 s of life = 300 in flight
+constexpr float kRange = 25.0f;
+constexpr float kFrame = 1.0f / 60.0f;
+
+// Rows across the three lanes the four guns cover; counts so large they never break.
+std::string strip() {
+  std::string objects;
+  for (int row = 0; row < kRows; ++row) {
+    const std::string z = std::to_string(10.0f + kRowSpacing * row);
+    objects += std::string(row ? "," : "") +
+               R"({"kind": "Gate", "position": [-0.6, 0, )" + z +
+               R"(], "Gate_Type": "Damage", "Total_Count": 5, "Multiplier": 1},)" +
+               R"({"kind": "Wall", "position": [0, 0, )" + z + R"(], "Total_Count": 1e9},)" +
+               R"({"kind": "BonusGate", "position": [0.6, 0, )" + z +
+               R"(], "Bouns_Type": "Cash", "Total_Count": 0, "Multiplier": 0})";
+  }
+  return R"({"SpwanPosition": [0, 0, 0], "LastPoint": [0, 0, 400], "Current_Level_CashReward": 1,
+             "Current_Level_DiamondReward": 0, "Current_Level_GiftReward": 0, "objects": [)" +
+         objects + "]}";
+}
+
+void buildScene(World& world, const UpgradeGunShooting& table, const LevelLayout& layout) {
+  ReferenceManager& registry = buildRegistry(world);
+  GameObject& rig = buildRig(world, {&table});
+  registry.spline_Move = rig.getComponent<SplineMove>();
+  registry.player_Controller = rig.getComponent<PlayerController>();
+  buildBulletPool(world);
+  buildHitEffectPool(world);
+  world.instantiate(buildLayoutTemplate(world, layout));
+}
+
+void startFiring(Shooting_Mechanic& mechanic) {
+  constexpr std::size_t kFourGuns = 3;
+  for (std::size_t k = 0; k < mechanic.Guns.size(); ++k) {
+    mechanic.Guns[k]->setActive(k == kFourGuns);
+    mechanic.Bullet_Shoot_Points[k]->setActive(k == kFourGuns);
+  }
+  mechanic.UpdateShootPoints();
+  mechanic.Max_Shoot_FireRate = mechanic.Shoot_FireRate = kFireRate;
+  mechanic.Max_Shoot_Range = mechanic.Shoot_Range = kRange;
+  mechanic.UsePenetration = true;
+  mechanic.GameStarted();
+}
+
+void BM_TrackObjectsUnderFire(benchmark::State& state) {
+  Log log;
+  Random random(1);
+  World world(log, random);
+  MemoryStore store;
+  Tweens tweens;
+  Physics physics(world);
+  ScriptedInput input;
+  RecordingHaptics haptics;
+  world.provide<Store>(store);
+  world.addSystem(tweens);
+  world.provide(tweens);
+  world.provide(physics);
+  world.addSystem(input);
+  world.provide<Input>(input);
+  world.provide<Haptics>(haptics);
+  UpgradeGunShooting table;
+  table.Upgrade_GunShooting.push_back({Gun_Level::Level_1, kFireRate, kRange, 1.0f});
+  const LevelLayout layout = readLevelLayout(ContentNode::parse(strip(), "bench strip"));
+
+  world.registerScene(2, [&](World& w) { buildScene(w, table, layout); });
+  world.loadSceneNow(2);
+  world.advance(0.6f, kFrame);
+  startFiring(*Shooting_Mechanic::instance);
+  world.advance(12.0f, kFrame);  // pools and tween records have grown to the steady state
+
+  const std::uint64_t before = bench::allocations();
+  for (auto _ : state) world.step(kFrame);
+  bench::reportAllocsPerFrame(state, before);
+  int flying = 0;
+  for (const auto& bullet : Bullet_Pooler::instance->bullets) flying += bullet->activeSelf() ? 1 : 0;
+  state.counters["bullets_in_flight"] = flying;
+  world.destroyAll();
+}
+BENCHMARK(BM_TrackObjectsUnderFire)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
