@@ -4,6 +4,7 @@
 
 #include "scenes/prefabs/finish_point_kind.h"
 #include "scenes/prefabs/gun_table.h"
+#include "scenes/prefabs/speed_zone_kind.h"
 #include "scenes/prefabs/gate_kinds.h"
 #include "scenes/prefabs/pickup_kinds.h"
 #include "scenes/prefabs/target_kinds.h"
@@ -15,6 +16,7 @@ const std::map<std::string, LevelKind, std::less<>>& kinds() {
   static const std::map<std::string, LevelKind, std::less<>> table = {
       {"FinishPoint", finishPointKind()},
       {"GunTable", gunTableKind()},
+      {"ChangePlayerSpeed", speedZoneKind()},
       {"Gate", gateKind()}, {"GateSpawner", gateSpawnerKind()}, {"BulletGateSpawner", bulletGateSpawnerKind()},
       {"BonusGate", bonusGateKind()}, {"AddGunGate", addGunGateKind()},
       {"Wall", wallKind()}, {"Gift", giftKind()}, {"TNT", tntKind()}, {"Tower", towerKind()},

@@ -3,37 +3,19 @@
 #include "flow/player_pref_manager.h"
 #include "guns/gun_table.h"
 #include "guns/shooting_mechanic.h"
-#include "platform/haptics/recording_haptics.h"
-#include "platform/input/scripted_input.h"
-#include "platform/physics/physics.h"
-#include "scenes/gameplay_fixture.h"
 #include "scenes/level_kinds.h"
+#include "scenes/prefabs/physics_gameplay_fixture.h"
 
 namespace {
 
-struct GunTableKindTest : GameplayTest {
-  GunTableKindTest() {
-    world.provide(physics);
-    world.addSystem(input);
-    world.provide<engine::Input>(input);
-    world.provide<engine::Haptics>(haptics);
-  }
-  ~GunTableKindTest() override { world.destroyAll(); }  // while physics still exists
-  engine::Physics physics{world};
-  engine::ScriptedInput input;
-  engine::RecordingHaptics haptics;
-};
+using GunTableKindTest = PhysicsGameplayTest;
 
 // Level 4's layout sends guns from an add-gun gate to the gun table half way.
 TEST_F(GunTableKindTest, TheRigOfScene2StopsAtTheLayoutsTableTakesItsGunsAndFinishes) {
   playLevel(4);
   ASSERT_NE(GunTable::Instance.get(), nullptr);
-  ASSERT_TRUE(press("StartButton"));
   bool stopped = false;
-  for (int f = 0; f < 60 * 60 && !shown("LvlCompleteMenu"); ++f) {
-    frame();
-    stopped = stopped || GunTable::Instance->isReachedOnTable;
-  }
+  playToTheEnd([&] { stopped = stopped || GunTable::Instance->isReachedOnTable; });
   EXPECT_TRUE(stopped);
   EXPECT_TRUE(shown("LvlCompleteMenu"));
   EXPECT_EQ(PlayerPrefManager::GetLevel(), 5);

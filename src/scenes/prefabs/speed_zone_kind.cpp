@@ -1,0 +1,34 @@
+#include "scenes/prefabs/speed_zone_kind.h"
+
+#include "run/change_player_speed.h"
+#include "scenes/prefabs/track_shapes.h"
+
+namespace {
+
+constexpr float kWidth = 6.0f;  // across the whole track
+const engine::Vec4 kStrip{0.3f, 0.6f, 1.0f, 0.5f};
+
+void check(const engine::ContentNode& object) {
+  readNumberAtLeast(object, "length", 0.1f);
+  readChoice(object, "movementType", {"Forward", "Backward"});
+  object.number("endPoint");
+  readNumberAtLeast(object, "time", 0.1f);
+}
+
+void build(engine::World& world, engine::GameObject& layout, const PlacedObject& placed) {
+  const engine::ContentNode& values = placed.values;
+  const float length = values.number("length");
+  engine::GameObject& zone = placeOnLayout(world, layout, "SpeedZone", placed.position);
+  makeTriggerVolume(zone, {kWidth, 3.0f, length});
+  makeShape(world, zone, "Strip", engine::Mesh::Cube, {0.0f, 0.01f, 0.0f}, {kWidth, 0.02f, length}, kStrip);
+  engine::GameObject& end = world.create("endPoint", &zone);
+  end.setLocalPosition({0.0f, 0.0f, values.number("endPoint")});
+  ChangePlayerSpeed& change = zone.addComponent<ChangePlayerSpeed>();
+  change.movementType = static_cast<MovementType>(readChoice(values, "movementType", {"Forward", "Backward"}));
+  change.endPoint = end;
+  change.time = values.number("time");
+}
+
+}  // namespace
+
+LevelKind speedZoneKind() { return {check, build}; }
