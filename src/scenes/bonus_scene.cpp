@@ -3,6 +3,7 @@
 #include "flow/globel_event_system.h"
 #include "platform/physics/box_collider.h"
 #include "run/exit_gate.h"
+#include "scenes/palette.h"
 #include "run/spline_move.h"
 #include "scenes/prefabs/rig.h"
 #include "scenes/scene_holders.h"
@@ -10,7 +11,6 @@
 
 namespace {
 
-const engine::Color kGo{0.3f, 0.85f, 0.3f, 1.0f};
 constexpr float kTrackLength = 150.0f;
 
 // The way out at the end of the bonus track, wide enough that no rig slips past.
@@ -37,7 +37,7 @@ void buildBonusScene(engine::World& world) {
 
   engine::GameObject& canvas = makeCanvas(world, "BonusCanvas");
   engine::GameObject& panel = makePanel(world, canvas, "BonusUi");
-  engine::Button& start = makeButton(world, panel, "BonusStartButton", {{0.5f, 0.2f}, {0, 0}, {700, 200}}, "TAP TO START", kGo);
+  engine::Button& start = makeButton(world, panel, "BonusStartButton", {{0.5f, 0.2f}, {0, 0}, {700, 200}}, "TAP TO START", palette::kGo);
   start.onClick(*registry.GlobelEventSystem, &GlobelEventSystem::MissionStarted);
   start.onClick<engine::Button>(start, [](engine::Button& self) { self.gameObject().setActive(false); });
 }

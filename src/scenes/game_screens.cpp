@@ -1,30 +1,24 @@
 #include "scenes/game_screens.h"
 
 #include "scenes/prefabs/reward_bar.h"
+#include "scenes/palette.h"
 #include "scenes/scene_table.h"
 #include "scenes/ui_builder.h"
 #include "track/cash_animation.h"
 
 namespace {
 
-const engine::Color kShade{0.0f, 0.0f, 0.0f, 0.6f};
-const engine::Color kBarColor{0.1f, 0.1f, 0.2f, 0.7f};
-const engine::Color kGo{0.3f, 0.85f, 0.3f, 1.0f};
-const engine::Color kLater{0.6f, 0.6f, 0.65f, 1.0f};
-const engine::Color kCash{1.0f, 0.82f, 0.2f, 1.0f};
-const engine::Color kDiamond{0.4f, 0.85f, 1.0f, 1.0f};
-
 // A currency bar at the top of the screen: icon and amount.
 engine::Text& currencyBar(engine::World& world, engine::GameObject& panel, const char* name,
                           const char* amount, float x, engine::Color iconColor, const char* icon) {
-  engine::Image& bar = makeImage(world, panel, name, {{x, 1.0f}, {0, -90}, {320, 100}}, kBarColor);
+  engine::Image& bar = makeImage(world, panel, name, {{x, 1.0f}, {0, -90}, {320, 100}}, palette::kBar);
   makeImage(world, bar.gameObject(), "Icon", {{0.0f, 0.5f}, {50, 0}, {80, 80}}, iconColor, icon);
   return makeLabel(world, bar.gameObject(), amount, {{0.5f, 0.5f}, {30, 0}, {220, 90}}, "0", 60.0f);
 }
 
 engine::GameObject& titledPanel(engine::World& world, engine::GameObject& canvas, const char* name,
                                 const char* title) {
-  engine::GameObject& panel = makePanel(world, canvas, name, kShade);
+  engine::GameObject& panel = makePanel(world, canvas, name, palette::kShade);
   makeLabel(world, panel, "Title", {{0.5f, 0.8f}, {0, 0}, {1000, 160}}, title, 110.0f);
   return panel;
 }
@@ -33,9 +27,9 @@ void buildInGamePanel(engine::World& world, engine::GameObject& canvas, UiManage
   engine::GameObject& panel = makePanel(world, canvas, "InGameUi");
   makeLabel(world, panel, "LevelCaption", {{0.5f, 1.0f}, {0, -70}, {300, 60}}, "LEVEL", 48.0f);
   ui.Level_Text = &makeLabel(world, panel, "Level_Text", {{0.5f, 1.0f}, {0, -140}, {300, 90}}, "1", 80.0f);
-  ui.Cash_txt = &currencyBar(world, panel, "CashBar", "Cash_txt", 0.2f, kCash, "cash");
-  ui.Diamond_txt = &currencyBar(world, panel, "DiamondBar", "Diamond_txt", 0.8f, kDiamond, "diamond");
-  engine::Button& start = makeButton(world, panel, "StartButton", {{0.5f, 0.2f}, {0, 0}, {700, 200}}, "TAP TO START", kGo);
+  ui.Cash_txt = &currencyBar(world, panel, "CashBar", "Cash_txt", 0.2f, palette::kCash, "cash");
+  ui.Diamond_txt = &currencyBar(world, panel, "DiamondBar", "Diamond_txt", 0.8f, palette::kDiamond, "diamond");
+  engine::Button& start = makeButton(world, panel, "StartButton", {{0.5f, 0.2f}, {0, 0}, {700, 200}}, "TAP TO START", palette::kGo);
   start.onClick(ui, &UiManager::OnStartGame);
   start.onClick<engine::Button>(start, [](engine::Button& self) { self.gameObject().setActive(false); });
   ui.InGameUi = &panel;
@@ -43,7 +37,7 @@ void buildInGamePanel(engine::World& world, engine::GameObject& canvas, UiManage
 
 void buildCompletePanel(engine::World& world, engine::GameObject& canvas, UiManager& ui) {
   engine::GameObject& panel = titledPanel(world, canvas, "LvlCompleteMenu", "LEVEL COMPLETE");
-  engine::Image& cash = makeImage(world, panel, "Cash_Animation", {{0.5f, 0.5f}, {0, 0}, {200, 200}}, kCash, "cash");
+  engine::Image& cash = makeImage(world, panel, "Cash_Animation", {{0.5f, 0.5f}, {0, 0}, {200, 200}}, palette::kCash, "cash");
   // The reward's cash flies up to the cash bar of the in-game panel.
   cash.gameObject().addComponent<CashAnimation>().targetPosition = ui.Cash_txt->gameObject().parent();
   cash.gameObject().setActive(false);
@@ -54,16 +48,16 @@ void buildCompletePanel(engine::World& world, engine::GameObject& canvas, UiMana
 
 void buildBonusPanel(engine::World& world, engine::GameObject& canvas, UiManager& ui) {
   engine::GameObject& panel = titledPanel(world, canvas, "BonusePanel", "BONUS LEVEL!");
-  makeButton(world, panel, "PlayBonusButton", {{0.5f, 0.35f}, {0, 0}, {700, 200}}, "PLAY", kGo)
+  makeButton(world, panel, "PlayBonusButton", {{0.5f, 0.35f}, {0, 0}, {700, 200}}, "PLAY", palette::kGo)
       .onClick(ui, &UiManager::PlayBonusLevel);
-  engine::Button& skip = makeButton(world, panel, "SkipBonusButton", {{0.5f, 0.2f}, {0, 0}, {500, 140}}, "NO THANKS", kLater);
+  engine::Button& skip = makeButton(world, panel, "SkipBonusButton", {{0.5f, 0.2f}, {0, 0}, {500, 140}}, "NO THANKS", palette::kLater);
   skip.onClick<engine::Button>(skip, [](engine::Button& self) { self.world().loadScene(kMainMenuScene); });
   ui.BonusePanel = &panel;
 }
 
 void buildNewGunPanel(engine::World& world, engine::GameObject& canvas, UiManager& ui) {
   engine::GameObject& panel = titledPanel(world, canvas, "NewGunPanel", "NEW GUN UNLOCKED");
-  makeButton(world, panel, "NewGunContinueButton", {{0.5f, 0.2f}, {0, 0}, {700, 200}}, "CONTINUE", kGo)
+  makeButton(world, panel, "NewGunContinueButton", {{0.5f, 0.2f}, {0, 0}, {700, 200}}, "CONTINUE", palette::kGo)
       .onClick<UiManager>(ui, [](UiManager& screens) {
         if (screens.NewGunPanel) screens.NewGunPanel->setActive(false);
         if (screens.LvlCompleteMenu) screens.LvlCompleteMenu->setActive(true);

@@ -1,26 +1,19 @@
 #include "scenes/splash_scene.h"
 
 #include "flow/splash_screen.h"
+#include "scenes/palette.h"
 #include "scenes/services_prefab.h"
 #include "scenes/ui_builder.h"
-
-namespace {
-
-const engine::Color kBackground{0.16f, 0.55f, 0.95f, 1.0f};
-const engine::Color kBarBack{0.05f, 0.2f, 0.45f, 1.0f};
-const engine::Color kBarFill{1.0f, 0.82f, 0.2f, 1.0f};
-
-}  // namespace
 
 void buildSplashScene(engine::World& world, const GameContent& content) {
   buildServices(world, content.tuning.ads);
   engine::GameObject& canvas = makeCanvas(world, "SplashCanvas");
-  engine::GameObject& panel = makePanel(world, canvas, "Splash", kBackground);
+  engine::GameObject& panel = makePanel(world, canvas, "Splash", palette::kSky);
   engine::Image& logo = makeImage(world, panel, "Logo", {{0.5f, 0.6f}, {0, 0}, {720, 360}}, engine::kWhite, "logo");
   makeLabel(world, logo.gameObject(), "Title", {{0.5f, 0.5f}, {0, 0}, {720, 200}}, "TRACKFIRE", 120.0f).color =
-      kBackground;
-  engine::Image& back = makeImage(world, panel, "BarBack", {{0.5f, 0.2f}, {0, 0}, {800, 60}}, kBarBack);
-  engine::Image& fill = makeImage(world, back.gameObject(), "BarFill", {{0.5f, 0.5f}, {0, 0}, {780, 44}}, kBarFill);
+      palette::kSky;
+  engine::Image& back = makeImage(world, panel, "BarBack", {{0.5f, 0.2f}, {0, 0}, {800, 60}}, palette::kBar);
+  engine::Image& fill = makeImage(world, back.gameObject(), "BarFill", {{0.5f, 0.5f}, {0, 0}, {780, 44}}, palette::kCash);
   fill.fillMethod = engine::FillMethod::Horizontal;
   fill.setFillAmount(0.0f);
   makeLabel(world, panel, "Loading", {{0.5f, 0.2f}, {0, 80}, {800, 60}}, "LOADING", 44.0f);
