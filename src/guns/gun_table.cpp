@@ -59,7 +59,7 @@ int GunTable::capacity() const {
 }
 
 void GunTable::AddGun() {
-  if (isReachedOnTable || Count > 3 || Count < 0 || Count >= capacity()) return;
+  if (isReachedOnTable || Count < 0 || Count >= capacity()) return;
   jumpDisplayOntoTable();
 }
 
@@ -121,9 +121,8 @@ void GunTable::handOver(engine::Ref<engine::GameObject> gun) {
 }
 
 void GunTable::resumePlay(engine::Ref<engine::GameObject> gun) {
-  if (Shooting_Mechanic* mechanic = Shooting_Mechanic::instance.get()) mechanic->canShoot = true;
+  setShooting(true);
   setControl(true);
-  if (Shooting_Mechanic* mechanic = Shooting_Mechanic::instance.get()) mechanic->isStarted = true;
   StartWithGuns();
   if (gun) gun->setActive(false);
   engine::Tweens::of(world()).delayedCall(*this, kRunOnDelay, [] {

@@ -94,18 +94,20 @@ TEST_F(PlayerControllerTest, EachInputPathMovesTheRigByItsOwnRule) {
   EXPECT_GT(x(), 0.0f);
 }
 
-TEST_F(PlayerControllerTest, InputHasNoEffectWithoutControl) {
-  input.setKey(engine::Key::Right, true);
-  advance(0.2f);
-  ASSERT_GT(x(), 0.0f);
-  const float before = x();
-  for (bool atTable : {true, false}) {
-    if (atTable)
-      steering().canControl = false;
-    else
-      completeMission();
-    advance(0.2f);
-    EXPECT_EQ(x(), before);
+TEST_F(PlayerControllerTest, InputHasNoEffectBeforeTheStartAtAGunTableOrAfterCompletion) {
+  enum class Moment { BeforeStart, AtTable, AfterCompletion };
+  for (Moment moment : {Moment::BeforeStart, Moment::AtTable, Moment::AfterCompletion}) {
+    SCOPED_TRACE(static_cast<int>(moment));
+    buildScene();
+    frame();
+    if (moment != Moment::BeforeStart) startMission();
+    if (moment == Moment::AtTable) steering().canControl = false;
+    if (moment == Moment::AfterCompletion) completeMission();
+    putAt(3.0f);
+    input.setKey(engine::Key::Right, true);
+    advance(0.3f);
+    EXPECT_EQ(x(), 3.0f) << "neither moved nor clamped";
+    input.setKey(engine::Key::Right, false);
   }
 }
 
