@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "flow/player_pref_manager.h"
+#include "platform/haptics/recording_haptics.h"
+#include "platform/input/scripted_input.h"
+#include "platform/physics/physics.h"
 #include "scenes/gameplay_fixture.h"
 
 namespace {
@@ -8,6 +11,14 @@ namespace {
 // The reward bar as the gameplay scene builds it on its level-complete panel.
 class RewardBarSceneTest : public GameplayTest {
  protected:
+  RewardBarSceneTest() {
+    world.provide(physics);
+    world.addSystem(input);
+    world.provide<engine::Input>(input);
+    world.provide<engine::Haptics>(haptics);
+  }
+  ~RewardBarSceneTest() override { world.destroyAll(); }  // while physics still exists
+
   void finishFirstLevel() {
     startServices();
     PlayerPrefManager::SetCash(0);
@@ -16,6 +27,10 @@ class RewardBarSceneTest : public GameplayTest {
     completeLevel();
     frame();
   }
+
+  engine::Physics physics{world};
+  engine::ScriptedInput input;
+  engine::RecordingHaptics haptics;
 };
 
 TEST_F(RewardBarSceneTest, TheOpenedPanelShowsTheLayoutsRewardAndTheDiamondClaimPaysAndMovesOn) {
@@ -23,12 +38,25 @@ TEST_F(RewardBarSceneTest, TheOpenedPanelShowsTheLayoutsRewardAndTheDiamondClaim
   EXPECT_EQ(label("RewardCash"), "100");
   EXPECT_EQ(label("RewardDiamond"), "2");
   EXPECT_EQ(label("RewardGift"), "0");
-  EXPECT_TRUE(press("ByDiamondButton"));
-  EXPECT_EQ(PlayerPrefManager::GetCash(), 100);
-  EXPECT_EQ(PlayerPrefManager::GetDiamond(), 10 + 2 - 10);
+  EXPECT_TRUE(press("ByDiamondButton"));  // the needle starts in 2X
+  EXPECT_EQ(PlayerPrefManager::GetCash(), 200);
+  EXPECT_EQ(PlayerPrefManager::GetDiamond(), 10 + 4 - 10);
   EXPECT_TRUE(shown("Cash_Animation"));
   advance(2.1f);
   EXPECT_EQ(world.activeScene(), 1) << "back to the main menu";
+}
+
+// The needle sweeps the bar from its left end, easing in and out over 1.2 s:
+// it starts in 2X and stands over the 8X zone in the middle 0.6 s later.
+TEST_F(RewardBarSceneTest, TheSwingingNeedleCrossesTheZonesAndTheClaimPaysTheZoneItLastEntered) {
+  finishFirstLevel();
+  advance(0.1f);
+  EXPECT_EQ(label("ExtraCash"), "+100");
+  advance(0.5f);
+  EXPECT_EQ(label("ExtraCash"), "+700");
+  EXPECT_EQ(label("ExtraDiamond"), "+14");
+  EXPECT_TRUE(press("ByDiamondButton"));
+  EXPECT_EQ(PlayerPrefManager::GetCash(), 800);
 }
 
 TEST_F(RewardBarSceneTest, TheAdClaimPaysNothingUntilAnAdHasBeenWatched) {
