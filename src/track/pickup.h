@@ -13,11 +13,11 @@ class Text;
 class UiManager;
 
 struct PickupValue {
-  EffectTemplate effect;                    // spawned where the pickup lay
-  int (*read)();                            // the stored balance
-  void (*write)(int);
-  int amount;                               // added to it
-  engine::Ref<engine::Text> UiManager::*label;  // the counter showing the balance
+  EffectTemplate effect;                        // spawned where the pickup lay
+  int (*read)();                                // the stored balance
+  void (*write)(int);                           // and its setter
+  int amount;                                   // added to it
+  engine::Ref<engine::Text> UiManager::*label;  // the in-game counter showing the balance
 };
 
-void CollectPickup(engine::GameObject& pickup, const PickupValue& value);
+void CollectPickup(engine::GameObject& pickup, const PickupValue& value);  // the whole collection, once
