@@ -29,7 +29,8 @@ Engine::Engine(const Options& options)
       analyticsJournal(options.dataDir / "analytics.jsonl", log),
       gameAnalytics(analyticsJournal),
       appAnalytics(analyticsJournal),
-      world(log, random) {
+      world(log, random),
+      physics(world) {
   world.provide<Engine>(*this);
   world.provide<Store>(*store);
   world.addSystem(tweens);

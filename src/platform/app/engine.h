@@ -20,6 +20,7 @@
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/world.h"
+#include "platform/physics/physics.h"
 #include "platform/store/store.h"
 #include "platform/tween/tweens.h"
 
@@ -48,6 +49,7 @@ class Engine {
   JournalGameAnalytics gameAnalytics;
   JournalAppAnalytics appAnalytics;
   World world;
+  Physics physics;               // after the World, whose frame it joins
 
  private:
   bool quitRequested_ = false;
