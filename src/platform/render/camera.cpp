@@ -21,10 +21,16 @@ Vec2 halfExtentsAt(const Camera& camera, float depth) {
 
 }  // namespace
 
+// The first tagged object usually holds it; the full search (which allocates) is
+// only for scenes with several tagged objects.
 Camera* Camera::main(const World& world) {
+  auto live = [](const GameObject* object) -> Camera* {
+    Camera* camera = object ? object->getComponent<Camera>() : nullptr;
+    return camera && camera->isActiveAndEnabled() ? camera : nullptr;
+  };
+  if (Camera* first = live(world.findWithTag(kMainTag))) return first;
   for (GameObject* object : world.findAllWithTag(kMainTag))
-    if (Camera* camera = object->getComponent<Camera>(); camera && camera->isActiveAndEnabled())
-      return camera;
+    if (Camera* camera = live(object)) return camera;
   return nullptr;
 }
 
