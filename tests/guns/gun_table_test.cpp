@@ -112,4 +112,19 @@ TEST_F(GunTableTest, TheRigLeavesWithTheSetForTheGunsCollected) {
   }
 }
 
+TEST_F(GunTableTest, ACountOutsideTheRigsGunSetsShowsTheNearestSetAndSaysSo) {
+  struct Case {
+    int count, set;
+  };
+  for (const Case c : {Case{9, 3}, Case{0, 0}, Case{-2, 0}}) {
+    SCOPED_TRACE(c.count);
+    log.clear();
+    table().Count = c.count;
+    mechanic().ActiveGuns();
+    EXPECT_EQ(shownSet(), c.set);
+    EXPECT_TRUE(mechanic().Bullet_Shoot_Points[static_cast<std::size_t>(c.set)]->activeSelf());
+    EXPECT_EQ(log.count(engine::LogLevel::Error), 1);
+  }
+}
+
 }  // namespace
