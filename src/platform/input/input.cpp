@@ -44,10 +44,10 @@ void Input::updateTouches() {
     t.fingerId = f.id;
     t.position = f.position;
     t.deltaPosition = f.isNew ? Vec2(0.0f) : f.position - f.lastFrame;
-    t.phase = f.ended                           ? TouchPhase::Ended
-              : f.isNew                         ? TouchPhase::Began
-              : t.deltaPosition != Vec2(0.0f)   ? TouchPhase::Moved
-                                                : TouchPhase::Stationary;
+    t.phase = f.ended                         ? TouchPhase::Ended
+              : f.isNew                       ? TouchPhase::Began
+              : t.deltaPosition != Vec2(0.0f) ? TouchPhase::Moved
+                                              : TouchPhase::Stationary;
     touches_.push_back(t);
     f.lastFrame = f.position;
     f.isNew = false;

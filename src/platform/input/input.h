@@ -42,18 +42,18 @@ class Input : public System {
   const Touch& touch(int index) const;  // past the end: an empty touch at rest
 
   // The primary mouse button and the pointer.
-  bool mouseButton() const { return buttonHeld_; }        // held this frame
-  bool mouseButtonDown() const { return buttonPressed_; } // went down since the last frame
-  bool mouseButtonUp() const { return buttonReleased_; }  // went up since the last frame
+  bool mouseButton() const { return buttonHeld_; }         // held this frame
+  bool mouseButtonDown() const { return buttonPressed_; }  // went down since the last frame
+  bool mouseButtonUp() const { return buttonReleased_; }   // went up since the last frame
   Vec2 mousePosition() const { return pointer_; }
   int screenWidth() const { return screenWidth_; }
   int screenHeight() const { return screenHeight_; }
 
   // Keys and axes.
-  bool key(Key key) const;                    // held this frame
-  float axis(std::string_view name) const;    // "Horizontal" or "Mouse X"; 0 for any other name
+  bool key(Key key) const;                  // held this frame
+  float axis(std::string_view name) const;  // "Horizontal" or "Mouse X"; 0 for any other name
   float horizontal() const { return horizontal_; }  // -1..1, eased, snapping through 0
-  float mouseX() const { return mouseX_; }           // pointer's x movement this frame × 0.1
+  float mouseX() const { return mouseX_; }          // pointer's x movement this frame × 0.1
 
   void frameStart(const Clock& clock) override;  // this frame's values from the device state
 
@@ -85,7 +85,7 @@ class Input : public System {
   std::vector<Touch> touches_;
   Vec2 devicePointer_{0.0f};
   bool deviceButton_ = false;
-  bool devicePressed_ = false;   // went down since the last frame, even if already up
+  bool devicePressed_ = false;  // went down since the last frame, even if already up
   bool deviceReleased_ = false;
   Vec2 pointer_{0.0f};
   Vec2 lastPointer_{0.0f};

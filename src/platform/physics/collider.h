@@ -27,9 +27,9 @@ class Collider : public Component {
  public:
   bool isTrigger = false;
 
-  int layer() const;                       // the object's layer
-  Rigidbody* attachedRigidbody() const;    // nearest enabled body on self or ancestors, or null
-  virtual Shape worldShape() const = 0;    // the shape at the object's pose now
+  int layer() const;                                // the object's layer
+  Rigidbody* attachedRigidbody() const;             // nearest enabled body on self or ancestors
+  virtual Shape worldShape() const = 0;             // the shape at the object's pose now
   virtual ShapeSettings shapeSettings() const = 0;  // its settings, to notice when they change
 
   void onEnable() override;

@@ -22,9 +22,9 @@ class Collider2D : public Component {
  public:
   bool isTrigger = false;
 
-  int layer() const;                      // the object's layer
-  Rigidbody* attachedRigidbody() const;   // nearest enabled body on self or ancestors, or null
-  virtual Box2D worldBox() const = 0;     // the box at the object's pose now
+  int layer() const;                     // the object's layer
+  Rigidbody* attachedRigidbody() const;  // nearest enabled body on self or ancestors, or null
+  virtual Box2D worldBox() const = 0;    // the box at the object's pose now
 
   void onEnable() override;
   void onDisable() override;

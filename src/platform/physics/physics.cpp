@@ -8,21 +8,11 @@
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/pose.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/physics/sweep.h"
 
 namespace engine {
 
 namespace {
-
-constexpr float kStill = 1e-7f;        // a collider that moved less than this did not move
-constexpr float kMinSpacing = 0.005f;  // closest samples of a sweep, for shapes of no thickness
-constexpr int kMaxSamples = 256;       // most samples of one sweep
-constexpr int kRefinements = 8;        // bisections that place a hit between two samples
-
-std::uint64_t pairKey(std::uint32_t a, std::uint32_t b) {
-  return a < b ? (std::uint64_t{a} << 32) | b : (std::uint64_t{b} << 32) | a;
-}
-std::uint32_t lowSerial(std::uint64_t key) { return static_cast<std::uint32_t>(key >> 32); }
-std::uint32_t highSerial(std::uint64_t key) { return static_cast<std::uint32_t>(key); }
 
 bool onLayers(int layer, int mask) {
   return layer >= 0 && layer < 32 && ((static_cast<unsigned>(mask) >> layer) & 1u);
@@ -49,31 +39,6 @@ std::uint64_t latestStamp(const GameObject& object) {
   std::uint64_t latest = 0;
   for (const GameObject* o = &object; o; o = o->parent()) latest = std::max(latest, o->poseStamp());
   return latest;
-}
-
-// When one side is a box: the part [from, to] of the step in which the other's
-// bounding sphere, moving relative to the box, is inside the box grown by its
-// radius. Outside that part the two cannot touch.
-bool contactWindow(const Shape& boxBefore, const Shape& box, const Shape& otherBefore,
-                   const Shape& other, float& from, float& to) {
-  const Vec3 start = otherBefore.center - boxBefore.center + box.center;
-  const Vec3 path = other.center - start;
-  const float reach = outerRadius(other);
-  for (int i = 0; i < 3; ++i) {
-    const float offset = glm::dot(start - box.center, box.axes[i]);
-    const float speed = glm::dot(path, box.axes[i]);
-    const float extent = box.half[i] + reach;
-    if (std::abs(speed) < kStill) {
-      if (std::abs(offset) > extent) return false;
-      continue;
-    }
-    float t0 = (-extent - offset) / speed, t1 = (extent - offset) / speed;
-    if (t0 > t1) std::swap(t0, t1);
-    from = std::max(from, t0);
-    to = std::min(to, t1);
-    if (from > to) return false;
-  }
-  return true;
 }
 
 }  // namespace
@@ -188,20 +153,21 @@ void Physics::physicsStep(float dt) {
   moveBodies(dt);
   sweepColliders();
   findPairs();
-  diff(lastPairs_, pairs_);
+  diffPairs(lastPairs_, pairs_, changes_);
   for (int slot : order_) {
     Entry& e = entries_[static_cast<std::size_t>(slot)];
     e.before = e.now;
     e.fresh = false;
   }
   auto exit = [](Component& c, Collider& other) { c.onTriggerExit(other); };
-  deliver(entries_, ended_, exit);
-  deliver(entries_, begun_, [](Component& c, Collider& other) { c.onTriggerEnter(other); });
-  deliver(entries_, passed_, exit);
+  deliver(entries_, changes_.ended, exit);
+  deliver(entries_, changes_.begun, [](Component& c, Collider& other) { c.onTriggerEnter(other); });
+  deliver(entries_, changes_.passed, exit);
 
   findPairs2D();
-  diff(lastPairs2D_, pairs2D_);
-  deliver(entries2D_, begun_, [](Component& c, Collider2D& other) { c.onTriggerEnter2D(other); });
+  diffPairs(lastPairs2D_, pairs2D_, changes_);
+  deliver(entries2D_, changes_.begun,
+          [](Component& c, Collider2D& other) { c.onTriggerEnter2D(other); });
 }
 
 void Physics::moveBodies(float dt) {
@@ -305,47 +271,15 @@ void Physics::findPairs() {
                      b.collider->isTrigger))
         continue;
       const bool aFirst = a.serial < b.serial;
-      Pair pair{pairKey(a.serial, b.serial), aFirst ? order_[i] : order_[j],
-                aFirst ? order_[j] : order_[i]};
-      if (sweptTouch(a, b, pair)) pairs_.push_back(pair);
+      TriggerPair pair{pairKey(a.serial, b.serial), aFirst ? order_[i] : order_[j],
+                       aFirst ? order_[j] : order_[i]};
+      const SweepHit hit = sweep({a.before, a.now, a.fresh}, {b.before, b.now, b.fresh});
+      if (!hit.touched) continue;
+      pair.time = hit.time;
+      pair.atEnd = hit.atEnd;
+      pairs_.push_back(pair);
     }
   }
-}
-
-// Samples both moves together, closer than the two shapes are thick, so a pass
-// through the whole of a thin volume always lands a sample inside it; the first
-// touch is then narrowed down between the last two samples.
-bool Physics::sweptTouch(const Entry& a, const Entry& b, Pair& pair) const {
-  auto at = [&](float s) {
-    return overlaps(movedTo(a.now, glm::mix(a.before.center, a.now.center, s)),
-                    movedTo(b.now, glm::mix(b.before.center, b.now.center, s)));
-  };
-  const Vec3 relative = (a.now.center - a.before.center) - (b.now.center - b.before.center);
-  const float distance = glm::length(relative);
-  if (distance < kStill) return overlaps(a.now, b.now);
-  float from = 0.0f, to = 1.0f;
-  if (b.now.kind == ShapeKind::Box && !contactWindow(b.before, b.now, a.before, a.now, from, to))
-    return false;
-  if (a.now.kind == ShapeKind::Box && !contactWindow(a.before, a.now, b.before, b.now, from, to))
-    return false;
-  const float spacing = std::max(innerRadius(a.now) + innerRadius(b.now), kMinSpacing);
-  const int samples =
-      std::clamp(static_cast<int>(std::ceil(distance * (to - from) / spacing)), 1, kMaxSamples);
-  auto sample = [&](int k) { return from + (to - from) * static_cast<float>(k) / samples; };
-  const bool seenAtStart = from == 0.0f && !a.fresh && !b.fresh;  // the last step's end pose
-  for (int k = seenAtStart ? 1 : 0; k <= samples; ++k) {
-    float hi = sample(k);
-    if (!at(hi)) continue;
-    float lo = k == 0 ? hi : sample(k - 1);
-    for (int r = 0; r < kRefinements && lo < hi; ++r) {
-      const float mid = (lo + hi) * 0.5f;
-      (at(mid) ? hi : lo) = mid;
-    }
-    pair.time = hi;
-    pair.atEnd = to == 1.0f && (k == samples || at(1.0f));
-    return true;
-  }
-  return false;
 }
 
 void Physics::findPairs2D() {
@@ -369,40 +303,12 @@ void Physics::findPairs2D() {
   }
 }
 
-// `now` sorted by key and diffed with `before`, the pairs touching at the end of the
-// last step: ended_ gets those no longer touching whose colliders are both still in,
-// begun_ the new ones in the order they were hit, passed_ the new ones already left
-// again; `before` then takes the pairs touching at the end of this step.
-void Physics::diff(std::vector<Pair>& before, std::vector<Pair>& now) {
-  std::sort(now.begin(), now.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
-  begun_.clear();
-  ended_.clear();
-  passed_.clear();
-  std::size_t i = 0, j = 0;
-  while (i < before.size() || j < now.size()) {
-    if (j == now.size() || (i < before.size() && before[i].key < now[j].key)) {
-      ended_.push_back(before[i++]);
-    } else if (i == before.size() || now[j].key < before[i].key) {
-      begun_.push_back(now[j++]);
-    } else {
-      if (!now[j].atEnd) ended_.push_back(before[i]);
-      ++i, ++j;
-    }
-  }
-  std::sort(begun_.begin(), begun_.end(), [](const Pair& x, const Pair& y) {
-    return x.time != y.time ? x.time < y.time : x.key < y.key;
-  });
-  for (const Pair& p : begun_)
-    if (!p.atEnd) passed_.push_back(p);
-  std::erase_if(now, [](const Pair& p) { return !p.atEnd; });
-  before.swap(now);
-}
-
 // Each event goes to both objects and, for child colliders, their bodies' objects,
 // and stops as soon as either collider has left the physics.
 template <class Table, class Deliver>
-void Physics::deliver(const Table& table, const std::vector<Pair>& pairs, Deliver deliverOne) {
-  for (const Pair& pair : pairs) {
+void Physics::deliver(const Table& table, const std::vector<TriggerPair>& pairs,
+                      Deliver deliverOne) {
+  for (const TriggerPair& pair : pairs) {
     const std::uint32_t serialA = lowSerial(pair.key), serialB = highSerial(pair.key);
     auto live = [&] { return isLive(table, pair.a, serialA) && isLive(table, pair.b, serialB); };
     if (!live()) continue;
@@ -418,7 +324,8 @@ void Physics::deliver(const Table& table, const std::vector<Pair>& pairs, Delive
     }
     for (int t = 0; t < count; ++t)
       for (std::size_t i = 0; i < targets[t]->components().size() && live(); ++i)
-        deliverOne(*targets[t]->components()[i], *table[static_cast<std::size_t>(others[t])].collider);
+        deliverOne(*targets[t]->components()[i],
+                   *table[static_cast<std::size_t>(others[t])].collider);
   }
 }
 
@@ -448,7 +355,8 @@ RaycastHit2D Physics::raycast2D(Vec2 origin, Vec2 direction, float distance, int
     if (!e.collider || !onLayers(e.collider->layer(), layerMask)) continue;
     const std::optional<float> hit = rayHit(e.collider->worldBox(), origin, unit, distance);
     if (!hit) continue;
-    if (best && (*hit > best.distance || (*hit == best.distance && e.serial > bestSerial))) continue;
+    if (best && (*hit > best.distance || (*hit == best.distance && e.serial > bestSerial)))
+      continue;
     best = {e.collider, origin + unit * *hit, *hit};
     bestSerial = e.serial;
   }

@@ -33,6 +33,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/shape.h"
 #include "platform/physics/shape_2d.h"
+#include "platform/physics/trigger_pairs.h"
 
 namespace engine {
 
@@ -96,20 +97,14 @@ class Physics final : public System {
     Box2D box;
   };
   struct Body {
-    Rigidbody* body = nullptr;     // null while the slot is free
-    Vec3 offset{0.0f};             // how far this step moved it
-    std::uint64_t stampBefore = 0; // its object's pose stamp before this step's move
-    std::uint64_t stampAfter = 0;  // and after it; 0 when it did not move
+    Rigidbody* body = nullptr;            // null while the slot is free
+    Vec3 offset{0.0f};                    // how far this step moved it
+    std::uint64_t stampBefore = 0;        // its object's pose stamp before this step's move
+    std::uint64_t stampAfter = 0;         // and after it; 0 when it did not move
     const GameObject* frameOf = nullptr;  // the parent whose frame is cached below
-    std::uint64_t frameStamp = 0;
-    Quat toParent = identityQuat();       // world offsets into the parent's space
-    Vec3 parentScale{1.0f};
-  };
-  struct Pair {
-    std::uint64_t key = 0;  // serials of both sides, lower first
-    int a = 0, b = 0;       // slots, a the lower serial
-    float time = 0.0f;      // when in the step the pair first touched, 0..1
-    bool atEnd = true;      // still touching at the end of the step
+    std::uint64_t frameStamp = 0;         // the World's pose clock when it was read
+    Quat toParent = identityQuat();       // turns world offsets into the parent's space
+    Vec3 parentScale{1.0f};               // and this scales them
   };
 
   template <class Table>
@@ -121,12 +116,10 @@ class Physics final : public System {
   Shape shapeNow(Entry& e) const;
   void findPairs();
   void findPairs2D();
-  bool sweptTouch(const Entry& a, const Entry& b, Pair& pair) const;
   bool qualifies(GameObject* objectA, Rigidbody* bodyA, bool triggerA, GameObject* objectB,
                  Rigidbody* bodyB, bool triggerB) const;
-  void diff(std::vector<Pair>& before, std::vector<Pair>& now);
   template <class Table, class Deliver>
-  void deliver(const Table& table, const std::vector<Pair>& pairs, Deliver deliverOne);
+  void deliver(const Table& table, const std::vector<TriggerPair>& pairs, Deliver deliverOne);
 
   World& world_;
   std::uint32_t nextSerial_ = 1;
@@ -137,8 +130,9 @@ class Physics final : public System {
   std::vector<int> freeEntries2D_;
   std::vector<Body> bodies_;
   std::vector<int> freeBodies_;
-  std::vector<Pair> pairs_, lastPairs_, begun_, ended_, passed_;
-  std::vector<Pair> pairs2D_, lastPairs2D_;
+  std::vector<TriggerPair> pairs_, lastPairs_;  // this step's, and the last step's at its end
+  std::vector<TriggerPair> pairs2D_, lastPairs2D_;
+  PairChanges changes_;
 };
 
 }  // namespace engine

@@ -50,8 +50,7 @@ std::optional<float> rayHit(const Box2D& box, Vec2 origin, Vec2 direction, float
   if (contains(box, origin)) return 0.0f;
   if (glm::dot(direction, direction) < kTiny) return std::nullopt;
   Vec2 start, ahead;
-  if (!toLocal(box, origin, start) || !toLocal(box, origin + direction, ahead))
-    return std::nullopt;
+  if (!toLocal(box, origin, start) || !toLocal(box, origin + direction, ahead)) return std::nullopt;
   const Vec2 step = ahead - start;
   float enter = 0.0f, leave = maxDistance;
   for (int i = 0; i < 2; ++i) {

@@ -29,12 +29,12 @@ class Camera : public Behaviour<Camera> {
   float orthographicSize = 5.0f;  // half the view's height in world units (orthographic)
   float nearClipPlane = 0.3f;
   float farClipPlane = 1000.0f;
-  int pixelWidth = 540;           // viewport size
+  int pixelWidth = 540;  // viewport size
   int pixelHeight = 960;
 
   static Camera* main(const World& world);  // the main camera, or null
 
-  float aspect() const;                     // width / height of the viewport
+  float aspect() const;                        // width / height of the viewport
   Vec3 screenToWorldPoint(Vec3 screen) const;  // (x, y) pixels at depth z to a world point
   Vec3 worldToScreenPoint(Vec3 world) const;   // a world point to (x, y) pixels and depth z
   Ray screenPointToRay(Vec2 screen) const;     // from the near plane through the pixel

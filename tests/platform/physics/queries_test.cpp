@@ -10,9 +10,9 @@ std::vector<std::string> names(const std::vector<Collider*>& found) {
 }
 
 TEST_F(PhysicsTest, OverlapSphereFindsEveryLiveColliderInTheOrderTheyJoined) {
-  object("wall", Vec3(0, 0, 2.4f)).addComponent<BoxCollider>();             // face at 1.9
+  object("wall", Vec3(0, 0, 2.4f)).addComponent<BoxCollider>();  // face at 1.9
   object("gift", Vec3(1, 0, 0)).addComponent<SphereCollider>().isTrigger = true;
-  object("far", Vec3(0, 0, 3.1f)).addComponent<SphereCollider>();           // edge at 2.6
+  object("far", Vec3(0, 0, 3.1f)).addComponent<SphereCollider>();  // edge at 2.6
   GameObject& sleeping = object("sleeping", Vec3(0, 0, 0));
   sleeping.addComponent<SphereCollider>();
   sleeping.setActive(false);
@@ -66,20 +66,23 @@ TEST_F(Grid, RayCastFindsTheNearestColliderOnTheMask) {
   };
   const int items = 1 << kItemLayer, cells = 1 << kCellLayer;
   const Case cases[] = {
-      {{0.2f, 0.3f}, {0, 0}, Physics::kUnlimited, items, "item", 0.0f},  // a point under the pointer
+      {{0.2f, 0.3f}, {0, 0}, Physics::kUnlimited, items, "item", 0.0f},  // a point under the
+                                                                         // pointer
       {{0.2f, 0.3f}, {0, 0}, Physics::kUnlimited, cells, "cell", 0.0f},
-      {{0.8f, 0.0f}, {0, 0}, Physics::kUnlimited, items, nullptr, 0.0f},  // on the cell, off the item
+      {{0.8f, 0.0f}, {0, 0}, Physics::kUnlimited, items, nullptr, 0.0f},  // on the cell, off the
+                                                                          // item
       {{-3, 0}, {1, 0}, Physics::kUnlimited, items, "item", 2.5f},
-      {{-3, 0}, {2, 0}, Physics::kUnlimited, cells | items, "cell", 2.0f},  // any length of direction
+      {{-3, 0}, {2, 0}, Physics::kUnlimited, cells | items, "cell", 2.0f},  // any length of
+                                                                            // direction
       {{3, 0}, {1, 0}, Physics::kUnlimited, items, "farItem", 1.5f},
-      {{3, 0}, {1, 0}, 1.0f, items, nullptr, 0.0f},                        // too short
+      {{3, 0}, {1, 0}, 1.0f, items, nullptr, 0.0f},  // too short
       {{-3, 0}, {-1, 0}, Physics::kUnlimited, Physics::kAllLayers, nullptr, 0.0f},
       {{0, 0}, {0, 0}, Physics::kUnlimited, 0, nullptr, 0.0f},
   };
   for (const Case& c : cases) {
     const RaycastHit2D hit = physics.raycast2D(c.origin, c.direction, c.distance, c.mask);
     SCOPED_TRACE(::testing::Message() << "from " << c.origin.x << "," << c.origin.y << " along "
-                                    << c.direction.x << "," << c.direction.y);
+                                      << c.direction.x << "," << c.direction.y);
     if (!c.expected) {
       EXPECT_FALSE(hit);
       continue;

@@ -7,7 +7,8 @@ namespace {
 struct Pusher : Behaviour<Pusher> {
   float speed = 50.0f;
   void update() override {
-    gameObject().setPosition(gameObject().position() + Vec3(0, 0, speed * world().clock().deltaTime));
+    gameObject().setPosition(gameObject().position() +
+                             Vec3(0, 0, speed * world().clock().deltaTime));
   }
 };
 

@@ -11,8 +11,8 @@ TEST_F(PhysicsTest, ABodyEnteringAndLeavingATriggerTellsBothObjects) {
   steps(5);
   EXPECT_EQ(journal, (Journal{"gate>enter:shot", "shot>enter:gate"}));
   steps(10);
-  EXPECT_EQ(journal, (Journal{"gate>enter:shot", "shot>enter:gate", "gate>exit:shot",
-                              "shot>exit:gate"}));
+  EXPECT_EQ(journal,
+            (Journal{"gate>enter:shot", "shot>enter:gate", "gate>exit:shot", "shot>exit:gate"}));
 }
 
 struct RuleCase {
@@ -85,9 +85,15 @@ TEST_P(SilentLeave, AColliderThatGoesAwayGetsNoExit) {
   ASSERT_EQ(journal.size(), 2u);
   GameObject& o = shot.gameObject();
   switch (GetParam()) {
-    case Leave::SwitchOff: o.getComponent<SphereCollider>()->setEnabled(false); break;
-    case Leave::Deactivate: o.setActive(false); break;
-    case Leave::Destroy: world.destroy(o); break;
+    case Leave::SwitchOff:
+      o.getComponent<SphereCollider>()->setEnabled(false);
+      break;
+    case Leave::Deactivate:
+      o.setActive(false);
+      break;
+    case Leave::Destroy:
+      world.destroy(o);
+      break;
   }
   steps(3);
   EXPECT_EQ(journal.size(), 2u) << "no exit for either side";
@@ -104,8 +110,8 @@ TEST_F(PhysicsTest, AColliderSwitchedBackOnEntersAgain) {
   steps(1);
   sphere.setEnabled(true);
   steps(1);
-  EXPECT_EQ(journal, (Journal{"gate>enter:shot", "shot>enter:gate", "gate>enter:shot",
-                              "shot>enter:gate"}));
+  EXPECT_EQ(journal,
+            (Journal{"gate>enter:shot", "shot>enter:gate", "gate>enter:shot", "shot>enter:gate"}));
 }
 
 TEST_F(PhysicsTest, ATriggerResizedWhileLiveCoversItsNewSize) {
@@ -156,8 +162,8 @@ TEST_F(PhysicsTest, LeavingOneZoneIsReportedBeforeEnteringTheNext) {
   journal.clear();
   rig.setPosition(Vec3(0, 0, 1.6f));
   steps(1);
-  EXPECT_EQ(journal, (Journal{"zoneA>exit:rig", "rig>exit:zoneA", "zoneB>enter:rig",
-                              "rig>enter:zoneB"}));
+  EXPECT_EQ(journal,
+            (Journal{"zoneA>exit:rig", "rig>exit:zoneA", "zoneB>enter:rig", "rig>enter:zoneB"}));
 }
 
 TEST_F(PhysicsTest, APooledBulletIsSweptFromWhereItIsSwitchedOnNotFromWhereItWas) {
