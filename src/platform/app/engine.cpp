@@ -39,6 +39,9 @@ Engine::Engine(const Options& options)
   world.provide<AdNetwork>(ads);
   world.provide<GameAnalytics>(gameAnalytics);
   world.provide<AppAnalytics>(appAnalytics);
+  world.addSystem(input);
+  world.provide<Input>(input);
+  world.provide<Haptics>(haptics);
 }
 
 Engine::~Engine() {

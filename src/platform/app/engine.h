@@ -20,6 +20,8 @@
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/world.h"
+#include "platform/haptics/recording_haptics.h"
+#include "platform/input/scripted_input.h"
 #include "platform/physics/physics.h"
 #include "platform/store/store.h"
 #include "platform/tween/tweens.h"
@@ -48,6 +50,8 @@ class Engine {
   AnalyticsJournal analyticsJournal;  // <data-dir>/analytics.jsonl
   JournalGameAnalytics gameAnalytics;
   JournalAppAnalytics appAnalytics;
+  ScriptedInput input;           // driven by the autoplay and tests; a window feeds the same state
+  RecordingHaptics haptics;      // counts pulses where no device can play them
   World world;
   Physics physics;               // after the World, whose frame it joins
 
