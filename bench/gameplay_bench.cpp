@@ -5,18 +5,14 @@
 #include <benchmark/benchmark.h>
 
 #include "alloc_counter.h"
+#include "gameplay_world.h"
 #include "flow/globel_event_system.h"
 #include "flow/reference_manager.h"
 #include "guns/bullet.h"
 #include "guns/bullet_pooler.h"
 #include "guns/shooting_mechanic.h"
 #include "platform/core/world.h"
-#include "platform/haptics/recording_haptics.h"
-#include "platform/input/scripted_input.h"
 #include "platform/physics/box_collider.h"
-#include "platform/physics/physics.h"
-#include "platform/store/memory_store.h"
-#include "platform/tween/tweens.h"
 #include "run/player_controller.h"
 #include "run/spline_move.h"
 #include "scenes/prefabs/bullet.h"
@@ -74,28 +70,9 @@ void startFiring(Shooting_Mechanic& mechanic) {
   mechanic.GameStarted();
 }
 
-int bulletsInFlight() {
-  int flying = 0;
-  for (const auto& bullet : Bullet_Pooler::instance->bullets) flying += bullet->activeSelf() ? 1 : 0;
-  return flying;
-}
-
 void BM_GameplayFrame(benchmark::State& state) {
-  Log log;
-  Random random(1);
-  World world(log, random);
-  MemoryStore store;
-  Tweens tweens;
-  Physics physics(world);
-  ScriptedInput input;
-  RecordingHaptics haptics;
-  world.provide<Store>(store);
-  world.addSystem(tweens);
-  world.provide(tweens);
-  world.provide(physics);
-  world.addSystem(input);
-  world.provide<Input>(input);
-  world.provide<Haptics>(haptics);
+  bench::GameplayWorld game;
+  World& world = game.world;
   UpgradeGunShooting table;
   table.Upgrade_GunShooting.push_back({Gun_Level::Level_1, kFireRate, kRange, 1.0f});
 
@@ -109,9 +86,8 @@ void BM_GameplayFrame(benchmark::State& state) {
   const std::uint64_t before = bench::allocations();
   for (auto _ : state) world.step(kFrame);
   bench::reportAllocsPerFrame(state, before);
-  state.counters["bullets_in_flight"] = bulletsInFlight();
+  state.counters["bullets_in_flight"] = bench::bulletsInFlight();
   state.counters["pooled"] = static_cast<double>(Bullet_Pooler::instance->bullets.size());
-  world.destroyAll();
 }
 BENCHMARK(BM_GameplayFrame)->Unit(benchmark::kMicrosecond);
 

@@ -8,16 +8,12 @@
 #include <string>
 
 #include "alloc_counter.h"
+#include "gameplay_world.h"
 #include "flow/reference_manager.h"
 #include "guns/bullet_pooler.h"
 #include "guns/shooting_mechanic.h"
 #include "platform/content/content_node.h"
 #include "platform/core/world.h"
-#include "platform/haptics/recording_haptics.h"
-#include "platform/input/scripted_input.h"
-#include "platform/physics/physics.h"
-#include "platform/store/memory_store.h"
-#include "platform/tween/tweens.h"
 #include "run/player_controller.h"
 #include "run/spline_move.h"
 #include "scenes/layout_prefab.h"
@@ -78,21 +74,8 @@ void startFiring(Shooting_Mechanic& mechanic) {
 }
 
 void BM_TrackObjectsUnderFire(benchmark::State& state) {
-  Log log;
-  Random random(1);
-  World world(log, random);
-  MemoryStore store;
-  Tweens tweens;
-  Physics physics(world);
-  ScriptedInput input;
-  RecordingHaptics haptics;
-  world.provide<Store>(store);
-  world.addSystem(tweens);
-  world.provide(tweens);
-  world.provide(physics);
-  world.addSystem(input);
-  world.provide<Input>(input);
-  world.provide<Haptics>(haptics);
+  bench::GameplayWorld game;
+  World& world = game.world;
   UpgradeGunShooting table;
   table.Upgrade_GunShooting.push_back({Gun_Level::Level_1, kFireRate, kRange, 1.0f});
   const LevelLayout layout = readLevelLayout(ContentNode::parse(strip(), "bench strip"));
@@ -106,10 +89,7 @@ void BM_TrackObjectsUnderFire(benchmark::State& state) {
   const std::uint64_t before = bench::allocations();
   for (auto _ : state) world.step(kFrame);
   bench::reportAllocsPerFrame(state, before);
-  int flying = 0;
-  for (const auto& bullet : Bullet_Pooler::instance->bullets) flying += bullet->activeSelf() ? 1 : 0;
-  state.counters["bullets_in_flight"] = flying;
-  world.destroyAll();
+  state.counters["bullets_in_flight"] = bench::bulletsInFlight();
 }
 BENCHMARK(BM_TrackObjectsUnderFire)->Unit(benchmark::kMicrosecond);
 

@@ -23,12 +23,7 @@ void GameObject::setActive(bool active) {
   if (active == activeSelf_) return;
   const bool was = activeInHierarchy();
   activeSelf_ = active;
-  const bool now = activeInHierarchy();
-  if (!launched_ || template_ || was == now) return;
-  if (now)
-    world_->bringToLife(*this);
-  else
-    world_->putToSleep(*this);
+  followActivation(was);
 }
 
 void GameObject::setParent(GameObject* parent, bool keepWorldPose) {
@@ -52,8 +47,14 @@ void GameObject::setParent(GameObject* parent, bool keepWorldPose) {
     setPosition(worldPosition);
     setRotation(worldRotation);
   }
+  followActivation(was);
+}
+
+// Runs the enable or disable steps below this object when a change of its own
+// flag or of its parent changed whether it is active in the hierarchy.
+void GameObject::followActivation(bool wasActive) {
   const bool now = activeInHierarchy();
-  if (!launched_ || template_ || was == now) return;
+  if (!launched_ || template_ || wasActive == now) return;
   if (now)
     world_->bringToLife(*this);
   else

@@ -94,6 +94,7 @@ class GameObject {
   GameObject(World& world, std::string name);
   Component& attach(std::unique_ptr<Component> component);
   void touchPose();
+  void followActivation(bool wasActive);
 
   template <class T>
   void collect(std::vector<T*>& out, bool includeInactive) const;
