@@ -12,6 +12,7 @@
 #include "platform/app/engine.h"
 #include "platform/app/headless_driver.h"
 #include "platform/app/options.h"
+#include "platform/app/window_run.h"
 #include "platform/content/content_node.h"
 #include "scenes/game_content.h"
 #include "scenes/scene_table.h"
@@ -28,14 +29,26 @@ int usageError(const std::string& message) {
   return 2;
 }
 
+constexpr int kScreenshotFrames = 60;
+
+int runInWindow(engine::Engine& engine, const engine::Options& options) {
+  engine::WindowRun window;
+  window.firstScene = options.scene;
+  window.frameLimit = options.frames;
+  window.screenshot = options.screenshot;
+  window.click = options.click;
+  if (!options.screenshot.empty() && !window.frameLimit) window.frameLimit = kScreenshotFrames;
+  return engine::runWindow(engine, window);
+}
+
 int run(const engine::Options& options, const GameContent& content) {
   engine::Engine engine(options);
-  if (!options.headless) engine.log.info("this build has no window yet; running headless");
+  registerScenes(engine.world, content);
+  if (!options.headless) return runInWindow(engine, options);
   if (!options.screenshot.empty()) {
-    engine.log.error("--screenshot needs the window renderer, which this build does not have");
+    engine.log.error("--screenshot draws in a window: leave out --headless");
     return 1;
   }
-  registerScenes(engine.world, content);
   engine::HeadlessRun headless;
   headless.firstScene = options.scene;
   if (options.levels == 0) headless.stopAtScene = kMainMenuScene;

@@ -14,15 +14,16 @@ struct OptionHelp {
 };
 
 constexpr OptionHelp kOptions[] = {
-    {"--headless", "", "run without a window; the autoplay player drives the game"},
+    {"--headless", "", "run without a window; the autoplay player drives the game (default: a window)"},
     {"--data-dir", "DIR", "progress, log and analytics folder (default $XDG_DATA_HOME/trackfire)"},
     {"--content", "DIR", "read levels and tables from DIR instead of the bundled data/"},
     {"--seed", "N", "seed of the shared random generator (default: from the clock)"},
     {"--levels", "N", "levels the autoplay player plays; 0 stops at the main menu (default 0)"},
     {"--ads", "fill|fail", "the simulated ad network loads its ads or fails them (default fill)"},
-    {"--screenshot", "FILE", "render --frames frames of --scene and write them to a PNG file"},
+    {"--screenshot", "FILE", "render --frames frames (default 60) of --scene unseen, write the last as a PNG"},
     {"--frames", "N", "frames to run before stopping"},
     {"--scene", "I", "build index of the first scene: 0 splash, 1 menu, 2 level, 3 bonus"},
+    {"--click", "NAME", "with the window: click the control NAME after the first frame (TAP TO START...)"},
     {"--help", "", "print this list and exit"},
 };
 
@@ -52,6 +53,7 @@ class Parser {
     else if (name == "--data-dir") path(name, o.dataDir);
     else if (name == "--content") path(name, o.contentDir);
     else if (name == "--screenshot") path(name, o.screenshot);
+    else if (name == "--click") text(name, o.click);
     else if (name == "--seed") number(name, std::uint64_t{0}, o.seed.emplace(), "a non-negative integer");
     else if (name == "--levels") number(name, 0, o.levels, "a non-negative integer");
     else if (name == "--frames") number(name, 1, o.frames.emplace(), "a positive integer");
@@ -67,6 +69,12 @@ class Parser {
   }
 
   void path(std::string_view name, std::filesystem::path& out) {
+    std::string_view v = value(name);
+    if (result_.ok() && v.empty()) fail(std::string(name) + " needs a non-empty value");
+    if (result_.ok()) out = v;
+  }
+
+  void text(std::string_view name, std::string& out) {
     std::string_view v = value(name);
     if (result_.ok() && v.empty()) fail(std::string(name) + " needs a non-empty value");
     if (result_.ok()) out = v;

@@ -23,6 +23,7 @@ struct Options {
   std::filesystem::path screenshot;       // PNG written after `frames` frames; empty: none
   std::optional<int> frames;              // frames to run before stopping
   int scene = 0;                          // build index of the first scene
+  std::string click;                      // name of a control the window clicks after the first frame
   bool help = false;                      // print the option list and exit
 };
 

@@ -1,0 +1,53 @@
+#pragma once
+// The desktop window (GLFW): an OpenGL ES 3.0 context and the device input of
+// a mouse and a keyboard, fed into the engine's Input between frames.
+//
+// Input, exactly as the scripted form gives it
+//  - the cursor is the pointer, in framebuffer pixels from the bottom left;
+//  - the left mouse button is the primary button (dragging steers by "Mouse X");
+//  - the arrow keys and A / D are held keys of the "Horizontal" axis; Escape, Space;
+//  - the framebuffer size is the screen size.
+
+#include <memory>
+#include <string>
+
+#include "platform/input/scripted_input.h"
+
+struct GLFWwindow;
+
+namespace engine {
+
+struct WindowSettings {
+  int width = 540;   // portrait by default
+  int height = 960;
+  bool visible = true;  // false for screenshots: nothing shows on the desktop
+};
+
+class GlfwWindow {
+ public:
+  // Opens the window with a current context; null and the reason when no display or context can be had.
+  static std::unique_ptr<GlfwWindow> open(const WindowSettings& settings, ScriptedInput& input, std::string& error);
+  ~GlfwWindow();
+  GlfwWindow(const GlfwWindow&) = delete;
+  GlfwWindow& operator=(const GlfwWindow&) = delete;
+
+  void pollEvents();            // feeds what happened since the last call into the Input
+  void swapBuffers();           // shows the frame just drawn
+  bool closeRequested() const;  // the player closed the window
+  int framebufferWidth() const;
+  int framebufferHeight() const;
+  double seconds() const;       // a steady clock for frame times
+
+ private:
+  GlfwWindow(GLFWwindow* window, ScriptedInput& input);
+  static GlfwWindow& of(GLFWwindow* window);
+  static void onKey(GLFWwindow* window, int key, int scancode, int action, int mods);
+  static void onCursor(GLFWwindow* window, double x, double y);
+  static void onButton(GLFWwindow* window, int button, int action, int mods);
+  static void onFramebuffer(GLFWwindow* window, int width, int height);
+
+  GLFWwindow* window_;
+  ScriptedInput& input_;
+};
+
+}  // namespace engine

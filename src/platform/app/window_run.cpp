@@ -1,0 +1,75 @@
+#include "platform/app/window_run.h"
+
+#include <algorithm>
+
+namespace engine {
+
+WindowLoop::WindowLoop(Engine& engine, GlfwWindow& window, Renderer& renderer, const WindowRun& run)
+    : engine_(engine), window_(window), renderer_(renderer), run_(run), lastSeconds_(window.seconds()) {}
+
+bool WindowLoop::frame() {
+  window_.pollEvents();
+  if (window_.closeRequested()) return false;
+  scriptedClick();
+  const double now = window_.seconds();
+  const bool fixed = run_.frameLimit.has_value();
+  const float seconds = fixed ? kFixedFrame : std::clamp(static_cast<float>(now - lastSeconds_), 0.0f, kLongestFrame);
+  lastSeconds_ = now;
+  renderer_.setViewport(window_.framebufferWidth(), window_.framebufferHeight());
+  engine_.world.step(seconds);
+  ++frames_;
+  const bool last = engine_.quitRequested() || (run_.frameLimit && frames_ >= *run_.frameLimit);
+  if (last) finish();
+  window_.swapBuffers();
+  return !last;
+}
+
+// Down after the first frame (the scene's start steps have run), up after the second.
+void WindowLoop::scriptedClick() {
+  if (run_.click.empty() || frames_ < 1 || frames_ > 2) return;
+  const GameObject* control = engine_.world.find(run_.click);
+  if (!control) {
+    if (frames_ == 1) engine_.log.error("--click: no active control named \"" + run_.click + "\"");
+    return;
+  }
+  const Vec2 window(static_cast<float>(window_.framebufferWidth()), static_cast<float>(window_.framebufferHeight()));
+  engine_.input.setPointer(widgetCentre(*control, window));
+  engine_.input.setMouseButton(frames_ == 1);
+}
+
+void WindowLoop::finish() {
+  if (run_.screenshot.empty()) return;
+  if (std::string why = writePng(run_.screenshot, renderer_.readPixels()); !why.empty()) {
+    engine_.log.error("screenshot: " + why);
+    failed_ = true;
+    return;
+  }
+  engine_.log.info("screenshot written to " + run_.screenshot.string());
+}
+
+int runWindow(Engine& engine, const WindowRun& run) {
+  std::string error;
+  const WindowSettings settings{540, 960, run.screenshot.empty()};
+  std::unique_ptr<GlfwWindow> window = GlfwWindow::open(settings, engine.input, error);
+  if (!window) {
+    engine.log.error(error);
+    return 1;
+  }
+  Renderer renderer(engine.world);
+  if (std::string why = renderer.init(); !why.empty()) {
+    engine.log.error("cannot start the renderer: " + why);
+    return 1;
+  }
+  UiClicks clicks(engine.world, engine.input);
+  engine.world.addSystem(clicks);
+  engine.world.addSystem(renderer);
+  engine.world.loadSceneNow(run.firstScene);
+  WindowLoop loop(engine, *window, renderer, run);
+  while (loop.frame()) {
+  }
+  engine.world.removeSystem(renderer);
+  engine.world.removeSystem(clicks);
+  return loop.failed() ? 1 : 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#pragma once
+// The windowed frame loop: the same frames as the headless driver, drawn by
+// the renderer into a GLFW window, with the mouse and keys as input.
+//
+// WindowLoop::frame() is the one per-frame function: the native loop below
+// calls it until it says stop; a browser main loop can call it the same way.
+//
+// A run with a screenshot keeps its window hidden, runs its frames at the
+// headless frame time (1/60 s) so the picture is the same every time, writes
+// the last frame as a PNG and stops.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "platform/app/engine.h"
+#include "platform/app/window_glfw.h"
+#include "platform/render/renderer.h"
+#include "platform/ui/ui_clicks.h"
+
+namespace engine {
+
+struct WindowRun {
+  int firstScene = 0;
+  std::optional<std::int64_t> frameLimit;  // stop after this many frames; none: when the window closes
+  std::filesystem::path screenshot;        // the last frame as a PNG; empty: none
+  std::string click;                       // a control clicked after the first frame; empty: none
+};
+
+class WindowLoop {
+ public:
+  static constexpr float kFixedFrame = 1.0f / 60.0f;
+  static constexpr float kLongestFrame = 0.1f;  // a stall (a dragged window) counts as this much
+
+  WindowLoop(Engine& engine, GlfwWindow& window, Renderer& renderer, const WindowRun& run);
+  bool frame();  // runs one frame; false when the run is over
+  bool failed() const { return failed_; }
+
+ private:
+  void scriptedClick();
+  void finish();
+
+  Engine& engine_;
+  GlfwWindow& window_;
+  Renderer& renderer_;
+  const WindowRun& run_;
+  std::int64_t frames_ = 0;
+  double lastSeconds_;
+  bool failed_ = false;
+};
+
+// Opens the window and runs the game in it: 0 when it ended as asked, 1 when
+// no window or GL context could be had or the screenshot could not be written.
+int runWindow(Engine& engine, const WindowRun& run);
+
+}  // namespace engine

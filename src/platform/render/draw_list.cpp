@@ -1,0 +1,85 @@
+#include "platform/render/draw_list.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/render/particle_effect.h"
+#include "platform/render/sprite_renderer.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float kOpaque = 0.99f;
+
+template <class T>
+const T* enabledComponent(const GameObject& object) {
+  const T* c = object.getComponent<T>();
+  return c && c->enabled() ? c : nullptr;
+}
+
+Mat4 localMatrix(const GameObject& object) {
+  return glm::translate(Mat4(1.0f), object.localPosition()) * glm::mat4_cast(object.localRotation()) *
+         glm::scale(Mat4(1.0f), object.localScale());
+}
+
+}  // namespace
+
+void DrawList::gather(const World& world, int width, int height) {
+  opaque_.clear();
+  translucent_.clear();
+  labels_.clear();
+  trails_.clear();
+  bursts_.clear();
+  mainCamera_ = otherCamera_ = nullptr;
+  player_ = nullptr;
+  for (const GameObject* root : world.roots())
+    if (!root->isTemplate()) visit(*root, Mat4(1.0f));
+  chooseView(width, height);
+
+  const Vec3 eye = view_.eye, forward = view_.forward();
+  for (MeshDraw& draw : translucent_) draw.depth = glm::dot(Vec3(draw.model[3]) - eye, forward);
+  // Insertion keeps equal depths in hierarchy order and allocates nothing.
+  for (std::size_t i = 1; i < translucent_.size(); ++i)
+    for (std::size_t j = i; j > 0 && translucent_[j - 1].depth < translucent_[j].depth; --j)
+      std::swap(translucent_[j - 1], translucent_[j]);
+}
+
+void DrawList::visit(const GameObject& object, const Mat4& parent) {
+  if (!object.activeSelf()) return;
+  const Mat4 model = parent * localMatrix(object);
+  if (const auto* mesh = enabledComponent<MeshRenderer>(object)) {
+    const MeshDraw draw{mesh->mesh, model, mesh->material.color, true};
+    (mesh->material.color.a < kOpaque ? translucent_ : opaque_).push_back(draw);
+  }
+  if (const auto* sprite = enabledComponent<SpriteRenderer>(object))
+    translucent_.push_back({Mesh::Quad, model * glm::scale(Mat4(1.0f), Vec3(sprite->size, 1.0f)), sprite->color, false});
+  if (const auto* text = enabledComponent<WorldText>(object)) labels_.push_back({text, model});
+  if (const auto* trail = enabledComponent<Trail>(object)) trails_.push_back({object.id(), Vec3(model[3]), trail});
+  if (const auto* effect = enabledComponent<ParticleEffect>(object); effect && effect->isPlaying()) {
+    const float duration = std::max(effect->duration, 0.01f);
+    const float progress = effect->loop ? std::fmod(effect->elapsed(), duration) / duration
+                                        : std::min(effect->elapsed() / duration, 1.0f);
+    bursts_.push_back({Vec3(model[3]), progress, glm::length(Vec3(model[1])), object.id().index});
+  }
+  if (auto* camera = object.getComponent<Camera>(); camera && camera->enabled()) {
+    if (object.compareTag(Camera::kMainTag)) {
+      if (!mainCamera_) mainCamera_ = camera;
+    } else {
+      otherCamera_ = camera;
+    }
+  }
+  if (!player_ && object.compareTag(kPlayerTag)) player_ = &object;
+  for (const GameObject* child : object.children()) visit(*child, model);
+}
+
+void DrawList::chooseView(int width, int height) {
+  if (Camera* camera = otherCamera_ ? otherCamera_ : mainCamera_) {
+    view_ = viewFrom(*camera, width, height);
+    return;
+  }
+  view_ = chaseView(player_ ? player_->position() : Vec3(0.0f), width, height);
+}
+
+}  // namespace engine

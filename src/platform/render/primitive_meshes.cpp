@@ -1,0 +1,110 @@
+#include "platform/render/primitive_meshes.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+constexpr float kPi = 3.14159265f;
+
+// Adds a triangle whose normal points away from the shape's core, a segment of
+// the y axis from -coreHalfHeight to +coreHalfHeight (0 for a sphere or a cube).
+void triangle(std::vector<MeshVertex>& out, Vec3 a, Vec3 b, Vec3 c, float coreHalfHeight) {
+  Vec3 normal = glm::cross(b - a, c - a);
+  if (glm::length(normal) < 1e-7f) return;  // the point of a pole
+  normal = glm::normalize(normal);
+  const Vec3 centroid = (a + b + c) / 3.0f;
+  const Vec3 core(0.0f, std::clamp(centroid.y, -coreHalfHeight, coreHalfHeight), 0.0f);
+  if (glm::dot(normal, centroid - core) < 0.0f) normal = -normal;
+  out.push_back({a, normal});
+  out.push_back({b, normal});
+  out.push_back({c, normal});
+}
+
+void quad(std::vector<MeshVertex>& out, Vec3 a, Vec3 b, Vec3 c, Vec3 d, float coreHalfHeight) {
+  triangle(out, a, b, c, coreHalfHeight);
+  triangle(out, a, c, d, coreHalfHeight);
+}
+
+struct ProfilePoint {
+  float radius;
+  float y;
+};
+
+// Turns a profile (bottom to top) around the y axis.
+std::vector<MeshVertex> revolve(const std::vector<ProfilePoint>& profile, int segments, float coreHalfHeight) {
+  std::vector<MeshVertex> out;
+  auto at = [&](std::size_t ring, int segment) {
+    const float angle = 2.0f * kPi * static_cast<float>(segment % segments) / static_cast<float>(segments);
+    return Vec3(profile[ring].radius * std::cos(angle), profile[ring].y, profile[ring].radius * std::sin(angle));
+  };
+  for (std::size_t ring = 0; ring + 1 < profile.size(); ++ring)
+    for (int s = 0; s < segments; ++s)
+      quad(out, at(ring, s), at(ring, s + 1), at(ring + 1, s + 1), at(ring + 1, s), coreHalfHeight);
+  return out;
+}
+
+// Half a circle of radius 0.5 from the bottom pole to the top pole; a capsule
+// pulls its lower half down by `lower` and its upper half up by `upper`.
+std::vector<ProfilePoint> roundProfile(int rings, float lower, float upper) {
+  std::vector<ProfilePoint> profile;
+  for (int r = 0; r <= rings; ++r) {
+    const float angle = -kPi / 2 + kPi * static_cast<float>(r) / static_cast<float>(rings);
+    const float radius = 0.5f * std::cos(angle);
+    const float y = 0.5f * std::sin(angle);
+    if (2 * r < rings) {
+      profile.push_back({radius, y - lower});
+    } else if (2 * r == rings) {
+      profile.push_back({radius, -lower});
+      if (lower + upper > 0.0f) profile.push_back({radius, upper});
+    } else {
+      profile.push_back({radius, y + upper});
+    }
+  }
+  return profile;
+}
+
+std::vector<MeshVertex> cube() {
+  std::vector<MeshVertex> out;
+  const float h = 0.5f;
+  for (int axis = 0; axis < 3; ++axis)
+    for (float side : {-h, h}) {
+      Vec3 corner[4];
+      for (int k = 0; k < 4; ++k) {
+        const float u = (k == 1 || k == 2) ? h : -h;
+        const float v = k >= 2 ? h : -h;
+        Vec3 p;
+        p[axis] = side;
+        p[(axis + 1) % 3] = u;
+        p[(axis + 2) % 3] = v;
+        corner[k] = p;
+      }
+      quad(out, corner[0], corner[1], corner[2], corner[3], 0.0f);
+    }
+  return out;
+}
+
+std::vector<MeshVertex> flatQuad() {
+  std::vector<MeshVertex> out;
+  const Vec3 normal(0.0f, 0.0f, -1.0f);
+  const Vec3 a(-0.5f, -0.5f, 0.0f), b(0.5f, -0.5f, 0.0f), c(0.5f, 0.5f, 0.0f), d(-0.5f, 0.5f, 0.0f);
+  for (Vec3 p : {a, b, c, a, c, d}) out.push_back({p, normal});
+  return out;
+}
+
+}  // namespace
+
+std::vector<MeshVertex> primitiveMesh(Mesh mesh) {
+  switch (mesh) {
+    case Mesh::Cube: return cube();
+    case Mesh::Sphere: return revolve(roundProfile(8, 0.0f, 0.0f), 12, 0.0f);
+    case Mesh::Cylinder: return revolve({{0.0f, -1.0f}, {0.5f, -1.0f}, {0.5f, 1.0f}, {0.0f, 1.0f}}, 14, 0.5f);
+    case Mesh::Capsule: return revolve(roundProfile(8, 0.5f, 0.5f), 12, 0.5f);
+    case Mesh::Quad: return flatQuad();
+  }
+  return cube();
+}
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+// The low-poly shapes a MeshRenderer draws, as flat-shaded triangle lists:
+// every triangle carries its face's normal, so each face reads as one tone.
+//
+// Sizes in the object's local units (scale stretches them):
+//   Cube      1 × 1 × 1, centred
+//   Sphere    diameter 1, centred
+//   Cylinder  diameter 1, height 2 along y, centred
+//   Capsule   diameter 1, height 2 along y (caps included), centred
+//   Quad      1 × 1 in the xy plane, facing -z
+
+#include <vector>
+
+#include "platform/core/math.h"
+#include "platform/render/mesh_renderer.h"
+
+namespace engine {
+
+struct MeshVertex {
+  Vec3 position;
+  Vec3 normal;  // unit length, the same for the three corners of a triangle
+};
+
+std::vector<MeshVertex> primitiveMesh(Mesh mesh);  // three vertices per triangle
+
+}  // namespace engine

@@ -1,0 +1,320 @@
+#include "platform/render/renderer.h"
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "platform/render/embedded_font.h"
+#include "platform/render/primitive_meshes.h"
+#include "platform/render/shaders.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+
+namespace engine {
+
+namespace {
+
+const Vec3 kLight = glm::normalize(Vec3(0.35f, 1.0f, -0.6f));  // above, a little right, behind the viewer
+const Vec4 kGround{0.42f, 0.76f, 0.38f, 1.0f};
+constexpr float kGroundSize = 800.0f;
+constexpr float kChecker = 4.0f;
+constexpr float kLabelReach = 70.0f;     // world labels farther than this are not drawn
+constexpr float kOutline = 0.06f;        // of a label's line height
+constexpr float kButtonLip = 12.0f;      // reference pixels of a button's darker bottom edge
+const Vec4 kTextShadow{0.0f, 0.0f, 0.0f, 0.3f};
+
+void setMatrix(const GlProgram& program, const char* name, const Mat4& m) {
+  glUniformMatrix4fv(program.uniform(name), 1, GL_FALSE, glm::value_ptr(m));
+}
+
+void setVec4(const GlProgram& program, const char* name, Vec4 v) { glUniform4fv(program.uniform(name), 1, glm::value_ptr(v)); }
+
+Mat4 rotationOf(const Mat4& model) {
+  Mat4 r(1.0f);
+  for (int c = 0; c < 3; ++c) {
+    const float length = glm::length(Vec3(model[c]));
+    r[c] = length > 0.0f ? Vec4(Vec3(model[c]) / length, 0.0f) : Vec4(0.0f);
+  }
+  return r;
+}
+
+int fillCode(FillMethod method) {
+  switch (method) {
+    case FillMethod::None: return 0;
+    case FillMethod::Horizontal: return 1;
+    case FillMethod::Vertical: return 2;
+    case FillMethod::Radial360: return 3;
+  }
+  return 0;
+}
+
+// Buttons are chunky, bars and icons round; full-screen panels keep square corners.
+float cornerRadius(const UiVisit& widget, const Image& image, Vec2 canvas) {
+  const Vec2 size = widget.rect.size();
+  const float shortest = std::min(size.x, size.y);
+  if (size.x >= canvas.x - 1.0f && size.y >= canvas.y - 1.0f) return 0.0f;
+  if (widget.object.getComponent<Button>()) return shortest * 0.3f;
+  if (!image.sprite.empty()) return shortest * 0.5f;
+  return std::min(shortest * 0.5f, 28.0f);
+}
+
+}  // namespace
+
+Renderer::Renderer(const World& world) : world_(world), font_(embeddedFont()), text_(font_) {}
+
+Renderer::~Renderer() {
+  if (!ready_) return;
+  for (MeshBuffer& m : meshes_) {
+    glDeleteBuffers(1, &m.vbo);
+    glDeleteVertexArrays(1, &m.vao);
+  }
+  glDeleteBuffers(1, &dynamic_.vbo);
+  glDeleteVertexArrays(1, &dynamic_.vao);
+  glDeleteTextures(1, &atlas_);
+}
+
+std::string Renderer::init() {
+  if (!font_.ok()) return "the embedded font cannot be read";
+  const std::pair<GlProgram*, std::pair<const char*, const char*>> programs[] = {
+      {&meshProgram_, {shaders::kMeshVertex, shaders::kMeshFragment}},
+      {&panelProgram_, {shaders::kPanelVertex, shaders::kPanelFragment}},
+      {&glyphProgram_, {shaders::kGlyphVertex, shaders::kGlyphFragment}},
+      {&colorProgram_, {shaders::kColorVertex, shaders::kColorFragment}},
+  };
+  for (const auto& [program, sources] : programs)
+    if (std::string error = program->build(sources.first, sources.second); !error.empty())
+      return "a shader does not compile: " + error;
+
+  for (int m = 0; m < 5; ++m) {
+    const std::vector<MeshVertex> vertices = primitiveMesh(static_cast<Mesh>(m));
+    MeshBuffer& buffer = meshes_[m];
+    glGenVertexArrays(1, &buffer.vao);
+    glGenBuffers(1, &buffer.vbo);
+    glBindVertexArray(buffer.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)), vertices.data(),
+                 GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                          reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
+    buffer.count = static_cast<GLsizei>(vertices.size());
+  }
+
+  glGenVertexArrays(1, &dynamic_.vao);
+  glGenBuffers(1, &dynamic_.vbo);
+  glBindVertexArray(dynamic_.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, dynamic_.vbo);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(ColorVertex), nullptr);
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(ColorVertex), reinterpret_cast<const void*>(offsetof(ColorVertex, uv)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(ColorVertex),
+                        reinterpret_cast<const void*>(offsetof(ColorVertex, color)));
+  glBindVertexArray(0);
+
+  glGenTextures(1, &atlas_);
+  glBindTexture(GL_TEXTURE_2D, atlas_);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, FontAtlas::kSize, FontAtlas::kSize, 0, GL_RED, GL_UNSIGNED_BYTE,
+               font_.pixels().data());
+  glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  ready_ = true;
+  return "";
+}
+
+void Renderer::setViewport(int width, int height) {
+  width_ = std::max(width, 1);
+  height_ = std::max(height, 1);
+}
+
+void Renderer::render() {
+  if (!ready_) return;
+  glViewport(0, 0, width_, height_);
+  glClearColor(kSky.r, kSky.g, kSky.b, kSky.a);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glDisable(GL_CULL_FACE);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  drawWorld();
+  drawUi();
+}
+
+void Renderer::drawWorld() {
+  list_.gather(world_, width_, height_);
+  const Mat4 viewProjection = list_.view().projection * list_.view().view;
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  drawGround(viewProjection);
+  drawMeshes(list_.opaque(), viewProjection);
+  glEnable(GL_BLEND);
+  glDepthMask(GL_FALSE);
+  drawMeshes(list_.translucent(), viewProjection);
+  drawEffects(viewProjection);
+  glDisable(GL_DEPTH_TEST);
+  drawLabels(viewProjection);
+  glDepthMask(GL_TRUE);
+}
+
+void Renderer::drawMeshes(const std::vector<MeshDraw>& draws, const Mat4& viewProjection) {
+  meshProgram_.use();
+  setMatrix(meshProgram_, "uViewProjection", viewProjection);
+  glUniform3fv(meshProgram_.uniform("uLight"), 1, glm::value_ptr(kLight));
+  glUniform1f(meshProgram_.uniform("uChecker"), 0.0f);
+  const GLint model = meshProgram_.uniform("uModel"), color = meshProgram_.uniform("uColor"),
+              lit = meshProgram_.uniform("uLit");
+  for (const MeshDraw& draw : draws) {
+    const MeshBuffer& buffer = meshes_[static_cast<int>(draw.mesh)];
+    glUniformMatrix4fv(model, 1, GL_FALSE, glm::value_ptr(draw.model));
+    glUniform4fv(color, 1, glm::value_ptr(draw.color));
+    glUniform1f(lit, draw.lit ? 1.0f : 0.0f);
+    glBindVertexArray(buffer.vao);
+    glDrawArrays(GL_TRIANGLES, 0, buffer.count);
+  }
+}
+
+// A wide flat slab just below y = 0 that follows the viewer, so it never ends.
+void Renderer::drawGround(const Mat4& viewProjection) {
+  const Vec3 eye = list_.view().eye;
+  const Mat4 model = glm::translate(Mat4(1.0f), Vec3(eye.x, -0.03f, eye.z)) *
+                     glm::scale(Mat4(1.0f), Vec3(kGroundSize, 0.02f, kGroundSize));
+  meshProgram_.use();
+  setMatrix(meshProgram_, "uViewProjection", viewProjection);
+  setMatrix(meshProgram_, "uModel", model);
+  setVec4(meshProgram_, "uColor", kGround);
+  glUniform1f(meshProgram_.uniform("uLit"), 0.0f);
+  glUniform1f(meshProgram_.uniform("uChecker"), kChecker);
+  glBindVertexArray(meshes_[static_cast<int>(Mesh::Cube)].vao);
+  glDrawArrays(GL_TRIANGLES, 0, meshes_[static_cast<int>(Mesh::Cube)].count);
+}
+
+void Renderer::drawEffects(const Mat4& viewProjection) {
+  effects_.clear();
+  effects_.addTrails(list_.trails(), list_.view(), world_.clock().time);
+  effects_.addBursts(list_.bursts(), list_.view());
+  drawVertices(effects_.vertices(), colorProgram_, viewProjection);
+}
+
+// Labels read on anything: an outline first, then the glyphs, nearest last.
+void Renderer::drawLabels(const Mat4& viewProjection) {
+  const View& view = list_.view();
+  labels_.clear();
+  for (const LabelDraw& label : list_.labels()) {
+    const float depth = glm::dot(Vec3(label.model[3]) - view.eye, view.forward());
+    if (depth > 0.3f && depth < kLabelReach && !label.text->text.empty()) labels_.push_back({depth, &label});
+  }
+  for (std::size_t i = 1; i < labels_.size(); ++i)
+    for (std::size_t j = i; j > 0 && labels_[j - 1].first < labels_[j].first; --j) std::swap(labels_[j - 1], labels_[j]);
+
+  text_.clear();
+  const Rect point{Vec2(0.0f), Vec2(0.0f)};
+  for (const auto& [depth, label] : labels_) {
+    const WorldText& text = *label->text;
+    const float size = text.size * glm::length(Vec3(label->model[1]));
+    const Mat4 rotation = text.facesCamera ? glm::mat4_cast(view.rotation) : rotationOf(label->model);
+    const Mat4 place = glm::translate(Mat4(1.0f), Vec3(label->model[3])) * rotation * glm::scale(Mat4(1.0f), Vec3(size));
+    TextStyle style{1.0f, text.horizontalAlign, VerticalAlign::Middle, text.outline};
+    if (text.outline.a > 0.0f)
+      for (int k = 0; k < 8; ++k) {
+        const float angle = 0.785398f * static_cast<float>(k);
+        const Vec3 offset(std::cos(angle) * kOutline, std::sin(angle) * kOutline, 0.0f);
+        text_.add(text.text, point, style, place * glm::translate(Mat4(1.0f), offset));
+      }
+    style.color = text.color;
+    text_.add(text.text, point, style, place);
+  }
+  drawVertices(text_.vertices(), glyphProgram_, viewProjection);
+}
+
+void Renderer::drawUi() {
+  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_BLEND);
+  findCanvases(world_, canvases_);
+  const Vec2 window(static_cast<float>(width_), static_cast<float>(height_));
+  walkUi(canvases_, window, [&](const UiVisit& widget) {
+    const Vec2 area = widget.canvas.rect(window).max;
+    drawWidget(widget, area, glm::ortho(0.0f, area.x, 0.0f, area.y, -1.0f, 1.0f));
+  });
+}
+
+void Renderer::drawWidget(const UiVisit& widget, Vec2 canvas, const Mat4& projection) {
+  const Rect& rect = widget.rect;
+  if (const Image* image = widget.object.getComponent<Image>(); image && image->enabled() && image->color.a > 0.0f) {
+    const float radius = cornerRadius(widget, *image, canvas);
+    const int fill = fillCode(image->fillMethod);
+    if (widget.object.getComponent<Button>()) {
+      const Vec4 lip(Vec3(image->color) * 0.7f, image->color.a);
+      drawPanel({rect.min - Vec2(0.0f, kButtonLip), rect.max - Vec2(0.0f, kButtonLip)}, lip, radius, projection, 0,
+                1.0f, false);
+    }
+    drawPanel(rect, image->color, radius, projection, fill, image->fillAmount(), image->fillFromEnd);
+  }
+  if (const Text* text = widget.object.getComponent<Text>(); text && text->enabled() && !text->text.empty()) {
+    text_.clear();
+    TextStyle style{fittedSize(font_, text->text, text->fontSize, rect.size().x), text->horizontalAlign,
+                    text->verticalAlign, kTextShadow};
+    style.color.a *= text->color.a;
+    const float drop = style.size * 0.05f;
+    text_.add(text->text, rect, style, glm::translate(Mat4(1.0f), Vec3(drop, -drop, 0.0f)));
+    style.color = text->color;
+    text_.add(text->text, rect, style, Mat4(1.0f));
+    drawVertices(text_.vertices(), glyphProgram_, projection);
+  }
+}
+
+void Renderer::drawPanel(const Rect& rect, Vec4 color, float radius, const Mat4& projection, int fill, float amount,
+                         bool fromEnd) {
+  const Vec2 size = rect.size();
+  if (size.x <= 0.0f || size.y <= 0.0f) return;
+  const Mat4 transform = projection * glm::translate(Mat4(1.0f), Vec3(rect.center(), 0.0f)) *
+                         glm::scale(Mat4(1.0f), Vec3(size, 1.0f));
+  panelProgram_.use();
+  setMatrix(panelProgram_, "uTransform", transform);
+  setVec4(panelProgram_, "uColor", color);
+  glUniform2f(panelProgram_.uniform("uSize"), size.x, size.y);
+  glUniform1f(panelProgram_.uniform("uRadius"), std::min(radius, std::min(size.x, size.y) * 0.5f));
+  glUniform1i(panelProgram_.uniform("uFill"), fill);
+  glUniform1f(panelProgram_.uniform("uAmount"), amount);
+  glUniform1i(panelProgram_.uniform("uFromEnd"), fromEnd ? 1 : 0);
+  const MeshBuffer& quad = meshes_[static_cast<int>(Mesh::Quad)];
+  glBindVertexArray(quad.vao);
+  glDrawArrays(GL_TRIANGLES, 0, quad.count);
+}
+
+void Renderer::drawVertices(const std::vector<ColorVertex>& vertices, const GlProgram& program, const Mat4& transform) {
+  if (vertices.empty()) return;
+  const auto bytes = static_cast<GLsizeiptr>(vertices.size() * sizeof(ColorVertex));
+  glBindVertexArray(dynamic_.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, dynamic_.vbo);
+  if (bytes > dynamicCapacity_) {
+    dynamicCapacity_ = std::max(bytes, dynamicCapacity_ * 2);
+    glBufferData(GL_ARRAY_BUFFER, dynamicCapacity_, nullptr, GL_DYNAMIC_DRAW);
+  }
+  glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, vertices.data());
+  program.use();
+  setMatrix(program, "uTransform", transform);
+  if (&program == &glyphProgram_) {
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, atlas_);
+    glUniform1i(program.uniform("uAtlas"), 0);
+  }
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+}
+
+RgbaImage Renderer::readPixels() const {
+  RgbaImage image{width_, height_, std::vector<std::uint8_t>(static_cast<std::size_t>(width_) * height_ * 4)};
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+  for (std::size_t i = 3; i < image.pixels.size(); i += 4) image.pixels[i] = 255;  // the window is opaque
+  flipRows(image);
+  return image;
+}
+
+}  // namespace engine

@@ -1,0 +1,76 @@
+#pragma once
+// The GL renderer: draws the World's frame into the current OpenGL ES 3.0
+// context as the last step of World::step (it is a System).
+//
+// What a frame draws, in order: the sky (the clear colour) and a checkered
+// ground plane; opaque meshes; translucent meshes and sprites, farthest first;
+// trails and particle bursts; world labels facing the viewer; then the UI
+// canvases over everything. See DrawList for what is drawn and from where.
+//
+// Rules
+//  - init() needs a current context; until it succeeds render() draws nothing.
+//  - Every buffer is kept between frames: a steady frame allocates nothing.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/world.h"
+#include "platform/render/draw_list.h"
+#include "platform/render/effects_mesh.h"
+#include "platform/render/font_atlas.h"
+#include "platform/render/gl_program.h"
+#include "platform/render/png_file.h"
+#include "platform/render/text_mesh.h"
+#include "platform/ui/ui_walk.h"
+
+namespace engine {
+
+class Renderer : public System {
+ public:
+  static constexpr Vec4 kSky{0.55f, 0.82f, 1.0f, 1.0f};
+
+  explicit Renderer(const World& world);
+  ~Renderer() override;
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  std::string init();                       // shaders, meshes, font atlas; "" or the reason it failed
+  void setViewport(int width, int height);  // framebuffer pixels of the next frames
+  void render() override;                   // draws the world's current frame
+  RgbaImage readPixels() const;             // the framebuffer, top row first
+
+ private:
+  struct MeshBuffer {
+    GLuint vao = 0, vbo = 0;
+    GLsizei count = 0;
+  };
+
+  void drawWorld();
+  void drawMeshes(const std::vector<MeshDraw>& draws, const Mat4& viewProjection);
+  void drawGround(const Mat4& viewProjection);
+  void drawEffects(const Mat4& viewProjection);
+  void drawLabels(const Mat4& viewProjection);
+  void drawUi();
+  void drawWidget(const UiVisit& widget, Vec2 canvas, const Mat4& projection);
+  void drawPanel(const Rect& rect, Vec4 color, float radius, const Mat4& projection, int fill, float amount,
+                 bool fromEnd);
+  void drawVertices(const std::vector<ColorVertex>& vertices, const GlProgram& program, const Mat4& transform);
+
+  const World& world_;
+  bool ready_ = false;
+  int width_ = 540, height_ = 960;
+  FontAtlas font_;
+  GlProgram meshProgram_, panelProgram_, glyphProgram_, colorProgram_;
+  MeshBuffer meshes_[5];
+  MeshBuffer dynamic_;  // text, trails and particles, refilled per draw
+  GLsizeiptr dynamicCapacity_ = 0;
+  GLuint atlas_ = 0;
+  DrawList list_;
+  EffectsMesh effects_;
+  TextMesh text_;
+  std::vector<const Canvas*> canvases_;
+  std::vector<std::pair<float, const LabelDraw*>> labels_;  // farthest first
+};
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#include "platform/ui/ui_clicks.h"
+
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_walk.h"
+
+namespace engine {
+
+namespace {
+
+bool catchesPointer(const GameObject& object) {
+  if (object.getComponent<Button>()) return true;
+  const Image* image = object.getComponent<Image>();
+  return image && image->enabled() && image->raycastTarget;
+}
+
+}  // namespace
+
+Button* UiClicks::buttonAt(Vec2 pixel, Vec2 window) {
+  findCanvases(world_, canvases_);
+  const GameObject* top = nullptr;
+  walkUi(canvases_, window, [&](const UiVisit& widget) {
+    const Rect onScreen{widget.rect.min * widget.scale, widget.rect.max * widget.scale};
+    if (onScreen.contains(pixel) && catchesPointer(widget.object)) top = &widget.object;
+  });
+  Button* button = top ? top->getComponentInParent<Button>() : nullptr;
+  return button && button->pressable() ? button : nullptr;
+}
+
+void UiClicks::frameStart(const Clock&) {
+  const Vec2 window(static_cast<float>(input_.screenWidth()), static_cast<float>(input_.screenHeight()));
+  if (input_.mouseButtonDown()) downOn_ = buttonAt(input_.mousePosition(), window);
+  if (!input_.mouseButtonUp()) return;
+  Button* released = buttonAt(input_.mousePosition(), window);
+  if (released && released == downOn_.get() && released->press()) ++clicks_;
+  downOn_.reset();
+}
+
+Vec2 widgetCentre(const GameObject& widget, Vec2 window) {
+  const RectTransform* layout = widget.getComponent<RectTransform>();
+  const Canvas* canvas = widget.getComponentInParent<Canvas>();
+  if (!layout || !canvas) return Vec2(0.0f);
+  return layout->rect(window).center() * canvas->scaleFactor(window);
+}
+
+}  // namespace engine
