@@ -29,6 +29,7 @@ Engine::Engine(const Options& options)
       analyticsJournal(options.dataDir / "analytics.jsonl", log),
       gameAnalytics(analyticsJournal),
       appAnalytics(analyticsJournal),
+      links(log),
       world(log, random),
       physics(world) {
   world.provide<Engine>(*this);
@@ -42,6 +43,7 @@ Engine::Engine(const Options& options)
   world.addSystem(input);
   world.provide<Input>(input);
   world.provide<Haptics>(haptics);
+  world.provide<LinkOpener>(links);
 }
 
 Engine::~Engine() {

@@ -16,6 +16,7 @@
 #include "platform/analytics/journal_app_analytics.h"
 #include "platform/analytics/journal_game_analytics.h"
 #include "platform/app/log_output.h"
+#include "platform/app/logged_link_opener.h"
 #include "platform/app/options.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -52,6 +53,7 @@ class Engine {
   JournalAppAnalytics appAnalytics;
   ScriptedInput input;           // driven by the autoplay and tests; a window feeds the same state
   RecordingHaptics haptics;      // counts pulses where no device can play them
+  LoggedLinkOpener links;        // logs the addresses the game asks to open
   World world;
   Physics physics;               // after the World, whose frame it joins
 

@@ -1,0 +1,38 @@
+#pragma once
+// The settings panel: a sound switch, a vibration switch, and a button that
+// opens a web link. Each switch shows exactly one of its two pictures.
+//
+// Rules
+//  - A switch is on exactly while its stored value (Sound, Vibration) is 1, the
+//    same test the haptic pulse uses; a press turns an on switch off and any
+//    other value on.
+//  - Sound off pauses all audio output at once, across scene loads; on resumes it.
+//    The stored state is applied to the audio pause when the settings come to
+//    life, so a game switched silent stays silent after a restart.
+//  - The link is handed to the platform's LinkOpener service.
+
+#include <string>
+
+#include "platform/core/component.h"
+#include "platform/core/game_object.h"
+#include "platform/core/ref.h"
+
+class Setting : public engine::Behaviour<Setting> {
+ public:
+  engine::Ref<engine::GameObject> vibration_On;   // shown while vibration is on
+  engine::Ref<engine::GameObject> vibration_Off;  // shown while vibration is off
+  engine::Ref<engine::GameObject> sound_On;       // shown while sound is on
+  engine::Ref<engine::GameObject> sound_Off;      // shown while sound is off
+
+  void OnOffVibration();            // the vibration switch's action
+  void OnOffSound();                // the sound switch's action
+  void MRP(const std::string& url); // opens url with the device's default handler
+
+  void onCreate() override;
+  void onEnable() override;
+  void visitRefs(engine::RefVisitor& visit) override;
+
+ private:
+  void showVibration(bool on);
+  void showSound(bool on);
+};

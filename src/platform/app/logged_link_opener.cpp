@@ -1,0 +1,7 @@
+#include "platform/app/logged_link_opener.h"
+
+namespace engine {
+
+void LoggedLinkOpener::open(const std::string& url) { log_.info("Open link: " + url); }
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#include "scenes/prefabs/settings_panel.h"
+
+#include "platform/ui/button.h"
+#include "scenes/palette.h"
+#include "scenes/ui_builder.h"
+
+namespace {
+
+const engine::Color kOn = palette::kGo;
+const engine::Color kOff = palette::kLater;
+
+// A switch button with its two pictures as children; returns them through on/off.
+engine::Button& makeSwitch(engine::World& world, engine::GameObject& panel, const char* name, float y,
+                           const char* label, engine::Ref<engine::GameObject>& on,
+                           engine::Ref<engine::GameObject>& off, const char* onName, const char* offName) {
+  const UiPlace place{{0.5f, 0.5f}, {0.0f, y}, {640.0f, 160.0f}};
+  engine::Button& button = makeButton(world, panel, name, place, "", palette::kBar);
+  const UiPlace picture{{0.5f, 0.5f}, {0.0f, 0.0f}, place.size};
+  engine::Image& onPicture = makeImage(world, button.gameObject(), onName, picture, kOn);
+  makeLabel(world, onPicture.gameObject(), "Label", picture, std::string(label) + ": ON", 64.0f);
+  engine::Image& offPicture = makeImage(world, button.gameObject(), offName, picture, kOff);
+  makeLabel(world, offPicture.gameObject(), "Label", picture, std::string(label) + ": OFF", 64.0f);
+  on = onPicture.gameObject();
+  off = offPicture.gameObject();
+  return button;
+}
+
+}  // namespace
+
+Setting& buildSettings(engine::World& world, engine::GameObject& canvas) {
+  engine::GameObject& root = world.create("Settings", &canvas);
+  Setting& setting = root.addComponent<Setting>();
+
+  engine::Button& open = makeButton(world, root, "SettingsButton", {{1.0f, 1.0f}, {-110.0f, -280.0f}, {150.0f, 150.0f}},
+                                    "SET", palette::kBar);
+  engine::GameObject& panel = makePanel(world, root, "SettingsPanel", palette::kShade);
+  makeImage(world, panel, "Frame", {{0.5f, 0.5f}, {0.0f, 0.0f}, {820.0f, 1000.0f}}, palette::kSky);
+  makeLabel(world, panel, "Title", {{0.5f, 0.5f}, {0.0f, 380.0f}, {700.0f, 120.0f}}, "SETTINGS", 90.0f);
+  engine::Button& sound = makeSwitch(world, panel, "SoundSwitch", 180.0f, "SOUND", setting.sound_On,
+                                     setting.sound_Off, "sound_On", "sound_Off");
+  engine::Button& vibration = makeSwitch(world, panel, "VibrationSwitch", -20.0f, "VIBRATION", setting.vibration_On,
+                                         setting.vibration_Off, "vibration_On", "vibration_Off");
+  engine::Button& link = makeButton(world, panel, "MoreGamesButton", {{0.5f, 0.5f}, {0.0f, -220.0f}, {640.0f, 140.0f}},
+                                    "MORE GAMES", palette::kCash);
+  engine::Button& close = makeButton(world, panel, "CloseButton", {{0.5f, 0.5f}, {0.0f, -400.0f}, {400.0f, 130.0f}},
+                                     "CLOSE", palette::kLater);
+
+  sound.onClick(setting, &Setting::OnOffSound);
+  vibration.onClick(setting, &Setting::OnOffVibration);
+  link.onClick<Setting>(setting, [](Setting& self) { self.MRP(kMoreGamesLink); });
+  const engine::Ref<engine::GameObject> shown = panel;
+  open.onClick<engine::Button>(open, [shown](engine::Button&) {
+    if (engine::GameObject* p = shown.get()) p->setActive(true);
+  });
+  close.onClick<engine::Button>(close, [shown](engine::Button&) {
+    if (engine::GameObject* p = shown.get()) p->setActive(false);
+  });
+  panel.setActive(false);
+  return setting;
+}
