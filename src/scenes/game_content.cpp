@@ -1,6 +1,7 @@
 #include "scenes/game_content.h"
 
 #include "guns/gun_stats_file.h"
+#include "menu/gift_boxes_file.h"
 
 GameContent loadGameContent(const std::filesystem::path& contentDir) {
   GameContent content;
@@ -9,5 +10,7 @@ GameContent loadGameContent(const std::filesystem::path& contentDir) {
   content.tuning = loadTuning(tuning, tuning.string());
   const std::filesystem::path gunStats = contentDir / "tables" / "gun_stats.json";
   content.gunStats = loadGunStats(gunStats, gunStats.string());
+  const std::filesystem::path giftBoxes = contentDir / "tables" / "gift_boxes.json";
+  content.giftBoxes = loadGiftBoxes(giftBoxes, giftBoxes.string());
   return content;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "guns/upgrade_gun_shooting.h"
+#include "menu/so_gb_data.h"
 #include "scenes/level_layout.h"
 #include "services/tuning.h"
 
@@ -13,6 +14,7 @@ struct GameContent {
   std::vector<LevelLayout> levels;  // the gameplay layouts, in play order
   Tuning tuning;                    // tuning.json: the ad unit identifiers
   UpgradeGunShooting gunStats;      // tables/gun_stats.json: the gun stat table
+  SO_GB_Data giftBoxes;             // tables/gift_boxes.json: the box shop's rows
 };
 
 // Reads and checks every file; throws engine::ContentError with one line naming

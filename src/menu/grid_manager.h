@@ -1,0 +1,75 @@
+#pragma once
+// The merge grid's input and rules: a box dragged with one finger merges with a
+// box of the same level into one of the next level, moves into an empty grid
+// cell, or upgrades the current gun on the two upgrade cells; anything else
+// springs back to where it was picked up.
+//
+// Rules
+//  - Input is read once per frame in update: press, then hold, then release.
+//    Boxes and cells under the pointer are found by a 2D ray cast from the main
+//    camera's ray through the pointer, on itemLayer and cellLayer.
+//  - A release over the box's own cell keeps the selection (parked): the next
+//    press on empty space picks the same box up again.
+//  - Every store write of a drop happens in the frame of the drop.
+//  - Two boxes of the highest level that has a picture do not merge: the box
+//    springs back, so every level on the grid can be shown.
+//  - A stored gun number without a gun object skips the gun's own upgrade and
+//    logs an error; the cell, the gun level, the bars and the tutorial still follow.
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "menu/cell_data.h"
+#include "platform/audio/sound_source.h"
+#include "platform/core/component.h"
+#include "platform/core/game_object.h"
+#include "platform/core/math.h"
+#include "platform/core/ref.h"
+
+class UpgradeGun;
+
+class GridManager : public engine::Behaviour<GridManager> {
+ public:
+  static inline engine::Ref<GridManager> Instance;  // the grid of the main menu
+
+  // Design-time fields.
+  std::vector<std::string> sprites;               // picture of level v is element v - 1
+  std::vector<engine::Ref<CellData>> Cells;       // the grid cells, in the order new boxes fill them
+  std::vector<engine::Ref<UpgradeGun>> CurrentGun;  // the menu's guns; gun number g is element g - 1
+  engine::Ref<engine::SoundSource> MArge_Sound;   // played on a merge
+  engine::Ref<engine::SoundSource> lvl_Sound;     // played when an upgrade cell receives a box
+  int cellLayer = 0;                              // layer mask of the cell colliders
+  int itemLayer = 0;                              // layer mask of the box colliders
+
+  // Run-time state of a drag.
+  engine::Ref<engine::GameObject> selectedObject;  // the box being dragged, or none
+  engine::Vec3 initialPosition{0.0f};              // its world position when picked
+  engine::Ref<CellData> previousCell;              // the cell it was picked from
+  engine::Ref<CellData> currentCell;               // the cell it is dropped on
+  engine::Ref<engine::GameObject> currentObject;   // that cell's box object
+
+  void SetCellInfo(int current_Cell_Value);                          // completes a drop of this level
+  void SetCurrentGunDetails(CellData& cellData, int current_cell_value);  // upgrade-cell effects
+  void DestroyTutorialPanel();                                       // tutorial done, its panel gone
+  const std::string* pictureOf(int level) const {                   // the level's picture, or null
+    const bool known = level >= 1 && static_cast<std::size_t>(level) <= sprites.size();
+    return known ? &sprites[static_cast<std::size_t>(level) - 1] : nullptr;
+  }
+
+  void onCreate() override;
+  void update() override;
+  void visitRefs(engine::RefVisitor& visit) override;
+
+ private:
+  void press();
+  void hold();
+  void release();
+  void drop(CellData& target);
+  void putBack();
+  void leftUpgradeCell(CellData& source, UpgradeGun* gun);
+  UpgradeGun* currentGun() const;
+  CellData* cellUnderPointer(int layerMask) const;
+  engine::GameObject* objectUnderPointer(int layerMask) const;
+  engine::Vec3 pointerInWorld() const;
+};

@@ -1,0 +1,62 @@
+#include "menu/gift_boxes_file.h"
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+SO_GB_Data parse(const std::string& text) {
+  return readGiftBoxes(engine::ContentNode::parse(text, "tables/gift_boxes.json"));
+}
+
+TEST(GiftBoxesFileTest, TheBundledTableRisesStrictlyAndItsPicturesRepeatAfterTwelveRows) {
+  const SO_GB_Data table =
+      loadGiftBoxes(TRACKFIRE_SOURCE_DIR "/data/tables/gift_boxes.json", "gift_boxes.json");
+  ASSERT_GT(table.GB_infos.size(), 12u) << "the shop needs rows past the picture cycle";
+  for (std::size_t i = 1; i < table.GB_infos.size(); ++i)
+    EXPECT_GT(table.GB_infos[i].Turns, table.GB_infos[i - 1].Turns) << "row " << i;
+  EXPECT_EQ(table.pictureOf(12), table.GB_infos[0].Sprite_GB);
+  EXPECT_EQ(table.pictureOf(13), table.GB_infos[1].Sprite_GB);
+}
+
+TEST(GiftBoxesFileTest, AStoredTierOutsideTheTableStandsOnTheNearestRow) {
+  const SO_GB_Data table = parse(R"({"GB_infos": [{"Sprite_GB": "a", "Turns": 1}, {"Sprite_GB": "b", "Turns": 3}]})");
+  struct Case {
+    int currentGift, row;
+  };
+  for (const Case c : {Case{0, 0}, Case{1, 1}, Case{2, 1}, Case{2147483647, 1}, Case{-1, 0},
+                       Case{-2147483647 - 1, 0}})
+    EXPECT_EQ(table.rowFor(c.currentGift), c.row) << c.currentGift;
+  EXPECT_EQ(SO_GB_Data{}.rowFor(0), -1) << "no rows, no row";
+}
+
+TEST(GiftBoxesFileTest, ABadTableIsRefusedWithTheFileThePlaceAndWhatWasExpected) {
+  struct Case {
+    std::string text, error;
+  };
+  const Case cases[] = {
+      {R"({"GB_infos": []})", "tables/gift_boxes.json: GB_infos: expected at least one row"},
+      {R"({"rows": []})", "tables/gift_boxes.json: GB_infos: missing"},
+      {R"({"GB_infos": [{"Sprite_GB": "a", "Turns": 5}, {"Sprite_GB": "b", "Turns": 5}]})",
+       "tables/gift_boxes.json: GB_infos[1].Turns: expected a whole number above 5"},
+      {R"({"GB_infos": [{"Sprite_GB": "a", "Turns": 0}]})",
+       "tables/gift_boxes.json: GB_infos[0].Turns: expected a whole number above 0"},
+      {R"({"GB_infos": [{"Sprite_GB": "a", "Turns": 2.5}]})",
+       "tables/gift_boxes.json: GB_infos[0].Turns: expected a whole number"},
+      {R"({"GB_infos": [{"Sprite_GB": "", "Turns": 2}]})",
+       "tables/gift_boxes.json: GB_infos[0].Sprite_GB: expected a picture name"},
+      {R"({"GB_infos": [{"Turns": 2}]})", "tables/gift_boxes.json: GB_infos[0].Sprite_GB: missing"},
+      {R"({"GB_infos": [7]})", "tables/gift_boxes.json: GB_infos[0]: expected an object"},
+  };
+  for (const Case& c : cases) {
+    try {
+      parse(c.text);
+      ADD_FAILURE() << "accepted, expected " << c.error;
+    } catch (const engine::ContentError& error) {
+      EXPECT_EQ(std::string(error.what()), c.error);
+    }
+  }
+}
+
+}  // namespace
