@@ -1,0 +1,202 @@
+#include "menu/grid_manager.h"
+
+#include "flow/player_pref_manager.h"
+#include "menu/main_manu_ui.h"
+#include "menu/update_dfr_grid.h"
+#include "menu/upgrade_gun.h"
+#include "platform/core/world.h"
+#include "platform/input/input.h"
+#include "platform/physics/collider_2d.h"
+#include "platform/physics/physics.h"
+#include "platform/render/camera.h"
+
+namespace {
+
+constexpr float kBarPerLevel = 0.125f;  // eight levels fill a "Gun Details" bar
+
+void setBar(const engine::Ref<engine::Image>& bar, int level) {
+  if (bar) bar->setFillAmount(static_cast<float>(level) * kBarPerLevel);
+}
+
+void play(const engine::Ref<engine::SoundSource>& sound) {
+  if (sound) sound->play();
+}
+
+void refreshUpgradeCell(CellData& cell) {
+  if (auto* label = cell.gameObject().getComponent<UpdateDFRGrid>()) label->SetDFR_TextAndImage();
+}
+
+}  // namespace
+
+void GridManager::onCreate() { Instance = this; }
+
+void GridManager::update() {
+  const engine::Input* input = world().findService<engine::Input>();
+  if (!input) return;
+  if (input->mouseButtonDown()) press();
+  if (input->mouseButton()) hold();
+  if (input->mouseButtonUp()) release();
+}
+
+void GridManager::press() {
+  engine::GameObject* item = objectUnderPointer(itemLayer);
+  if (!item) return;  // an earlier selection stays
+  selectedObject = item;
+  initialPosition = item->position();
+  previousCell = item->getComponentInParent<CellData>();
+}
+
+void GridManager::hold() {
+  if (!selectedObject) return;
+  engine::Vec3 pointer = pointerInWorld();
+  pointer.z = 0.0f;
+  selectedObject->setPosition(pointer);
+}
+
+void GridManager::release() {
+  if (!selectedObject) return;
+  CellData* target = cellUnderPointer(cellLayer);
+  if (!target || !previousCell) {
+    putBack();
+    selectedObject.reset();
+    return;
+  }
+  currentCell = target;
+  if (target == previousCell.get()) return putBack();  // parked: the selection stays
+  drop(*target);
+  selectedObject.reset();
+}
+
+void GridManager::drop(CellData& target) {
+  currentObject = target.box();
+  const int prev = previousCell->MyValue;
+  const int cur = target.MyValue;
+  if (prev == cur && cur >= 1) {
+    if (static_cast<std::size_t>(cur) >= sprites.size()) return putBack();  // no picture for cur + 1
+    play(MArge_Sound);
+    return SetCellInfo(cur + 1);
+  }
+  if (target.MyIndex <= CellData::kLastGridIndex) {
+    if (prev >= 1 && cur == 0) return SetCellInfo(prev);
+    return putBack();
+  }
+  if (cur == 0 && prev >= 1 && prev >= target.minValue) return SetCellInfo(prev);
+  putBack();
+}
+
+void GridManager::putBack() {
+  if (selectedObject) selectedObject->setPosition(initialPosition);
+}
+
+void GridManager::SetCellInfo(int current_Cell_Value) {
+  CellData* target = currentCell.get();
+  CellData* source = previousCell.get();
+  if (!target || !source) return;
+  target->MyValue = current_Cell_Value;
+  if (const std::string* picture = pictureOf(current_Cell_Value)) {
+    target->showPicture(*picture);
+  } else {
+    world().log().error("Box level " + std::to_string(current_Cell_Value) + " has no picture");
+  }
+  source->showPicture("");
+  putBack();
+  source->MyValue = 0;
+  target->SetMyValue(current_Cell_Value);
+  source->SetMyValue(0);
+  SetCurrentGunDetails(*target, current_Cell_Value);
+}
+
+void GridManager::SetCurrentGunDetails(CellData& cellData, int current_cell_value) {
+  const bool ontoUpgrade = cellData.MyIndex == CellData::kRangeIndex ||
+                           cellData.MyIndex == CellData::kDamageFireRateIndex;
+  const bool fromUpgrade = previousCell && (previousCell->MyIndex == CellData::kRangeIndex ||
+                                            previousCell->MyIndex == CellData::kDamageFireRateIndex);
+  if (!ontoUpgrade && !fromUpgrade) return;
+  UpgradeGun* gun = currentGun();
+  MainManuUi* menu = MainManuUi::Instance.get();
+  if (cellData.MyIndex == CellData::kRangeIndex) {
+    play(lvl_Sound);
+    if (gun) gun->SetGunR(current_cell_value);
+    refreshUpgradeCell(cellData);
+    if (menu) setBar(menu->fill_bar_Range, cellData.MyValue);
+  } else if (cellData.MyIndex == CellData::kDamageFireRateIndex) {
+    play(lvl_Sound);
+    refreshUpgradeCell(cellData);
+    DestroyTutorialPanel();
+    PlayerPrefManager::SetPowerUpLevel(current_cell_value);
+    const int gunNumber = PlayerPrefManager::GetCurrentGun();
+    if (gun && (gunNumber == 1 || gunNumber == 2)) {
+      const int level = gunNumber == 2 ? current_cell_value - 7 : current_cell_value;
+      gun->SetGunDF(level);
+      gun->Upgrade(level);
+    }
+    if (menu) {
+      setBar(menu->fill_bar_Damage, cellData.MyValue);
+      setBar(menu->fill_bar_FireRate, cellData.MyValue);
+    }
+  }
+  if (fromUpgrade) leftUpgradeCell(*previousCell, gun);
+}
+
+void GridManager::leftUpgradeCell(CellData& source, UpgradeGun* gun) {
+  if (source.MyIndex == CellData::kRangeIndex) {
+    if (gun) gun->SetGunR(0);
+    refreshUpgradeCell(source);
+  } else {
+    refreshUpgradeCell(source);
+    if (gun) {
+      gun->SetGunDF(1);
+      gun->Upgrade(1);
+    }
+  }
+}
+
+void GridManager::DestroyTutorialPanel() {
+  PlayerPrefManager::SetTutorial(1);
+  MainManuUi* menu = MainManuUi::Instance.get();
+  if (menu && menu->TurorialPanel) world().destroy(*menu->TurorialPanel);
+}
+
+UpgradeGun* GridManager::currentGun() const {
+  const int number = PlayerPrefManager::GetCurrentGun();
+  if (number >= 1 && static_cast<std::size_t>(number) <= CurrentGun.size())
+    if (UpgradeGun* gun = CurrentGun[static_cast<std::size_t>(number) - 1].get()) return gun;
+  world().log().error("No menu gun for gun number " + std::to_string(number));
+  return nullptr;
+}
+
+engine::GameObject* GridManager::objectUnderPointer(int layerMask) const {
+  const engine::Input* input = world().findService<engine::Input>();
+  const engine::Physics* physics = world().findService<engine::Physics>();
+  const engine::Camera* camera = engine::Camera::main(world());
+  if (!input || !physics || !camera) return nullptr;
+  const engine::Ray ray = camera->screenPointToRay(input->mousePosition());
+  const engine::RaycastHit2D hit = physics->raycast2D(engine::Vec2(ray.origin.x, ray.origin.y),
+                                                      engine::Vec2(ray.direction.x, ray.direction.y),
+                                                      engine::Physics::kUnlimited, layerMask);
+  return hit ? &hit.collider->gameObject() : nullptr;
+}
+
+CellData* GridManager::cellUnderPointer(int layerMask) const {
+  engine::GameObject* object = objectUnderPointer(layerMask);
+  return object ? object->getComponentInParent<CellData>() : nullptr;
+}
+
+engine::Vec3 GridManager::pointerInWorld() const {
+  const engine::Input* input = world().findService<engine::Input>();
+  const engine::Camera* camera = engine::Camera::main(world());
+  if (!input || !camera) return initialPosition;
+  const engine::Vec2 pointer = input->mousePosition();
+  return camera->screenToWorldPoint(engine::Vec3(pointer.x, pointer.y, -camera->gameObject().position().z));
+}
+
+void GridManager::visitRefs(engine::RefVisitor& visit) {
+  visit(Cells);
+  visit(CurrentGun);
+  visit(MArge_Sound);
+  visit(lvl_Sound);
+  visit(selectedObject);
+  visit(previousCell);
+  visit(currentCell);
+  visit(currentObject);
+}
