@@ -49,8 +49,9 @@ void MaterialChanger::start() {
 
 void MaterialChanger::update() {
   for (int m = 0; m < kModels; ++m) {
-    if (!models_[m].usable) continue;
-    const Materials& set = sets(m)[static_cast<std::size_t>(index(m) - 1)];
+    const int chosen = index(m);
+    if (chosen < 1 || chosen > 4 || sets(m).size() < static_cast<std::size_t>(chosen)) continue;
+    const Materials& set = sets(m)[static_cast<std::size_t>(chosen - 1)];
     for (const Part& part : models_[m].parts)
       if (engine::MeshRenderer* renderer = part.renderer.get()) renderer->material = set.*part.material;
   }
@@ -71,23 +72,19 @@ const std::vector<Materials>& MaterialChanger::sets(int model) const {
 MaterialChanger::Model MaterialChanger::findModel(int model) {
   const ModelDesign& design = kDesigns[model];
   Model found;
-  const int chosen = index(model);
-  if (chosen < 1 || chosen > 4) return found;
   engine::GameObject* root = findInScene(world(), design.name);
   if (!root) {
     world().log().error(std::string("MaterialChanger: no gun model named \"") + design.name + "\" in the scene");
     return found;
   }
-  if (sets(model).size() < static_cast<std::size_t>(chosen)) {
+  const int chosen = index(model);
+  if (chosen >= 1 && chosen <= 4 && sets(model).size() < static_cast<std::size_t>(chosen))
     world().log().error(std::string("MaterialChanger: \"") + design.name + "\" has " +
                         std::to_string(sets(model).size()) + " material sets; its index selects set " +
-                        std::to_string(chosen));
-    return found;
-  }
+                        std::to_string(chosen) + ", so it keeps its materials");
   for (const char* name : design.parts)
     if (engine::GameObject* part = root->findChild(name))
       if (engine::MeshRenderer* renderer = part->getComponent<engine::MeshRenderer>())
         found.parts.push_back({renderer, materialFor(name)});
-  found.usable = true;
   return found;
 }

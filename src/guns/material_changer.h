@@ -47,7 +47,6 @@ class MaterialChanger : public engine::Behaviour<MaterialChanger> {
   };
   struct Model {
     std::vector<Part> parts;
-    bool usable = false;  // found, with a set for its index
   };
   static constexpr int kModels = 4;
 
