@@ -2,12 +2,15 @@
 // the game. Exit status 0 when the run ended as asked, 1 when the game did not
 // finish, 2 for a bad command line, bad content or an unusable data folder.
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "flow/autoplay_player.h"
 #include "platform/app/data_dir.h"
 #include "platform/app/engine.h"
 #include "platform/app/headless_driver.h"
@@ -49,16 +52,24 @@ int run(const engine::Options& options, const GameContent& content) {
     engine.log.error("--screenshot draws in a window: leave out --headless");
     return 1;
   }
+  AutoplayPlayer* player = nullptr;
+  if (options.levels > 0)
+    player = &addAutoplayPlayer(engine.world, options.levels, [](const std::string& line) {
+      std::fputs((line + "\n").c_str(), stdout);
+      std::fflush(stdout);
+    });
   engine::HeadlessRun headless;
   headless.firstScene = options.scene;
   if (options.levels == 0) headless.stopAtScene = kMainMenuScene;
+  const double playerSeconds = AutoplayPlayer::secondsAtMost(options.levels);
+  headless.frameLimit = std::max(headless.frameLimit, static_cast<std::int64_t>(playerSeconds / headless.frameSeconds));
   if (options.frames) headless.frameLimit = *options.frames;
   const engine::RunEnd end = engine::runHeadless(engine, headless);
   if (end == engine::RunEnd::FrameLimit && !options.frames) {
     engine.log.error("the game did not finish within " + std::to_string(headless.frameLimit) + " frames");
     return 1;
   }
-  return 0;
+  return player && player->failed() ? 1 : 0;
 }
 
 }  // namespace

@@ -1,0 +1,97 @@
+#pragma once
+// The autoplay player of the headless run: plays the game through its real
+// controls, as a person would, for a number of levels.
+//
+//   main menu      presses PLAY, or asks the program to quit once `levels` levels are done
+//   level          presses the start control, drags one finger towards the nearest green
+//                  gate ahead (the centre when there is none), continues past the new-gun
+//                  panel and, on the level-complete panel, claims the reward
+//   reward         by rewarded ad first; when no ad comes, by 10 diamonds with the needle
+//                  in the 8X zone; with neither the level is "stuck"
+//   bonus offer    plays the bonus level (start control, centre) to its exit gate
+//
+// Rules
+//  - It waits while a full-screen ad is on screen: nobody can press through one.
+//  - One report per level, printed once the reward has been paid (or the player gave up).
+//  - A level not finished within kLevelSeconds of game time, or a reward it could not
+//    claim within kClaimSeconds, ends the run: it reports, marks itself failed and quits.
+//  - It lives on an object kept across scene loads, so it sees every scene.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "flow/level_report.h"
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
+
+namespace engine {
+class Engine;
+class World;
+}  // namespace engine
+class Gate;
+
+class AutoplayPlayer : public engine::Behaviour<AutoplayPlayer> {
+ public:
+  static constexpr double kLevelSeconds = 300.0;   // game time a level may take
+  static constexpr double kClaimSeconds = 30.0;    // game time the reward may take to claim
+  static constexpr double kLookSeconds = 1.0;      // the pause before touching the complete panel
+  static constexpr double kAdWaitSeconds = 3.0;    // how long an ad claim may take to pay
+
+  int levels = 0;                                  // levels to play before quitting
+  std::function<void(const std::string&)> printLine;  // receives each level's JSON line
+
+  static double secondsAtMost(int levels);         // game time a run may take before the player gives up
+
+  int played() const { return played_; }           // levels reported so far
+  int bonusLevels() const { return bonusLevels_; } // bonus levels played to their exit gate
+  bool failed() const { return failed_; }          // a level timed out or got stuck
+  const std::vector<LevelReport>& reports() const { return reports_; }
+
+  void update() override;
+
+ private:
+  struct Run {                                     // the level being played
+    bool started = false;
+    bool complete = false;
+    bool adPressed = false;
+    bool claimPressed = false;
+    std::string claim = "none";
+    double startedAt = 0.0;
+    std::int64_t startFrame = 0;
+    double completeAt = 0.0;
+    double adPressedAt = 0.0;
+    std::int64_t completeFrame = 0;
+    LevelReport report;
+    std::vector<engine::Ref<Gate>> gates;
+  };
+
+  void onMenu();
+  void onLevel();
+  void onBonus();
+  void startLevel();
+  void runLevel();
+  void claimReward();
+  void finishLevel(const std::string& result);
+  void steerTowards(float targetX);
+  void liftFinger();
+  void quit();
+  double now() const;
+  bool adOnScreen() const;
+  engine::Engine* program() const;
+
+  Run run_;
+  double bonusStartedAt_ = -1.0;
+  int finger_ = -1;
+  float fingerX_ = 0.0f;
+  int played_ = 0;
+  int bonusLevels_ = 0;
+  bool failed_ = false;
+  bool quitting_ = false;
+  std::vector<LevelReport> reports_;
+};
+
+// Puts the player on its own object, kept across scene loads; call before the first scene loads.
+AutoplayPlayer& addAutoplayPlayer(engine::World& world, int levels,
+                                  std::function<void(const std::string&)> printLine);

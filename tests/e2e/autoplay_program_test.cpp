@@ -1,0 +1,78 @@
+// The headless run with the autoplay player, as balancing scripts and CI run it:
+// one JSON line per level on standard output, progress in the data folder.
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "support/program.h"
+#include "support/sqlite_file.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+std::vector<nlohmann::json> levelLines(const std::string& out) {
+  std::vector<nlohmann::json> lines;
+  for (const std::string& line : linesOf(out)) lines.push_back(nlohmann::json::parse(line));
+  return lines;
+}
+
+// Three levels from a fresh folder, with the ad network filling or failing:
+// every level is completed and paid, one way or the other.
+TEST(AutoplayProgram, PlaysThreeLevelsAndReportsEach) {
+  struct Case {
+    const char* ads;
+    const char* claim;
+  };
+  for (const Case c : {Case{"fill", "ad"}, Case{"fail", "diamonds"}}) {
+    SCOPED_TRACE(c.ads);
+    TempDir data;
+    const ProgramRun run =
+        runTrackfire({"--headless", "--levels", "3", "--seed", "1", "--ads", c.ads, "--data-dir", data.path().string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<nlohmann::json> lines = levelLines(run.out);
+    ASSERT_EQ(lines.size(), 3u) << run.out;
+    for (int i = 0; i < 3; ++i) {
+      const nlohmann::json& line = lines[i];
+      EXPECT_EQ(line["level"], i + 1);
+      EXPECT_EQ(line["layout"], i) << "levels 1 to 3 play the first layouts in order";
+      EXPECT_EQ(line["result"], "complete");
+      EXPECT_EQ(line["claim"], c.claim);
+      EXPECT_GE(line["multiplier"].get<int>(), 2);
+      EXPECT_GT(line["seconds"].get<double>(), 1.0);
+      EXPECT_GT(line["frames"].get<int>(), 60);
+      for (const char* field : {"cash", "diamonds", "gifts"}) EXPECT_TRUE(line[field].is_number_integer()) << field;
+    }
+    const auto rows = storedRows(data / "progress.db");
+    EXPECT_EQ(rows.at("Level"), 4);
+    EXPECT_EQ(rows.at("Cash"), lines[2]["cash"].get<int>()) << "the last line shows the saved balances";
+    EXPECT_EQ(rows.at("Diamond"), lines[2]["diamonds"].get<int>());
+  }
+}
+
+TEST(AutoplayProgram, TheSameSeedPlaysTheSameRun) {
+  TempDir first, second;
+  const ProgramRun a = runTrackfire({"--headless", "--levels", "2", "--seed", "7", "--data-dir", first.path().string()});
+  const ProgramRun b = runTrackfire({"--headless", "--levels", "2", "--seed", "7", "--data-dir", second.path().string()});
+  ASSERT_EQ(a.exitCode, 0) << a.err;
+  EXPECT_EQ(a.out, b.out);
+}
+
+// A stored game with no diamonds while no ad fills: the level-complete panel
+// offers no claim the player can make, so the run ends with status 1.
+TEST(AutoplayProgram, AnUnclaimableRewardEndsTheRunWithStatusOne) {
+  TempDir data;
+  runSql(data / "progress.db",
+         "CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL);"
+         "INSERT INTO prefs VALUES('Diamond', 0);");
+  const ProgramRun run =
+      runTrackfire({"--headless", "--levels", "2", "--seed", "1", "--ads", "fail", "--data-dir", data.path().string()});
+  EXPECT_EQ(run.exitCode, 1);
+  const std::vector<nlohmann::json> lines = levelLines(run.out);
+  ASSERT_EQ(lines.size(), 1u) << "the player stops at the level it cannot leave";
+  EXPECT_EQ(lines[0]["result"], "stuck");
+  EXPECT_EQ(lines[0]["claim"], "none");
+  EXPECT_NE(run.err.find("autoplay: level 1 stuck"), std::string::npos);
+}
+
+}  // namespace

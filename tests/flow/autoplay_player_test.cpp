@@ -1,0 +1,185 @@
+#include "flow/autoplay_player.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+#include "flow/level.h"
+#include "flow/player_pref_manager.h"
+#include "flow/reference_manager.h"
+#include "platform/app/engine.h"
+#include "platform/core/game_object.h"
+#include "scenes/game_content.h"
+#include "scenes/scene_table.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+// The program in-process: an Engine on a fresh data folder with the bundled
+// content and the autoplay player, run frame by frame like the headless driver.
+class AutoplayRun {
+ public:
+  struct Setup {
+    int levels = 1;
+    int storedLevel = 1;
+    std::optional<int> storedDiamonds = std::nullopt;
+    std::uint64_t seed = 1;
+    engine::AdsMode ads = engine::AdsMode::Fill;
+  };
+  using Watch = std::function<bool(engine::World&)>;  // after every frame; false stops the run
+
+  explicit AutoplayRun(const Setup& setup) : content_(loadGameContent(TRACKFIRE_SOURCE_DIR "/data")) {
+    engine::Options options;
+    options.headless = true;
+    options.dataDir = data_.path();
+    options.seed = setup.seed;
+    options.levels = setup.levels;
+    options.ads = setup.ads;
+    engine_.emplace(options);
+    registerScenes(engine_->world, content_);
+    PlayerPrefManager::SetLevel(setup.storedLevel);
+    if (setup.storedDiamonds) PlayerPrefManager::SetDiamond(*setup.storedDiamonds);
+    player_ = &addAutoplayPlayer(engine_->world, setup.levels, [this](const std::string& line) { lines.push_back(line); });
+  }
+  ~AutoplayRun() {
+    engine_.reset();
+    ReferenceManager::gameIndex = 1;  // run-wide values a level sets
+    Level::AddGunOnBullet = 0;
+  }
+
+  // Runs until the player quits (true), the watch says stop or the frame budget is spent (false).
+  bool play(const Watch& watch = {}) {
+    engine::World& world = engine_->world;
+    world.loadSceneNow(kSplashScene);
+    const auto frames = static_cast<std::int64_t>(AutoplayPlayer::secondsAtMost(player_->levels) * 60.0);
+    for (std::int64_t f = 0; f < frames; ++f) {
+      world.step(1.0f / 60.0f);
+      if (engine_->quitRequested()) return true;
+      if (watch && !watch(world)) return false;
+    }
+    return false;
+  }
+
+  const AutoplayPlayer& player() const { return *player_; }
+  engine::World& world() { return engine_->world; }
+  std::vector<std::string> lines;
+
+ private:
+  TempDir data_;
+  GameContent content_;
+  std::optional<engine::Engine> engine_;
+  AutoplayPlayer* player_ = nullptr;
+};
+
+constexpr int kOrderedLayouts = 10;  // levels 1 to 10 play layouts 0 to 9; from 11 on a layout is drawn
+constexpr int kLayouts = 12;
+
+// Every bundled layout, played by the player from the splash to the menu again.
+TEST(AutoplayPlayer, CompletesEveryBundledLayout) {
+  for (int layout = 0; layout < kLayouts; ++layout) {
+    SCOPED_TRACE("layout " + std::to_string(layout));
+    const bool drawn = layout >= kOrderedLayouts;
+    bool played = false;
+    for (std::uint64_t seed = 1; seed < 100 && !played; ++seed) {
+      AutoplayRun run({.storedLevel = drawn ? kOrderedLayouts + 1 : layout + 1, .seed = seed});
+      // A drawn level that came up on another layout is left at once; the next seed tries again.
+      const bool quit = run.play([&](engine::World& world) {
+        const ReferenceManager* registry = ReferenceManager::Instance.get();
+        return world.activeScene() != kGameplayScene || !registry || !registry->level || ReferenceManager::gameIndex == layout;
+      });
+      if (!quit && ReferenceManager::gameIndex != layout) continue;
+      played = true;
+      ASSERT_TRUE(quit) << "the player did not get back to the menu";
+      ASSERT_EQ(run.player().reports().size(), 1u);
+      const LevelReport& report = run.player().reports()[0];
+      EXPECT_EQ(report.layout, layout);
+      EXPECT_EQ(report.result, "complete");
+      EXPECT_EQ(report.claim, "ad");
+      EXPECT_GT(report.seconds, 1.0);
+      EXPECT_EQ(PlayerPrefManager::GetLevel(), report.level + 1);
+    }
+    EXPECT_TRUE(played) << "no seed drew this layout";
+  }
+}
+
+// How the reward gets claimed: by ad while the network fills; by diamonds, timed
+// on the 8X zone, when it fails; with neither the player reports being stuck.
+TEST(AutoplayPlayer, ClaimsTheRewardTheWayThePanelAllows) {
+  struct Case {
+    engine::AdsMode ads;
+    std::optional<int> diamonds;
+    const char* result;
+    const char* claim;
+    bool failed;
+  };
+  const Case cases[] = {
+      {engine::AdsMode::Fill, std::nullopt, "complete", "ad", false},
+      {engine::AdsMode::Fail, std::nullopt, "complete", "diamonds", false},
+      {engine::AdsMode::Fill, 0, "complete", "ad", false},
+      {engine::AdsMode::Fail, 0, "stuck", "none", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.claim) + (c.diamonds ? " with no diamonds" : ""));
+    AutoplayRun run({.storedDiamonds = c.diamonds, .ads = c.ads});
+    int before = 0;  // diamonds on the last frame before the reward was paid, pickups included
+    ASSERT_TRUE(run.play([&](engine::World& world) {
+      if (world.activeScene() == kGameplayScene && !world.find("Cash_Animation")) before = PlayerPrefManager::GetDiamond();
+      return true;
+    }));
+    EXPECT_EQ(run.player().failed(), c.failed);
+    ASSERT_EQ(run.player().reports().size(), 1u);
+    const LevelReport& report = run.player().reports()[0];
+    EXPECT_EQ(report.result, c.result);
+    EXPECT_EQ(report.claim, c.claim);
+    EXPECT_EQ(report.diamonds, PlayerPrefManager::GetDiamond());
+    const int layoutDiamonds = 2;  // what layout 0 pays before the multiplier
+    if (report.claim == std::string("diamonds")) {
+      EXPECT_EQ(report.multiplier, 8);
+      EXPECT_EQ(report.diamonds, before + 8 * layoutDiamonds - 10);
+    } else if (report.claim == std::string("ad")) {
+      EXPECT_GE(report.multiplier, 2);
+      EXPECT_EQ(report.diamonds, before + report.multiplier * layoutDiamonds);
+    } else {
+      EXPECT_EQ(report.multiplier, 0);
+      EXPECT_EQ(report.diamonds, before) << "nothing was paid";
+    }
+  }
+}
+
+// After level 4 the bonus level is offered: the player plays it to its exit gate,
+// and only gameplay levels count.
+TEST(AutoplayPlayer, PlaysTheOfferedBonusLevelAndCountsOnlyLevels) {
+  AutoplayRun run({.levels = 2, .storedLevel = 4});
+  bool sawBonus = false;
+  ASSERT_TRUE(run.play([&](engine::World& world) {
+    sawBonus = sawBonus || world.activeScene() == kBonusScene;
+    return true;
+  }));
+  EXPECT_TRUE(sawBonus);
+  EXPECT_EQ(run.player().bonusLevels(), 1);
+  ASSERT_EQ(run.player().reports().size(), 2u);
+  EXPECT_EQ(run.player().reports()[0].level, 4);
+  EXPECT_EQ(run.player().reports()[1].level, 5);
+  EXPECT_EQ(PlayerPrefManager::GetLevel(), 6);
+}
+
+// Layout 0 opens with two green gates side by side, +2 damage on the left and
+// +3 fire rate on the right: the finger takes the rig through the bigger one.
+TEST(AutoplayPlayer, SteersThroughTheBiggerGreenGateAhead) {
+  AutoplayRun run({});
+  std::optional<float> xAtGates;
+  float xAfter = 0.0f;
+  ASSERT_TRUE(run.play([&](engine::World& world) {
+    const engine::GameObject* rig = world.activeScene() == kGameplayScene ? world.findWithTag("Player") : nullptr;
+    if (!rig) return true;
+    if (!xAtGates && rig->position().z >= 20.0f) xAtGates = rig->position().x;
+    if (rig->position().z < 60.0f) xAfter = rig->position().x;
+    return true;
+  }));
+  ASSERT_TRUE(xAtGates);
+  EXPECT_GT(*xAtGates, 0.6f);
+  EXPECT_NEAR(xAfter, 0.0f, 0.05f) << "back to the centre once no gate is ahead";
+}
+
+}  // namespace
