@@ -83,6 +83,10 @@ TEST_F(MaterialChangerTest, TheChosenSetIsReappliedEveryFrameAlsoToHiddenModels)
       ->material.color = {9, 9, 9, 1};
   frame();
   EXPECT_EQ(colorOf("Disert Egal 50 CAL", "MAG"), engine::Vec4(0, 0.2f, 0, 1));
+
+  changer.GlockG22TexturesIndex = 5;  // past the list: left as it is
+  frame();
+  EXPECT_EQ(colorOf("Glock G22", "MainBody"), engine::Vec4(3, 0.1f, 0, 1));
 }
 
 TEST_F(MaterialChangerTest, AnIndexOutsideOneToFourOrPastTheListChangesNothing) {
