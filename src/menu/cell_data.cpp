@@ -1,9 +1,27 @@
 #include "menu/cell_data.h"
 
+#include <iterator>
+
 #include "flow/player_pref_manager.h"
 #include "menu/grid_manager.h"
 #include "platform/core/world.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/ui/world_text.h"
+
+namespace {
+
+// Neighbouring levels get clearly different colours, so a merge reads at a glance.
+engine::Vec4 boxColor(int level) {
+  static constexpr engine::Vec4 kColors[] = {
+      {0.95f, 0.75f, 0.25f, 1.0f}, {0.35f, 0.8f, 0.4f, 1.0f},  {0.3f, 0.6f, 0.95f, 1.0f},
+      {0.8f, 0.4f, 0.9f, 1.0f},    {0.95f, 0.45f, 0.3f, 1.0f}, {0.3f, 0.85f, 0.85f, 1.0f},
+      {0.95f, 0.5f, 0.7f, 1.0f},   {0.6f, 0.6f, 0.65f, 1.0f},
+  };
+  constexpr int kCount = static_cast<int>(std::size(kColors));
+  return kColors[level < 1 ? 0 : (level - 1) % kCount];
+}
+
+}  // namespace
 
 int CellData::GetMyValue() {
   MyValue = PlayerPrefManager::GetMyValue(MyIndex);
@@ -21,7 +39,7 @@ void CellData::SetMyValue(int myValue) {
 }
 
 void CellData::SetMyBox() {
-  if (MyValue <= 0) return showPicture("");
+  if (MyValue <= 0) return showPicture("", 0);
   const GridManager* grid = GridManager::Instance.get();
   const std::string* picture = grid ? grid->pictureOf(MyValue) : nullptr;
   if (!picture) {
@@ -29,12 +47,12 @@ void CellData::SetMyBox() {
                         std::to_string(MyValue));
     return;
   }
-  showPicture(*picture);
+  showPicture(*picture, MyValue);
 }
 
 engine::GameObject* CellData::box() const { return gameObject().child(0); }
 
-void CellData::showPicture(const std::string& sprite) {
+void CellData::showPicture(const std::string& sprite, int level) {
   engine::GameObject* object = box();
   engine::SpriteRenderer* renderer = object ? object->getComponent<engine::SpriteRenderer>() : nullptr;
   if (!renderer) {
@@ -43,6 +61,9 @@ void CellData::showPicture(const std::string& sprite) {
   }
   renderer->sprite = sprite;
   renderer->setEnabled(!sprite.empty());  // an empty cell draws nothing
+  renderer->color = boxColor(level);
+  if (auto* label = object->getComponentInChildren<engine::WorldText>(true))
+    label->text = sprite.empty() ? "" : std::to_string(level);
 }
 
 void CellData::onCreate() {

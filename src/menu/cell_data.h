@@ -32,8 +32,8 @@ class CellData : public engine::Behaviour<CellData> {
   void SetMyBox();                  // the grid's picture for MyValue on the box, none when empty
   void setMyIndex(int myInd) { MyIndex = myInd; }
 
-  engine::GameObject* box() const;          // the box object (first child), or null
-  void showPicture(const std::string& sprite);  // puts a picture on the box object
+  engine::GameObject* box() const;                   // the box object (first child), or null
+  void showPicture(const std::string& sprite, int level);  // a box of this level on the box object; "" hides it
 
   void onCreate() override;
   void onDisable() override;

@@ -94,11 +94,11 @@ void GridManager::SetCellInfo(int current_Cell_Value) {
   if (!target || !source) return;
   target->MyValue = current_Cell_Value;
   if (const std::string* picture = pictureOf(current_Cell_Value)) {
-    target->showPicture(*picture);
+    target->showPicture(*picture, current_Cell_Value);
   } else {
     world().log().error("Box level " + std::to_string(current_Cell_Value) + " has no picture");
   }
-  source->showPicture("");
+  source->showPicture("", 0);
   putBack();
   source->MyValue = 0;
   target->SetMyValue(current_Cell_Value);

@@ -180,7 +180,7 @@ void MainManuUi::placeShopBox(CellData& cell) {
   const int row = shopRow();
   if (row < 0) return;
   cell.MyValue = row + 1;
-  cell.showPicture(SO_GB_Data.pictureOf(row));
+  cell.showPicture(SO_GB_Data.pictureOf(row), cell.MyValue);
 }
 
 void MainManuUi::showGiftCount() {

@@ -1,12 +1,43 @@
 #include "scenes/main_menu_scene.h"
 
-#include "scenes/palette.h"
-#include "scenes/scene_table.h"
-#include "scenes/ui_builder.h"
+#include "menu/main_manu_ui.h"
+#include "platform/render/camera.h"
+#include "scenes/prefabs/gun_holder.h"
+#include "scenes/prefabs/menu_panels.h"
+#include "scenes/prefabs/merge_grid.h"
+#include "scenes/prefabs/settings_panel.h"
 
-void buildMainMenuScene(engine::World& world) {
-  engine::GameObject& canvas = makeCanvas(world, "MainMenuCanvas");
-  engine::GameObject& panel = makePanel(world, canvas, "MainMenu", palette::kSky);
-  engine::Button& play = makeButton(world, panel, "PlayButton", {{0.5f, 0.15f}, {0, 0}, {600, 180}}, "PLAY", palette::kGo);
-  play.onClick<engine::Button>(play, [](engine::Button& self) { self.world().loadScene(kGameplayScene); });
+namespace {
+
+constexpr float kViewHalfHeight = 5.0f;  // world units from the screen's middle to its top
+
+void buildCamera(engine::World& world) {
+  engine::GameObject& object = world.create("Main Camera");
+  object.setTag(engine::Camera::kMainTag);
+  object.setPosition({0.0f, 0.0f, -10.0f});
+  engine::Camera& camera = object.addComponent<engine::Camera>();
+  camera.orthographic = true;
+  camera.orthographicSize = kViewHalfHeight;
+}
+
+std::vector<UpgradeGun*> buildGuns(engine::World& world) {
+  GunHolder holder = buildGunHolder(world, nullptr);
+  holder.root.setPosition({0.0f, 3.0f, 0.0f});
+  holder.root.setEulerAngles({0.0f, -90.0f, 0.0f});  // the barrel points right, across the screen
+  holder.root.setLocalScale(engine::Vec3(1.4f));
+  return holder.guns;
+}
+
+}  // namespace
+
+void buildMainMenuScene(engine::World& world, const SO_GB_Data& giftBoxes) {
+  buildCamera(world);
+  const std::vector<UpgradeGun*> guns = buildGuns(world);
+  MergeGrid grid = buildMergeGrid(world, nullptr, {0.0f, 0.15f, 0.0f});
+  for (UpgradeGun* gun : guns) grid.grid.CurrentGun.emplace_back(*gun);
+  engine::GameObject& controller = world.create("MainManuUi");
+  MainManuUi& menu = controller.addComponent<MainManuUi>();
+  menu.SO_GB_Data = giftBoxes;
+  engine::GameObject& canvas = buildMenuPanels(world, menu, guns);
+  buildSettings(world, *canvas.findChild("MainMenu"));
 }

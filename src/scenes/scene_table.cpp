@@ -7,7 +7,7 @@
 
 void registerScenes(engine::World& world, const GameContent& content) {
   world.registerScene(kSplashScene, [&content](engine::World& w) { buildSplashScene(w, content); });
-  world.registerScene(kMainMenuScene, buildMainMenuScene);
+  world.registerScene(kMainMenuScene, [&content](engine::World& w) { buildMainMenuScene(w, content.giftBoxes); });
   world.registerScene(kGameplayScene, [&content](engine::World& w) { buildGameplayScene(w, content); });
   world.registerScene(kBonusScene, buildBonusScene);
 }

@@ -1,0 +1,113 @@
+#include "scenes/prefabs/menu_panels.h"
+
+#include <string>
+
+#include "menu/pose_to_layout.h"
+#include "platform/tween/tween_animation.h"
+#include "platform/ui/rect_transform.h"
+#include "scenes/palette.h"
+#include "scenes/ui_builder.h"
+
+namespace {
+
+constexpr engine::Color kBarBack{0.1f, 0.1f, 0.2f, 0.5f};
+constexpr engine::Color kDamage{0.95f, 0.35f, 0.3f, 1.0f};
+constexpr engine::Color kFireRate{1.0f, 0.65f, 0.2f, 1.0f};
+constexpr engine::Color kRange{0.35f, 0.7f, 1.0f, 1.0f};
+constexpr engine::Color kShop{1.0f, 0.6f, 0.15f, 1.0f};
+constexpr engine::Color kGift{0.85f, 0.35f, 0.85f, 1.0f};
+constexpr float kDesignFill = 0.05f;  // the bars' fill before any upgrade
+
+engine::Text& currencyBar(engine::World& world, engine::GameObject& panel, const char* name, float x,
+                          engine::Color icon) {
+  engine::Image& bar = makeImage(world, panel, name, {{x, 0.96f}, {0, 0}, {440, 110}}, palette::kBar);
+  makeImage(world, bar.gameObject(), "Icon", {{0.0f, 0.5f}, {60, 0}, {80, 80}}, icon);
+  engine::Text& amount = makeLabel(world, bar.gameObject(), "Amount", {{0.5f, 0.5f}, {40, 0}, {300, 100}}, "0", 64);
+  return amount;
+}
+
+engine::Image& fillBar(engine::World& world, engine::GameObject& details, const char* name, float y,
+                       engine::Color color) {
+  makeLabel(world, details, name, {{0.0f, 1.0f}, {130, y}, {240, 50}}, name, 36);
+  engine::Image& back = makeImage(world, details, "Frame", {{0.0f, 1.0f}, {480, y}, {440, 36}}, kBarBack);
+  engine::Image& fill = makeImage(world, back.gameObject(), "Fill", {{0.5f, 0.5f}, {0, 0}, {440, 36}}, color);
+  fill.fillMethod = engine::FillMethod::Horizontal;
+  fill.setFillAmount(kDesignFill);
+  return fill;
+}
+
+void buildGunDetails(engine::World& world, engine::GameObject& panel, MainManuUi& menu) {
+  engine::GameObject& details = world.create("GunDetails", &panel);
+  engine::RectTransform::at(details, {0.5f, 0.86f}, {0, 0}, {1000, 200});
+  makeLabel(world, details, "Title", {{0.0f, 1.0f}, {200, 10}, {400, 50}}, "Gun Details", 40);
+  menu.fill_bar_Damage = fillBar(world, details, "Damage", -40, kDamage);
+  menu.fill_bar_FireRate = fillBar(world, details, "Fire Rate", -90, kFireRate);
+  menu.fill_bar_Range = fillBar(world, details, "Range", -140, kRange);
+  engine::Button& guns = makeButton(world, details, "GunsButton", {{1.0f, 0.5f}, {-110, -150}, {200, 120}}, "GUNS",
+                                    palette::kGo);
+  guns.onClick(menu, &MainManuUi::OpenGunPanel);
+}
+
+void buildShop(engine::World& world, engine::GameObject& panel, MainManuUi& menu) {
+  menu.GiftAndTruns_txt = makeLabel(world, panel, "ShopProgress", {{0.33f, 0.0f}, {0, 380}, {400, 50}}, "", 40);
+  engine::Button& buy = makeButton(world, panel, "BuyButton", {{0.33f, 0.0f}, {0, 270}, {460, 150}}, "", kShop);
+  buy.onClick(menu, &MainManuUi::AddBox);
+  menu.gridBox_Image = makeImage(world, buy.gameObject(), "BoxPicture", {{0.0f, 0.5f}, {90, 0}, {120, 120}},
+                                 engine::Color{0.95f, 0.75f, 0.25f, 1.0f});
+  menu.GridBox_txt = makeLabel(world, buy.gameObject(), "Price", {{0.5f, 0.5f}, {60, 0}, {260, 120}}, "", 64);
+  engine::Image& ad = makeImage(world, buy.gameObject(), "AdIcon", {{1.0f, 1.0f}, {-30, -30}, {80, 60}},
+                                palette::kDiamond);
+  makeLabel(world, ad.gameObject(), "Label", {{0.5f, 0.5f}, {0, 0}, {80, 60}}, "AD", 36);
+  menu.Ad_img = ad.gameObject();
+
+  engine::Button& gift = makeButton(world, panel, "GiftButton", {{0.78f, 0.0f}, {0, 270}, {300, 150}}, "0", kGift);
+  gift.onClick(menu, &MainManuUi::AddBoxByGift);
+  menu.Gift_Count = gift.gameObject();  // its first child is the button's label: the count
+}
+
+engine::GameObject& buildGunPanel(engine::World& world, engine::GameObject& canvas, MainManuUi& menu,
+                                  const std::vector<UpgradeGun*>& guns) {
+  engine::GameObject& panel = makePanel(world, canvas, "GunPanel", palette::kShade);
+  panel.setLocalPosition(MainManuUi::kGunPanelClosed);
+  panel.addComponent<PoseToLayout>();
+  engine::TweenAnimation& open = panel.addComponent<engine::TweenAnimation>();
+  open.property = engine::TweenProperty::LocalPosition;
+  open.endValue = engine::Vec3(0.0f);
+  open.duration = MainManuUi::kGunPanelCloseSeconds;
+  open.playOnStart = false;
+  makeLabel(world, panel, "Title", {{0.5f, 0.8f}, {0, 0}, {800, 120}}, "CHOOSE YOUR GUN", 72);
+  for (std::size_t i = 0; i < guns.size(); ++i) {
+    const int number = static_cast<int>(i) + 1;
+    const float y = 300.0f - 200.0f * static_cast<float>(i);
+    engine::Button& button = makeButton(world, panel, "GunButton " + std::to_string(number),
+                                        {{0.5f, 0.5f}, {0, y}, {600, 160}}, "GUN " + std::to_string(number),
+                                        palette::kGo);
+    button.onClick<UpgradeGun>(*guns[i], [number](UpgradeGun& gun) { gun.SetCurrentGun(number); });
+    menu.GunBtns.emplace_back(button);
+  }
+  engine::Button& close = makeButton(world, panel, "CloseButton", {{0.5f, 0.12f}, {0, 0}, {400, 140}}, "CLOSE",
+                                     palette::kLater);
+  close.onClick(menu, &MainManuUi::CloseGunPanel);
+  return panel;
+}
+
+}  // namespace
+
+engine::GameObject& buildMenuPanels(engine::World& world, MainManuUi& menu, const std::vector<UpgradeGun*>& guns) {
+  engine::GameObject& canvas = makeCanvas(world, "MainMenuCanvas");
+  engine::GameObject& panel = makePanel(world, canvas, "MainMenu");
+  menu.Cash_txt = currencyBar(world, panel, "CashBar", 0.27f, palette::kCash);
+  menu.Diamond_txt = currencyBar(world, panel, "DiamondBar", 0.73f, palette::kDiamond);
+  buildGunDetails(world, panel, menu);
+  engine::Image& tutorial = makeImage(world, panel, "TutorialPanel", {{0.5f, 0.0f}, {0, 1130}, {900, 70}}, palette::kBar);
+  tutorial.raycastTarget = false;
+  makeLabel(world, tutorial.gameObject(), "Hint", {{0.5f, 0.5f}, {0, 0}, {900, 70}}, "Drag a box onto the gun slot", 40);
+  tutorial.gameObject().setActive(false);
+  menu.TurorialPanel = tutorial.gameObject();
+  buildShop(world, panel, menu);
+  engine::Button& play = makeButton(world, panel, "PlayButton", {{0.5f, 0.0f}, {0, 110}, {600, 150}}, "PLAY",
+                                    palette::kGo);
+  play.onClick(menu, &MainManuUi::Play);
+  menu.GunPanel = buildGunPanel(world, canvas, menu, guns);
+  return canvas;
+}

@@ -1,0 +1,100 @@
+#include "scenes/prefabs/merge_grid.h"
+
+#include <string>
+
+#include "menu/update_dfr_grid.h"
+#include "platform/audio/sound_source.h"
+#include "platform/physics/box_collider_2d.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/ui/world_text.h"
+
+namespace {
+
+constexpr float kCellSize = 1.1f;
+constexpr float kBoxSize = 0.85f;
+constexpr float kUpgradeSpread = 1.0f;  // the upgrade cells' distance from the middle
+constexpr float kUpgradeRise = 1.8f;    // and above the grid's top row, leaving room for the hint
+constexpr engine::Vec4 kCellColor{1.0f, 1.0f, 1.0f, 0.35f};
+constexpr engine::Vec4 kUpgradeColor{1.0f, 0.85f, 0.3f, 0.5f};
+
+engine::SpriteRenderer& addPicture(engine::GameObject& object, float size, engine::Vec4 color) {
+  auto& picture = object.addComponent<engine::SpriteRenderer>();
+  picture.size = engine::Vec2(size);
+  picture.color = color;
+  return picture;
+}
+
+void addCollider(engine::GameObject& object, int layer, float size) {
+  object.setLayer(layer);
+  auto& collider = object.addComponent<engine::BoxCollider2D>();
+  collider.size = engine::Vec2(size);
+  collider.isTrigger = true;
+}
+
+engine::WorldText& addLabel(engine::World& world, engine::GameObject& parent, std::string name,
+                            engine::Vec3 position, float size) {
+  engine::GameObject& object = world.create(std::move(name), &parent);
+  object.setLocalPosition(position);
+  auto& label = object.addComponent<engine::WorldText>();
+  label.size = size;
+  label.facesCamera = false;
+  return label;
+}
+
+CellData& buildCell(engine::World& world, engine::GameObject& grid, int index, engine::Vec3 position,
+                    engine::Vec4 background) {
+  engine::GameObject& cell = world.create("Cell " + std::to_string(index), &grid);
+  cell.setLocalPosition(position);
+  addPicture(cell, kCellSize, background);
+  addCollider(cell, kCellLayer, kCellSize);
+  CellData& data = cell.addComponent<CellData>();
+  data.setMyIndex(index);
+  engine::GameObject& box = world.create("Box", &cell);
+  addPicture(box, kBoxSize, engine::Vec4(1.0f)).setEnabled(false);
+  addCollider(box, kItemLayer, kBoxSize);
+  addLabel(world, box, "Level", engine::Vec3(0.0f, 0.0f, -0.01f), 0.4f);
+  return data;
+}
+
+CellData& buildUpgradeCell(engine::World& world, engine::GameObject& grid, int index, engine::Vec3 position) {
+  CellData& cell = buildCell(world, grid, index, position, kUpgradeColor);
+  UpdateDFRGrid& label = cell.gameObject().addComponent<UpdateDFRGrid>();
+  label.DFR_Imag_empty = "Upgrade Cell Empty";
+  label.DFR_Imag_Colord = "Upgrade Cell Filled";
+  label.cellData = cell;
+  label.DRF_Text = addLabel(world, cell.gameObject(), "Label", engine::Vec3(0.0f, -0.7f, -0.01f), 0.25f);
+  return cell;
+}
+
+engine::SoundSource& addSound(engine::World& world, engine::GameObject& grid, std::string name, std::string clip) {
+  auto& sound = world.create(std::move(name), &grid).addComponent<engine::SoundSource>();
+  sound.clip = std::move(clip);
+  sound.length = 0.3f;
+  return sound;
+}
+
+}  // namespace
+
+MergeGrid buildMergeGrid(engine::World& world, engine::GameObject* parent, engine::Vec3 top) {
+  engine::GameObject& object = world.create("MergeGrid", parent);
+  object.setLocalPosition(top);
+  GridManager& grid = object.addComponent<GridManager>();
+  grid.cellLayer = 1 << kCellLayer;
+  grid.itemLayer = 1 << kItemLayer;
+  for (int level = 1; level <= kBoxLevels; ++level) grid.sprites.push_back("Box Level " + std::to_string(level));
+  grid.MArge_Sound = addSound(world, object, "MergeSound", "merge");
+  grid.lvl_Sound = addSound(world, object, "LevelSound", "level");
+
+  std::vector<CellData*> cells;
+  for (int row = 0; row < kGridRows; ++row) {
+    for (int column = 0; column < kGridColumns; ++column) {
+      const engine::Vec3 at{(static_cast<float>(column) - 1.0f) * kCellPitch, -static_cast<float>(row) * kCellPitch, 0.0f};
+      cells.push_back(&buildCell(world, object, row * kGridColumns + column, at, kCellColor));
+      grid.Cells.emplace_back(*cells.back());
+    }
+  }
+  CellData& damageFireRate =
+      buildUpgradeCell(world, object, CellData::kDamageFireRateIndex, {-kUpgradeSpread, kUpgradeRise, 0.0f});
+  CellData& range = buildUpgradeCell(world, object, CellData::kRangeIndex, {kUpgradeSpread, kUpgradeRise, 0.0f});
+  return {grid, std::move(cells), damageFireRate, range};
+}
