@@ -63,6 +63,10 @@ CellData& buildUpgradeCell(engine::World& world, engine::GameObject& grid, int i
   label.DFR_Imag_Colord = "Upgrade Cell Filled";
   label.cellData = cell;
   label.DRF_Text = addLabel(world, cell.gameObject(), "Label", engine::Vec3(0.0f, -0.7f, -0.01f), 0.25f);
+  // Gun 1's range until a refresh for the stored gun: guns without a row of their own keep it.
+  cell.minValue = 1;
+  cell.maxValue = 8;
+  label.DRF_Text->text = "Lvl.1~8";
   return cell;
 }
 

@@ -1,0 +1,241 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+
+#include "flow/player_pref_manager.h"
+#include "menu/menu_fixture.h"
+#include "menu/update_dfr_grid.h"
+#include "menu/upgrade_gun.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/ui/world_text.h"
+
+namespace {
+
+constexpr int kDF = CellData::kDamageFireRateIndex;
+constexpr int kRange = CellData::kRangeIndex;
+
+class GridManagerTest : public MenuTest {
+ protected:
+  void stored(int cellIndex, int level) { store.setInt(PlayerPrefManager::MyValueKey(cellIndex), level); }
+  int storedCell(int cellIndex) const { return store.getInt(PlayerPrefManager::MyValueKey(cellIndex), -99); }
+  UpgradeGun& gun(int number) const { return *grid().CurrentGun[static_cast<std::size_t>(number) - 1]; }
+  int partsShown(int number) const {
+    int shown = 0;
+    for (const auto& part : gun(number).GameObjects) shown += part->activeSelf() ? 1 : 0;
+    return shown;
+  }
+  std::string label(int cellIndex) const { return cell(cellIndex).gameObject().getComponent<UpdateDFRGrid>()->DRF_Text->text; }
+  float bar(const engine::Ref<engine::Image>& image) const { return image->fillAmount(); }
+  int merges() const { return grid().MArge_Sound->playCount(); }
+  int levelSounds() const { return grid().lvl_Sound->playCount(); }
+};
+
+TEST_F(GridManagerTest, TwoBoxesOfOneLevelMergeIntoTheNextAndBothCellsAreSavedAtOnce) {
+  stored(0, 3);
+  stored(4, 3);
+  loadMenu();
+  EXPECT_EQ(boxPicture(0), "Box Level 3") << "a cell shows the grid's picture of its stored level";
+  const int saves = store.saveCount();
+
+  drag(0, 4);
+
+  EXPECT_EQ(cell(4).MyValue, 4);
+  EXPECT_EQ(boxPicture(4), "Box Level 4");
+  EXPECT_EQ(cell(0).MyValue, 0);
+  EXPECT_EQ(boxPicture(0), "");
+  EXPECT_EQ(cell(0).box()->position(), at(0)) << "the box object stays with its cell";
+  EXPECT_EQ(merges(), 1);
+  EXPECT_EQ(storedCell(4), 4);
+  EXPECT_EQ(storedCell(0), 0);
+  EXPECT_TRUE(store.pendingChanges().empty()) << "saved in the frame of the drop";
+  EXPECT_GE(store.saveCount(), saves + 2);
+  EXPECT_FALSE(grid().selectedObject);
+  EXPECT_EQ(levelSounds(), 0) << "a merge between grid cells leaves the gun alone";
+}
+
+TEST_F(GridManagerTest, ADropThatBreaksTheRulesSpringsBackAndStoresNothing) {
+  struct Case {
+    const char* what;
+    int fromLevel, toLevel, toCell;
+    int gun;
+    bool outside;
+  };
+  const Case cases[] = {
+      {"level 2 on level 3", 2, 3, 4, 1, false},
+      {"outside every cell", 2, 0, 4, 1, true},
+      {"the box of an empty cell on an empty cell", 0, 0, 4, 1, false},
+      {"the box of an empty cell on the empty upgrade cell, any gun", 0, 0, kDF, 3, false},
+      {"level 7 on the range cell of gun 2", 7, 0, kRange, 2, false},
+      {"level 7 on the damage cell of gun 2", 7, 0, kDF, 2, false},
+      {"two boxes of the highest level with a picture", 30, 30, 4, 1, false},
+      {"a level on a filled upgrade cell of another level", 3, 5, kDF, 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    freshStore();
+    store.setInt("CurrentGun", c.gun);
+    stored(0, c.fromLevel);
+    stored(c.toCell, c.toLevel);
+    loadMenu();
+    store.markSaved();
+    const int gunLevel = PlayerPrefManager::GetPowerUpLevel();
+
+    press(at(0));
+    release(c.outside ? engine::Vec3(0.0f, -4.5f, 0.0f) : at(c.toCell));
+
+    EXPECT_EQ(cell(0).MyValue, c.fromLevel);
+    EXPECT_EQ(cell(c.toCell).MyValue, c.toLevel);
+    EXPECT_EQ(cell(0).box()->position(), at(0)) << "back where it was picked up";
+    EXPECT_TRUE(store.pendingChanges().empty());
+    EXPECT_EQ(PlayerPrefManager::GetPowerUpLevel(), gunLevel);
+    EXPECT_FALSE(grid().selectedObject);
+    EXPECT_EQ(merges() + levelSounds(), 0);
+  }
+}
+
+TEST_F(GridManagerTest, AReleaseOverItsOwnCellParksTheBoxForTheNextPressOnEmptySpace) {
+  stored(0, 2);
+  loadMenu();
+  press(at(0));
+  pointerAt(at(0) + engine::Vec3(0.3f, 0.2f, 0.0f));
+  frame();
+  EXPECT_NEAR(cell(0).box()->position().x, at(0).x + 0.3f, 0.01f) << "the box follows the finger";
+  release(at(0) + engine::Vec3(0.1f, 0.0f, 0.0f));
+  EXPECT_EQ(cell(0).box()->position(), at(0));
+  EXPECT_TRUE(grid().selectedObject) << "parked";
+
+  press(engine::Vec3(0.0f, -4.5f, 0.0f));  // nothing under the finger
+  EXPECT_NEAR(cell(0).box()->position().y, -4.5f, 0.01f) << "the parked box jumps to the finger";
+  release(at(1));
+  EXPECT_EQ(cell(1).MyValue, 2);
+  EXPECT_EQ(cell(0).MyValue, 0);
+  EXPECT_EQ(storedCell(1), 2);
+  EXPECT_FALSE(grid().selectedObject);
+}
+
+TEST_F(GridManagerTest, ABoxOnTheDamageCellSetsTheGunLevelTheGunAndTheBars) {
+  struct Case {
+    int gun, level;
+    int gunDF;  // stored damage/fire-rate level of that gun
+    float bar;
+  };
+  for (const Case c : {Case{1, 5, 5, 0.625f}, Case{2, 9, 2, 1.0f}, Case{2, 8, 1, 1.0f}}) {
+    SCOPED_TRACE(testing::Message() << "gun " << c.gun << ", level " << c.level);
+    freshStore();
+    store.setInt("CurrentGun", c.gun);
+    stored(0, c.level);
+    loadMenu();
+    ASSERT_TRUE(menu().TurorialPanel && menu().TurorialPanel->activeSelf()) << "first run";
+
+    drag(0, kDF);
+    frame();  // the tutorial panel's destruction comes at the end of the frame
+
+    EXPECT_EQ(cell(kDF).MyValue, c.level);
+    EXPECT_EQ(PlayerPrefManager::GetPowerUpLevel(), c.level);
+    EXPECT_EQ(PlayerPrefManager::GetGunDamageFireRate(c.gun), c.gunDF);
+    EXPECT_EQ(partsShown(c.gun), c.gunDF);
+    EXPECT_FLOAT_EQ(bar(menu().fill_bar_Damage), c.bar);
+    EXPECT_FLOAT_EQ(bar(menu().fill_bar_FireRate), c.bar);
+    EXPECT_EQ(levelSounds(), 1);
+    EXPECT_EQ(world.find("TutorialPanel"), nullptr);
+    EXPECT_EQ(PlayerPrefManager::GetTutorial(), 1);
+    EXPECT_EQ(label(kDF), c.gun == 1 ? "Lvl.1~8" : "Lvl.8~15");
+    EXPECT_EQ(cell(kDF).gameObject().getComponent<engine::SpriteRenderer>()->sprite, "Upgrade Cell Filled");
+  }
+}
+
+TEST_F(GridManagerTest, AMergeOnTheDamageCellCountsAsADropOfTheNextLevel) {
+  stored(0, 4);
+  stored(kDF, 4);
+  loadMenu();
+  drag(0, kDF);
+  EXPECT_EQ(cell(kDF).MyValue, 5);
+  EXPECT_EQ(merges(), 1);
+  EXPECT_EQ(levelSounds(), 1);
+  EXPECT_EQ(PlayerPrefManager::GetPowerUpLevel(), 5);
+  EXPECT_EQ(PlayerPrefManager::GetGunDamageFireRate(1), 5);
+  EXPECT_EQ(partsShown(1), 5);
+  EXPECT_FLOAT_EQ(bar(menu().fill_bar_Damage), 0.625f);
+}
+
+TEST_F(GridManagerTest, TheRangeCellStoresTheRangeLevelAndLeavingAnUpgradeCellResetsTheGun) {
+  stored(0, 6);
+  stored(1, 3);
+  loadMenu();
+  drag(0, kRange);
+  drag(1, kDF);
+  EXPECT_EQ(PlayerPrefManager::GetGunRange(1), 6);
+  EXPECT_FLOAT_EQ(bar(menu().fill_bar_Range), 0.75f);
+  EXPECT_EQ(partsShown(1), 3);
+
+  drag(kRange, 5);
+  drag(kDF, 6);
+  EXPECT_EQ(cell(5).MyValue, 6);
+  EXPECT_EQ(cell(6).MyValue, 3);
+  EXPECT_EQ(PlayerPrefManager::GetGunRange(1), 0);
+  EXPECT_EQ(PlayerPrefManager::GetGunDamageFireRate(1), 1);
+  EXPECT_EQ(partsShown(1), 1);
+  EXPECT_FLOAT_EQ(bar(menu().fill_bar_Range), 0.75f) << "the bars keep their values";
+  EXPECT_FLOAT_EQ(bar(menu().fill_bar_Damage), 0.375f);
+  EXPECT_EQ(PlayerPrefManager::GetPowerUpLevel(), 3) << "the gun level stays with the last box that came in";
+  EXPECT_EQ(cell(kDF).gameObject().getComponent<engine::SpriteRenderer>()->sprite, "Upgrade Cell Empty");
+}
+
+TEST_F(GridManagerTest, StoredLevelsOutsideWhatTheGridCanShowLeaveTheMenuRunning) {
+  stored(0, INT_MAX);
+  stored(1, INT_MAX);
+  stored(2, -7);
+  stored(3, 31);
+  store.setInt("CurrentGun", 9);
+  stored(4, 2);
+  loadMenu();
+  EXPECT_EQ(cell(2).MyValue, 0) << "a level below 0 is an empty cell";
+  EXPECT_EQ(boxPicture(2), "");
+  EXPECT_TRUE(log.contains("Cell 3: no picture for box level 31"));
+
+  drag(0, 1);
+  EXPECT_EQ(cell(1).MyValue, INT_MAX) << "no merge past the last picture, and no overflow";
+  EXPECT_EQ(cell(0).MyValue, INT_MAX);
+
+  drag(4, kDF);  // gun 9 has no menu gun
+  EXPECT_EQ(cell(kDF).MyValue, 2);
+  EXPECT_EQ(PlayerPrefManager::GetPowerUpLevel(), 2);
+  EXPECT_TRUE(log.contains("No menu gun for gun number 9"));
+  EXPECT_EQ(label(kDF), "Lvl.1~8") << "an unknown gun keeps the cell's label";
+}
+
+TEST_F(GridManagerTest, CellsWriteTheirLevelsWhenTheMenuIsLeft) {
+  loadMenu();
+  cell(3).MyValue = 7;  // as a box the shop placed in memory only
+  world.loadSceneNow(1);
+  EXPECT_EQ(storedCell(3), 7);
+  EXPECT_TRUE(store.pendingChanges().empty());
+  EXPECT_EQ(cell(3).MyValue, 7) << "the new menu reads it back";
+  EXPECT_GE(log.countText("Save Value"), 11);
+}
+
+TEST_F(GridManagerTest, AnUpgradeCellShowsTheRangeOfTheStoredGunOrMaxAndItsBackground) {
+  struct Case {
+    int gun, level;
+    const char* label;
+    const char* background;
+  };
+  const Case cases[] = {
+      {1, 3, "Lvl.1~8", "Upgrade Cell Filled"}, {1, 8, "MAX", "Upgrade Cell Filled"},
+      {1, 12, "MAX", "Upgrade Cell Filled"},    {2, 0, "Lvl.8~15", "Upgrade Cell Empty"},
+      {2, 15, "MAX", "Upgrade Cell Filled"},    {4, 0, "Lvl.1~8", "Upgrade Cell Empty"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "gun " << c.gun << ", level " << c.level);
+    freshStore();
+    store.setInt("CurrentGun", c.gun);
+    stored(kDF, c.level);
+    loadMenu();
+    EXPECT_EQ(label(kDF), c.label);
+    EXPECT_EQ(cell(kDF).gameObject().getComponent<engine::SpriteRenderer>()->sprite, c.background);
+    EXPECT_EQ(cell(kDF).minValue, c.gun == 2 ? 8 : 1);
+  }
+}
+
+}  // namespace
