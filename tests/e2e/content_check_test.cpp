@@ -63,6 +63,8 @@ TEST_F(ContentCheckTest, ABadLevelFileStopsTheProgramWithOneLineNamingFilePlaceA
       {layout07, kLayout.substr(0, 40), "not valid JSON"},
       {"levels/index.json", "{\"layouts\": []}", "layouts: expected at least 5 layouts, found 0"},
       {"levels/index.json", "{\"levels\": []}", "layouts: missing"},
+      {"tables/gift_boxes.json", R"({"GB_infos": [{"Sprite_GB": "a", "Turns": 3}, {"Sprite_GB": "b", "Turns": 2}]})",
+       "GB_infos[1].Turns: expected a whole number above 3"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.error);

@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+
+#include "flow/player_pref_manager.h"
+#include "menu/menu_fixture.h"
+#include "platform/ui/button.h"
+#include "platform/ui/text.h"
+#include "services/mediation_manager.h"
+
+namespace {
+
+class MainManuUiTest : public MenuTest {
+ protected:
+  std::string text(const engine::Ref<engine::Text>& label) const { return label->text; }
+  std::string giftLabel() const { return menu().Gift_Count->child(0)->getComponent<engine::Text>()->text; }
+  bool adIcon() const { return menu().Ad_img->activeSelf(); }
+  void press(const char* button) {
+    ASSERT_NE(world.find(button), nullptr) << button;
+    world.find(button)->getComponent<engine::Button>()->press();
+  }
+  void fillGrid(int level) {
+    for (const auto& c : grid().Cells) c->MyValue = level;
+  }
+};
+
+TEST_F(MainManuUiTest, AFreshStoreSellsTheFirstBoxForOneHundredThenOffersTheNextForAnAd) {
+  loadMenu();
+  EXPECT_EQ(text(menu().Cash_txt), "100");
+  EXPECT_EQ(text(menu().Diamond_txt), "10");
+  EXPECT_EQ(giftLabel(), "0");
+  EXPECT_EQ(text(menu().GridBox_txt), "100");
+  EXPECT_EQ(text(menu().GiftAndTruns_txt), "0/5");
+  EXPECT_FALSE(adIcon());
+  EXPECT_EQ(menu().gridBox_Image->sprite, "Shop 0");
+  EXPECT_TRUE(menu().TurorialPanel->activeSelf());
+
+  press("BuyButton");
+
+  EXPECT_EQ(PlayerPrefManager::GetCash(), 0);
+  EXPECT_EQ(text(menu().Cash_txt), "0");
+  EXPECT_EQ(PlayerPrefManager::GetCurrentGiftTurns(), 1);
+  EXPECT_EQ(text(menu().GridBox_txt), "Free");
+  EXPECT_TRUE(adIcon());
+  EXPECT_EQ(text(menu().GiftAndTruns_txt), "1/5");
+  EXPECT_EQ(cell(0).MyValue, 1);
+  EXPECT_EQ(boxPicture(0), "Shop 0") << "the shop's picture until the box is moved";
+  EXPECT_FALSE(store.hasKey(PlayerPrefManager::MyValueKey(0))) << "the cell saves when it is disabled";
+  EXPECT_EQ(store.pendingChanges().size(), 1u) << "only the purchase count waits for a save";
+}
+
+TEST_F(MainManuUiTest, ThePurchaseThatReachesARowsTargetAlreadyYieldsTheNextLevel) {
+  store.setInt("Cash", 10000);
+  loadMenu();
+  int cash = 10000;
+  for (int purchase = 1; purchase <= 5; ++purchase) {
+    press("BuyButton");
+    cash -= 100 + 3 * (purchase - 1);
+    EXPECT_EQ(PlayerPrefManager::GetCash(), cash) << "purchase " << purchase;
+    EXPECT_EQ(cell(purchase - 1).MyValue, purchase < 5 ? 1 : 2) << "purchase " << purchase;
+  }
+  EXPECT_EQ(PlayerPrefManager::GetCurrentGift(), 1);
+  EXPECT_EQ(text(menu().GiftAndTruns_txt), "5/7");
+  EXPECT_EQ(text(menu().GridBox_txt), "115");
+  EXPECT_EQ(menu().gridBox_Image->sprite, "Shop 1");
+  EXPECT_EQ(boxPicture(4), "Shop 1");
+}
+
+TEST_F(MainManuUiTest, PicturesRepeatAfterTwelveRowsWhileTheTargetsDoNot) {
+  store.setInt("CurrentGift", 12);
+  store.setInt("CurrentGiftTurns", 20);
+  loadMenu();
+  EXPECT_EQ(menu().gridBox_Image->sprite, "Shop 0");
+  EXPECT_EQ(text(menu().GiftAndTruns_txt), "20/29");
+}
+
+TEST_F(MainManuUiTest, ShortOfCashTheFirstEmptyCellIsOfferedForOneRewardedAd) {
+  for (engine::AdFill fill : {engine::AdFill::Fill, engine::AdFill::Fail}) {
+    SCOPED_TRACE(fill == engine::AdFill::Fill ? "the ad fills" : "no ad");
+    freshStore();
+    ads.setFill(engine::AdKind::Rewarded, fill);
+    advance(0.5f);
+    store.setInt("Cash", 50);
+    store.setInt("CurrentGift", 2);
+    store.setInt(PlayerPrefManager::MyValueKey(0), 4);
+    loadMenu();
+    EXPECT_EQ(text(menu().GridBox_txt), "Free");
+    EXPECT_TRUE(adIcon());
+    MediationManager::instance->ShowRewardedAd([] {});  // uses up the ad loaded before; the reload follows the fill
+    advance(3.0f);
+
+    press("BuyButton");
+    advance(3.0f);  // the ad plays, the reward comes 0.15 s after it
+
+    const bool fills = fill == engine::AdFill::Fill;
+    EXPECT_EQ(cell(1).MyValue, fills ? 3 : 0);
+    EXPECT_EQ(cell(2).MyValue, 0) << "one ad, one box";
+    EXPECT_EQ(PlayerPrefManager::GetCash(), 50);
+    EXPECT_EQ(PlayerPrefManager::GetCurrentGiftTurns(), 0);
+    EXPECT_EQ(text(menu().GiftAndTruns_txt), "0/9");
+  }
+}
+
+TEST_F(MainManuUiTest, AFullGridTakesNoCashNoGiftAndShowsNoAd) {
+  store.setInt("Cash", 50);
+  store.setInt("Gift", 3);
+  loadMenu();
+  fillGrid(1);
+  press("BuyButton");
+  press("GiftButton");
+  store.setInt("Cash", 5000);
+  press("BuyButton");
+  advance(3.0f);
+  EXPECT_EQ(PlayerPrefManager::GetCash(), 5000);
+  EXPECT_EQ(PlayerPrefManager::GetGift(), 3);
+  EXPECT_EQ(PlayerPrefManager::GetCurrentGiftTurns(), 0);
+  EXPECT_FALSE(ads.showing());
+}
+
+TEST_F(MainManuUiTest, GiftsBecomeBoxesUntilNoneAreLeftThenTheGiftButtonTurnsOff) {
+  store.setInt("Gift", 2);
+  store.setInt("CurrentGift", 1);
+  loadMenu();
+  EXPECT_EQ(giftLabel(), "2");
+  press("GiftButton");
+  press("GiftButton");
+  EXPECT_EQ(cell(0).MyValue, 2);
+  EXPECT_EQ(cell(1).MyValue, 2);
+  EXPECT_EQ(giftLabel(), "0");
+  EXPECT_EQ(store.getInt("Gift", -1), 0);
+  EXPECT_TRUE(store.pendingChanges().empty()) << "each gift is saved at once";
+  EXPECT_TRUE(menu().Gift_Count->getComponent<engine::Button>()->interactable);
+
+  press("GiftButton");
+  EXPECT_EQ(cell(2).MyValue, 0);
+  EXPECT_FALSE(menu().Gift_Count->getComponent<engine::Button>()->interactable);
+  EXPECT_EQ(PlayerPrefManager::GetCurrentGiftTurns(), 0) << "gifts are not purchases";
+}
+
+TEST_F(MainManuUiTest, GunButtonsFollowTheUnlockedGunsAndSelectTheirGun) {
+  for (int unlocked : {1, 3, 0, 99}) {
+    SCOPED_TRACE(unlocked);
+    freshStore();
+    store.setInt("LastNewGun", unlocked);
+    loadMenu();
+    ASSERT_EQ(menu().GunBtns.size(), 4u);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(menu().GunBtns[i]->interactable, i < unlocked) << "button " << i;
+  }
+  menu().GunBtns[2]->press();
+  EXPECT_EQ(PlayerPrefManager::GetCurrentGun(), 3);
+}
+
+TEST_F(MainManuUiTest, TheGunPanelSlidesInAndOutInAThirdOfASecond) {
+  loadMenu();
+  engine::GameObject& panel = *menu().GunPanel;
+  EXPECT_EQ(panel.position(), MainManuUi::kGunPanelClosed);
+  press("GunsButton");
+  advance(0.35f);
+  EXPECT_NEAR(panel.position().y, 0.0f, 0.01f);
+  press("CloseButton");
+  advance(0.15f);
+  EXPECT_LT(panel.position().y, -900.0f) << "out-quad: more than half the way at half the time";
+  advance(0.17f);
+  EXPECT_EQ(panel.position(), MainManuUi::kGunPanelClosed);
+  press("GunsButton");
+  advance(0.35f);
+  EXPECT_NEAR(panel.position().y, 0.0f, 0.01f) << "restarted from its beginning";
+}
+
+TEST_F(MainManuUiTest, TheGunDetailsBarsShowTheStoredUpgradeCells) {
+  struct Case {
+    int damageCell, rangeCell;
+    float damage, range;
+  };
+  const float design = [&] {
+    loadMenu();
+    return menu().fill_bar_Damage->fillAmount();
+  }();
+  for (const Case c : {Case{0, 0, design, design}, Case{3, 1, 0.375f, 0.125f}, Case{9, 8, 1.0f, 1.0f},
+                       Case{-4, INT_MAX, design, 1.0f}}) {
+    SCOPED_TRACE(testing::Message() << c.damageCell << ", " << c.rangeCell);
+    freshStore();
+    store.setInt(PlayerPrefManager::MyValueKey(11), c.damageCell);
+    store.setInt(PlayerPrefManager::MyValueKey(12), c.rangeCell);
+    loadMenu();
+    EXPECT_FLOAT_EQ(menu().fill_bar_Damage->fillAmount(), c.damage);
+    EXPECT_FLOAT_EQ(menu().fill_bar_FireRate->fillAmount(), c.damage);
+    EXPECT_FLOAT_EQ(menu().fill_bar_Range->fillAmount(), c.range);
+  }
+}
+
+TEST_F(MainManuUiTest, ShopValuesOutsideTheTableKeepTheShopSaneAndSayWhy) {
+  struct Case {
+    const char* what;
+    int cash, currentGift, turns;
+    const char* priceLabel;
+    int boxLevel;  // of the box that one press places; 0 = none
+    int cashAfter;
+  };
+  const Case cases[] = {
+      {"a negative purchase count prices as none", 1000, 0, -50, "100", 1, 900},
+      {"a huge purchase count is never affordable", INT_MAX, 0, INT_MAX, "Free", 0, INT_MAX},
+      {"a tier below the table sells its first row", 1000, -3, 0, "100", 1, 900},
+      {"a tier past the table sells its last row", 1000, 1000, 0, "100", 14, 900},
+      {"the largest tier does not overflow", 1000, INT_MAX, 0, "100", 14, 900},
+      {"a negative balance buys nothing", -5, 0, 0, "Free", 0, -5},
+  };
+  ads.setFill(engine::AdKind::Rewarded, engine::AdFill::Fail);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    freshStore();
+    store.setInt("Cash", c.cash);
+    store.setInt("CurrentGift", c.currentGift);
+    store.setInt("CurrentGiftTurns", c.turns);
+    loadMenu();
+    EXPECT_EQ(text(menu().GridBox_txt), c.priceLabel);
+    press("BuyButton");
+    EXPECT_EQ(cell(0).MyValue, c.boxLevel);
+    EXPECT_EQ(PlayerPrefManager::GetCash(), c.cashAfter);
+    EXPECT_GE(PlayerPrefManager::GetCurrentGiftTurns(), c.turns) << "the count never wraps";
+  }
+  EXPECT_TRUE(log.contains("CurrentGift 1000 is outside the gift-box table of 14 rows"));
+}
+
+TEST_F(MainManuUiTest, TheShopStaysOnItsLastRow) {
+  SO_GB_Data table;
+  table.GB_infos = {{"a", 1}, {"b", 2}};
+  store.setInt("Cash", 1000);
+  loadMenu(table);
+  for (int i = 0; i < 4; ++i) press("BuyButton");
+  EXPECT_EQ(PlayerPrefManager::GetCurrentGift(), 1);
+  EXPECT_EQ(cell(3).MyValue, 2);
+  EXPECT_EQ(text(menu().GiftAndTruns_txt), "4/2");
+}
+
+TEST_F(MainManuUiTest, PlayLoadsTheLevelAndTheShopsBoxesReachTheStore) {
+  store.setInt("Tutorial", 1);
+  loadMenu();
+  EXPECT_FALSE(menu().TurorialPanel->activeSelf()) << "the tutorial is done";
+  press("BuyButton");
+  world.registerScene(2, [](engine::World& w) { w.create("Level"); });
+  press("PlayButton");
+  frame();
+  EXPECT_EQ(world.activeScene(), 2);
+  EXPECT_EQ(store.getInt(PlayerPrefManager::MyValueKey(0), 0), 1);
+  EXPECT_TRUE(store.pendingChanges().empty());
+}
+
+}  // namespace
