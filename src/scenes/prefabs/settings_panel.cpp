@@ -1,6 +1,7 @@
 #include "scenes/prefabs/settings_panel.h"
 
 #include "platform/ui/button.h"
+#include "platform/ui/image.h"
 #include "scenes/palette.h"
 #include "scenes/ui_builder.h"
 
@@ -48,13 +49,10 @@ Setting& buildSettings(engine::World& world, engine::GameObject& canvas) {
   sound.onClick(setting, &Setting::OnOffSound);
   vibration.onClick(setting, &Setting::OnOffVibration);
   link.onClick<Setting>(setting, [](Setting& self) { self.MRP(kMoreGamesLink); });
-  const engine::Ref<engine::GameObject> shown = panel;
-  open.onClick<engine::Button>(open, [shown](engine::Button&) {
-    if (engine::GameObject* p = shown.get()) p->setActive(true);
-  });
-  close.onClick<engine::Button>(close, [shown](engine::Button&) {
-    if (engine::GameObject* p = shown.get()) p->setActive(false);
-  });
+  // Bound to the panel's own background, so a copy of the settings opens its own panel.
+  engine::Image& shade = *panel.getComponent<engine::Image>();
+  open.onClick<engine::Image>(shade, [](engine::Image& p) { p.gameObject().setActive(true); });
+  close.onClick<engine::Image>(shade, [](engine::Image& p) { p.gameObject().setActive(false); });
   panel.setActive(false);
   return setting;
 }
