@@ -18,9 +18,13 @@ std::string quoted(const std::string& arg) {
 
 }  // namespace
 
-ProgramRun runTrackfire(const std::vector<std::string>& args) {
+ProgramRun runTrackfire(const std::vector<std::string>& args) { return runTrackfireUnder({}, args); }
+
+ProgramRun runTrackfireUnder(const std::vector<std::string>& launcher, const std::vector<std::string>& args) {
   TempDir capture;
-  std::string command = quoted(TRACKFIRE_BINARY);
+  std::string command;
+  for (const std::string& part : launcher) command += quoted(part) + " ";
+  command += quoted(TRACKFIRE_BINARY);
   for (const std::string& arg : args) command += " " + quoted(arg);
   command += " </dev/null >" + quoted((capture / "out").string()) + " 2>" + quoted((capture / "err").string());
   const int status = std::system(command.c_str());

@@ -11,4 +11,6 @@ struct ProgramRun {
 };
 
 ProgramRun runTrackfire(const std::vector<std::string>& args);
+// The same, started through a launcher command (xvfb-run -a, env -u DISPLAY).
+ProgramRun runTrackfireUnder(const std::vector<std::string>& launcher, const std::vector<std::string>& args);
 std::vector<std::string> linesOf(const std::string& text);  // without the line breaks

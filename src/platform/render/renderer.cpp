@@ -16,12 +16,14 @@ namespace engine {
 namespace {
 
 const Vec3 kLight = glm::normalize(Vec3(0.35f, 1.0f, -0.6f));  // above, a little right, behind the viewer
-const Vec4 kGround{0.42f, 0.76f, 0.38f, 1.0f};
+const Vec4 kGround{0.98f, 0.86f, 0.66f, 1.0f};  // warm sand: the green rig, blue glass and grey walls stand out
 constexpr float kGroundSize = 800.0f;
 constexpr float kChecker = 4.0f;
 constexpr float kLabelReach = 70.0f;     // world labels farther than this are not drawn
 constexpr float kOutline = 0.06f;        // of a label's line height
+constexpr float kLabelMinPixels = 22.0f; // far labels grow to stay this tall on screen
 constexpr float kButtonLip = 12.0f;      // reference pixels of a button's darker bottom edge
+constexpr float kSpriteGlass = 0.55f;    // a sprite's own picture is a glass pane: its tint shows through
 const Vec4 kTextShadow{0.0f, 0.0f, 0.0f, 0.3f};
 
 void setMatrix(const GlProgram& program, const char* name, const Mat4& m) {
@@ -55,7 +57,7 @@ float cornerRadius(const UiVisit& widget, const Image& image, Vec2 canvas) {
   const float shortest = std::min(size.x, size.y);
   if (size.x >= canvas.x - 1.0f && size.y >= canvas.y - 1.0f) return 0.0f;
   if (widget.object.getComponent<Button>()) return shortest * 0.3f;
-  if (!image.sprite.empty()) return shortest * 0.5f;
+  if (!image.sprite.empty()) return std::max(size.x, size.y) < shortest * 1.3f ? shortest * 0.5f : shortest * 0.25f;
   return std::min(shortest * 0.5f, 28.0f);
 }
 
@@ -163,9 +165,15 @@ void Renderer::drawWorld() {
   glDepthMask(GL_TRUE);
 }
 
-void Renderer::drawMeshes(const std::vector<MeshDraw>& draws, const Mat4& viewProjection) {
+void Renderer::useMeshProgram(const Mat4& viewProjection) {
   meshProgram_.use();
   setMatrix(meshProgram_, "uViewProjection", viewProjection);
+  glUniform3fv(meshProgram_.uniform("uEye"), 1, glm::value_ptr(list_.view().eye));
+  setVec4(meshProgram_, "uFog", kSky);
+}
+
+void Renderer::drawMeshes(const std::vector<MeshDraw>& draws, const Mat4& viewProjection) {
+  useMeshProgram(viewProjection);
   glUniform3fv(meshProgram_.uniform("uLight"), 1, glm::value_ptr(kLight));
   glUniform1f(meshProgram_.uniform("uChecker"), 0.0f);
   const GLint model = meshProgram_.uniform("uModel"), color = meshProgram_.uniform("uColor"),
@@ -173,7 +181,8 @@ void Renderer::drawMeshes(const std::vector<MeshDraw>& draws, const Mat4& viewPr
   for (const MeshDraw& draw : draws) {
     const MeshBuffer& buffer = meshes_[static_cast<int>(draw.mesh)];
     glUniformMatrix4fv(model, 1, GL_FALSE, glm::value_ptr(draw.model));
-    glUniform4fv(color, 1, glm::value_ptr(draw.color));
+    const Vec4 tint = draw.lit ? draw.color : Vec4(Vec3(draw.color), draw.color.a * kSpriteGlass);
+    glUniform4fv(color, 1, glm::value_ptr(tint));
     glUniform1f(lit, draw.lit ? 1.0f : 0.0f);
     glBindVertexArray(buffer.vao);
     glDrawArrays(GL_TRIANGLES, 0, buffer.count);
@@ -185,8 +194,7 @@ void Renderer::drawGround(const Mat4& viewProjection) {
   const Vec3 eye = list_.view().eye;
   const Mat4 model = glm::translate(Mat4(1.0f), Vec3(eye.x, -0.03f, eye.z)) *
                      glm::scale(Mat4(1.0f), Vec3(kGroundSize, 0.02f, kGroundSize));
-  meshProgram_.use();
-  setMatrix(meshProgram_, "uViewProjection", viewProjection);
+  useMeshProgram(viewProjection);
   setMatrix(meshProgram_, "uModel", model);
   setVec4(meshProgram_, "uColor", kGround);
   glUniform1f(meshProgram_.uniform("uLit"), 0.0f);
@@ -217,7 +225,8 @@ void Renderer::drawLabels(const Mat4& viewProjection) {
   const Rect point{Vec2(0.0f), Vec2(0.0f)};
   for (const auto& [depth, label] : labels_) {
     const WorldText& text = *label->text;
-    const float size = text.size * glm::length(Vec3(label->model[1]));
+    const float pixelsPerUnit = list_.view().projection[1][1] * 0.5f * static_cast<float>(height_) / depth;
+    const float size = std::max(text.size * glm::length(Vec3(label->model[1])), kLabelMinPixels / pixelsPerUnit);
     const Mat4 rotation = text.facesCamera ? glm::mat4_cast(view.rotation) : rotationOf(label->model);
     const Mat4 place = glm::translate(Mat4(1.0f), Vec3(label->model[3])) * rotation * glm::scale(Mat4(1.0f), Vec3(size));
     TextStyle style{1.0f, text.horizontalAlign, VerticalAlign::Middle, text.outline};

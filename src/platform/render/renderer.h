@@ -47,6 +47,7 @@ class Renderer : public System {
   };
 
   void drawWorld();
+  void useMeshProgram(const Mat4& viewProjection);
   void drawMeshes(const std::vector<MeshDraw>& draws, const Mat4& viewProjection);
   void drawGround(const Mat4& viewProjection);
   void drawEffects(const Mat4& viewProjection);

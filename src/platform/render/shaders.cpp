@@ -18,7 +18,8 @@ void main() {
 )";
 
 // Half-lambert with a floor, so no face goes dark: the look stays bright.
-// uChecker > 0 lays world-space squares of that size over the surface (the ground).
+// uChecker > 0 lays world-space squares of that size over the surface (the ground);
+// far surfaces fade into the sky colour uFog, so the ground meets the sky softly.
 const char* const kMeshFragment = R"(#version 300 es
 precision highp float;
 in vec3 vNormal;
@@ -27,6 +28,8 @@ uniform vec4 uColor;
 uniform vec3 uLight;
 uniform float uLit;
 uniform float uChecker;
+uniform vec3 uEye;
+uniform vec4 uFog;
 out vec4 fragColor;
 void main() {
   float facing = dot(normalize(vNormal), uLight) * 0.5 + 0.5;
@@ -35,7 +38,9 @@ void main() {
     vec2 cell = floor(vWorld.xz / uChecker);
     shade *= 0.94 + 0.06 * mod(cell.x + cell.y, 2.0);
   }
-  fragColor = vec4(min(uColor.rgb * shade, vec3(1.0)), uColor.a);
+  vec3 color = min(uColor.rgb * shade, vec3(1.0));
+  float haze = smoothstep(60.0, 220.0, distance(vWorld, uEye));
+  fragColor = vec4(mix(color, uFog.rgb, haze), uColor.a);
 }
 )";
 

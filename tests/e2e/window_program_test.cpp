@@ -1,0 +1,100 @@
+// The windowed program under a virtual X display: it draws the scenes a player
+// would see, clicks reach the controls, and without a display it says so.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
+
+#include <stb/stb_image.h>
+
+#include "support/program.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<unsigned char> rgba;
+  const unsigned char* at(int x, int row) const { return &rgba[(static_cast<std::size_t>(row) * width + x) * 4]; }
+};
+
+Picture load(const fs::path& file) {
+  Picture picture;
+  int channels = 0;
+  unsigned char* data = stbi_load(file.c_str(), &picture.width, &picture.height, &channels, 4);
+  if (!data) return picture;
+  picture.rgba.assign(data, data + static_cast<std::size_t>(picture.width) * picture.height * 4);
+  stbi_image_free(data);
+  return picture;
+}
+
+void expectColour(const Picture& p, int x, int row, std::array<int, 3> expected, const char* what) {
+  const unsigned char* px = p.at(x, row);
+  for (int c = 0; c < 3; ++c) EXPECT_NEAR(px[c], expected[c], 8) << what << " at " << x << "," << row << " channel " << c;
+}
+
+class WindowProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  }
+  ProgramRun screenshot(const std::string& scene, const std::string& frames, std::vector<std::string> extra = {}) {
+    std::vector<std::string> args = {"--data-dir", (dir / "data").string(), "--seed", "5",
+                                     "--screenshot", shot.string(), "--frames", frames, "--scene", scene};
+    args.insert(args.end(), extra.begin(), extra.end());
+    // Mesa keeps a few allocations to the end of the process; they are not ours to free.
+    return runTrackfireUnder({"env", "ASAN_OPTIONS=detect_leaks=0", "xvfb-run", "-a"}, args);
+  }
+
+  TempDir dir;
+  fs::path shot = dir / "shot.png";
+};
+
+TEST_F(WindowProgramTest, TheLevelIsDrawnInAPortraitPictureAndAClickOnItsStartControlStartsIt) {
+  const int buttonRow = 960 - 192 - 40;  // above the label of the start control, a fifth of the way up
+  ASSERT_EQ(screenshot("2", "90").exitCode, 0);
+  const Picture waiting = load(shot);
+  ASSERT_EQ(waiting.width, 540);
+  ASSERT_EQ(waiting.height, 960);
+  expectColour(waiting, 130, buttonRow, {77, 217, 77}, "the green start control");
+
+  const ProgramRun run = screenshot("2", "90", {"--click", "StartButton"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const Picture running = load(shot);
+  ASSERT_EQ(running.width, 540);
+  ASSERT_EQ(running.height, 960);
+  const unsigned char* where = running.at(130, buttonRow);
+  EXPECT_FALSE(where[0] < 100 && where[1] > 190 && where[2] < 100) << "the start control hides once clicked";
+  std::set<std::uint32_t> colours;
+  for (std::size_t i = 0; i < running.rgba.size(); i += 4 * 7)
+    colours.insert(running.rgba[i] << 16 | running.rgba[i + 1] << 8 | running.rgba[i + 2]);
+  EXPECT_GT(colours.size(), 50u) << "sky, ground, rig, gates, labels and bars, not one flat colour";
+}
+
+TEST_F(WindowProgramTest, TheSplashShowsItsLoadingBarFillingFromTheLeft) {
+  const ProgramRun run = screenshot("0", "30");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const Picture picture = load(shot);
+  ASSERT_EQ(picture.width, 540);
+  ASSERT_EQ(picture.height, 960);
+  const int barRow = 960 - 192;  // the bar's centre is a fifth of the way up
+  expectColour(picture, 270, 100, {51, 178, 242}, "the sky-blue background");
+  expectColour(picture, 90, barRow, {255, 209, 51}, "the filled start of the bar");
+  expectColour(picture, 420, barRow, {33, 71, 108}, "the empty rest of the bar");
+}
+
+TEST(WindowProgram, WithoutADisplayTheProgramSaysSoInOneLineAndExitsWithOne) {
+  TempDir dir;
+  const ProgramRun run = runTrackfireUnder(
+      {"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY"},
+      {"--data-dir", (dir / "data").string(), "--screenshot", (dir / "shot.png").string(), "--frames", "2"});
+  EXPECT_EQ(run.exitCode, 1);
+  ASSERT_EQ(linesOf(run.err).size(), 1u) << run.err;
+  EXPECT_NE(run.err.find("cannot open a window"), std::string::npos) << run.err;
+  EXPECT_FALSE(fs::exists(dir / "shot.png"));
+}
+
+}  // namespace

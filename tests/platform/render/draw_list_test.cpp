@@ -1,0 +1,128 @@
+// What a frame draws and from where: only live, active, enabled things; glass
+// after solids, farthest first; the view a player expects in each kind of scene.
+
+#include <gtest/gtest.h>
+
+#include "platform/render/draw_list.h"
+#include "platform/render/particle_effect.h"
+#include "platform/render/sprite_renderer.h"
+#include "support/game_test.h"
+
+namespace {
+
+using namespace engine;
+
+class DrawListTest : public GameTest {
+ protected:
+  GameObject& shape(const char* name, Vec3 at, Vec4 color = {1, 1, 1, 1}, GameObject* parent = nullptr) {
+    GameObject& o = world.create(name, parent);
+    o.setLocalPosition(at);
+    o.addComponent<MeshRenderer>().material.color = color;
+    return o;
+  }
+  GameObject& camera(const char* name, Vec3 at, const char* tag = nullptr) {
+    GameObject& o = world.create(name);
+    o.setLocalPosition(at);
+    if (tag) o.setTag(tag);
+    o.addComponent<Camera>();
+    return o;
+  }
+  void gather() { list.gather(world, 540, 960); }
+
+  DrawList list;
+};
+
+TEST_F(DrawListTest, OnlyActiveObjectsAndEnabledRenderersAreDrawn) {
+  loadScene(2, [&](World&) {
+    GameObject& parent = world.create("Parent");
+    shape("Child", {0, 0, 1}, {1, 1, 1, 1}, &parent);
+    parent.setActive(true);
+    GameObject& hidden = world.create("Hidden");
+    shape("UnderHidden", {0, 0, 2}, {1, 1, 1, 1}, &hidden);
+    hidden.setActive(false);
+    shape("Off", {0, 0, 3}).getComponent<MeshRenderer>()->setEnabled(false);
+    shape("Visible", {0, 0, 4});
+    GameObject& prefab = world.createTemplate("Prefab");
+    prefab.addComponent<MeshRenderer>();
+  });
+  gather();
+  ASSERT_EQ(list.opaque().size(), 2u);
+  EXPECT_FLOAT_EQ(list.opaque()[0].model[3].z, 1.0f) << "a child drawn at its parent's pose";
+  EXPECT_FLOAT_EQ(list.opaque()[1].model[3].z, 4.0f);
+  EXPECT_TRUE(list.translucent().empty());
+}
+
+TEST_F(DrawListTest, GlassAndSpritesFollowTheSolidsFarthestFirst) {
+  loadScene(2, [&](World&) {
+    camera("Main", {0, 0, 0}, Camera::kMainTag);
+    shape("NearGlass", {0, 0, 5}, {0, 0, 1, 0.4f});
+    shape("Solid", {0, 0, 8});
+    GameObject& sprite = world.create("Sprite");
+    sprite.setLocalPosition({0, 0, 20});
+    sprite.addComponent<SpriteRenderer>().size = {2, 3};
+    shape("MidGlass", {0, 0, 12}, {0, 1, 0, 0.5f});
+  });
+  gather();
+  ASSERT_EQ(list.opaque().size(), 1u);
+  ASSERT_EQ(list.translucent().size(), 3u);
+  EXPECT_FLOAT_EQ(list.translucent()[0].depth, 20.0f);
+  EXPECT_FALSE(list.translucent()[0].lit) << "the sprite";
+  EXPECT_FLOAT_EQ(list.translucent()[0].model[0].x, 2.0f) << "a sprite spans its size";
+  EXPECT_FLOAT_EQ(list.translucent()[0].model[1].y, 3.0f);
+  EXPECT_FLOAT_EQ(list.translucent()[1].depth, 12.0f);
+  EXPECT_FLOAT_EQ(list.translucent()[2].depth, 5.0f);
+}
+
+TEST_F(DrawListTest, LabelsTrailsAndPlayingEffectsAreGathered) {
+  loadScene(2, [&](World&) {
+    world.create("Label").addComponent<WorldText>().text = "12";
+    world.create("Trail").addComponent<Trail>();
+    world.create("Burst").addComponent<ParticleEffect>();
+    world.create("Quiet").addComponent<ParticleEffect>().playOnEnable = false;
+  });
+  gather();
+  ASSERT_EQ(list.labels().size(), 1u);
+  EXPECT_EQ(list.labels()[0].text->text, "12");
+  EXPECT_EQ(list.trails().size(), 1u);
+  ASSERT_EQ(list.bursts().size(), 1u) << "an effect that is not playing draws nothing";
+  EXPECT_FLOAT_EQ(list.bursts()[0].progress, 0.0f);
+  advance(0.5f);
+  gather();
+  EXPECT_NEAR(list.bursts()[0].progress, 0.5f, 0.02f);
+}
+
+TEST_F(DrawListTest, TheViewIsASwitchedOnCameraThenTheMainCameraThenAChaseViewBehindThePlayer) {
+  GameObject* main = nullptr;
+  GameObject* table = nullptr;
+  GameObject* player = nullptr;
+  loadScene(2, [&](World&) {
+    player = &world.create("Rig");
+    player->setTag(DrawList::kPlayerTag);
+    player->setLocalPosition({1, 0, 30});
+    main = &camera("Main", {0, 5, -5}, Camera::kMainTag);
+    table = &camera("TableCamera", {4, 4, -3});
+    table->setActive(false);
+  });
+  gather();
+  EXPECT_EQ(list.view().eye, Vec3(0, 5, -5)) << "the main camera";
+  EXPECT_EQ(main->getComponent<Camera>()->pixelHeight, 960) << "the camera learns the viewport";
+
+  table->setActive(true);
+  gather();
+  EXPECT_EQ(list.view().eye, Vec3(4, 4, -3)) << "a view switched on wins";
+
+  table->getComponent<Camera>()->setEnabled(false);
+  main->setActive(false);
+  gather();
+  EXPECT_EQ(list.view().eye, Vec3(1, 0, 30) + kChaseOffset) << "no camera: behind and above the player";
+  const Vec3 forward = list.view().forward();
+  EXPECT_GT(forward.z, 0.5f) << "looking down the track";
+  EXPECT_LT(forward.y, 0.0f) << "and down at the rig";
+  const Vec4 playerOnScreen = list.view().projection * list.view().view * Vec4(1, 0, 30, 1);
+  EXPECT_NEAR(playerOnScreen.x / playerOnScreen.w, 0.0f, 1e-4f) << "the rig is centred";
+  EXPECT_LT(playerOnScreen.y / playerOnScreen.w, 0.0f) << "in the lower half";
+  const Vec4 rightOfPlayer = list.view().projection * list.view().view * Vec4(2, 0, 30, 1);
+  EXPECT_GT(rightOfPlayer.x / rightOfPlayer.w, 0.0f) << "+x is the screen's right, as with a scene camera";
+}
+
+}  // namespace

@@ -1,0 +1,129 @@
+// Clicks on the UI reach the control a player sees under the pointer, through
+// the same Input the window feeds.
+
+#include <gtest/gtest.h>
+
+#include "platform/input/scripted_input.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_clicks.h"
+#include "support/game_test.h"
+
+namespace {
+
+using namespace engine;
+
+struct Counter : Behaviour<Counter> {
+  int presses = 0;
+  void press() { ++presses; }
+};
+
+class UiClicksTest : public GameTest {
+ protected:
+  UiClicksTest() {
+    world.addSystem(input);
+    world.provide<Input>(input);
+    world.addSystem(clicks);
+    input.setScreenSize(540, 960);  // half the reference size: window pixels are half reference pixels
+  }
+
+  GameObject& canvas(int sortOrder = 0) {
+    GameObject& c = world.create("Canvas");
+    c.addComponent<Canvas>().sortOrder = sortOrder;
+    RectTransform::fullScreen(c);
+    return c;
+  }
+  Button& button(GameObject& parent, const char* name, Vec2 at, Counter& counter) {
+    GameObject& b = world.create(name, &parent);
+    RectTransform::at(b, Vec2(0.0f), at, {200, 100});
+    b.addComponent<Image>();
+    Button& control = b.addComponent<Button>();
+    control.onClick(counter, &Counter::press);
+    GameObject& label = world.create("Label", &b);
+    RectTransform::fullScreen(label);
+    return control;
+  }
+  // Down at one point, a frame, up at another, a frame.
+  void click(Vec2 down, Vec2 up) {
+    input.setPointer(down);
+    input.setMouseButton(true);
+    frame();
+    input.setPointer(up);
+    input.setMouseButton(false);
+    frame();
+  }
+  void click(Vec2 at) { click(at, at); }
+
+  ScriptedInput input;
+  UiClicks clicks{world, input};
+  Counter* counter = nullptr;
+};
+
+TEST_F(UiClicksTest, AClickOnAButtonPressesItOnceInWindowPixels) {
+  Button* play = nullptr;
+  loadScene(1, [&](World&) {
+    counter = &world.create("Target").addComponent<Counter>();
+    play = &button(canvas(), "Play", {500, 500}, *counter);  // reference rect 400..600 × 450..550
+  });
+  const Vec2 centre = widgetCentre(play->gameObject(), {540, 960});
+  EXPECT_EQ(centre, Vec2(250, 250));
+  click(centre);
+  EXPECT_EQ(counter->presses, 1);
+  click({150, 250});  // the same point in reference pixels, outside in window pixels
+  click({250, 250}, {400, 600});  // slid off before letting go
+  EXPECT_EQ(counter->presses, 1);
+  EXPECT_EQ(clicks.clicks(), 1);
+}
+
+TEST_F(UiClicksTest, TheTopmostTargetTakesTheClick) {
+  struct Case {
+    const char* name;
+    bool coverCatches;   // a full-screen image above the button catches the pointer
+    bool interactable;   // the button itself
+    int presses;
+  };
+  const Case cases[] = {
+      {"a blocking panel above", true, true, 0},
+      {"a see-through panel above", false, true, 1},
+      {"a button that is not interactable", false, false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Button* control = nullptr;
+    loadScene(1, [&](World&) {
+      counter = &world.create("Target").addComponent<Counter>();
+      GameObject& below = canvas(0);
+      control = &button(below, "Play", {500, 500}, *counter);
+      control->interactable = c.interactable;
+      GameObject& above = canvas(1);
+      GameObject& cover = world.create("Cover", &above);
+      RectTransform::fullScreen(cover);
+      cover.addComponent<Image>().raycastTarget = c.coverCatches;
+    });
+    click(widgetCentre(control->gameObject(), {540, 960}));
+    EXPECT_EQ(counter->presses, c.presses);
+  }
+}
+
+TEST_F(UiClicksTest, InactivePanelsAndLaterCanvasesDecideWhatIsUnderThePointer) {
+  Counter* lower = nullptr;
+  GameObject* upperPanel = nullptr;
+  loadScene(1, [&](World&) {
+    counter = &world.create("Upper").addComponent<Counter>();
+    lower = &world.create("Lower").addComponent<Counter>();
+    GameObject& top = canvas(5);
+    upperPanel = &world.create("Panel", &top);
+    RectTransform::fullScreen(*upperPanel);
+    button(*upperPanel, "Upper", {500, 500}, *counter);
+    button(canvas(0), "Lower", {500, 500}, *lower);  // built later, drawn first
+  });
+  click({250, 250});
+  EXPECT_EQ(counter->presses, 1);
+  EXPECT_EQ(lower->presses, 0);
+  upperPanel->setActive(false);
+  click({250, 250});
+  EXPECT_EQ(lower->presses, 1) << "a hidden panel catches nothing";
+}
+
+}  // namespace
