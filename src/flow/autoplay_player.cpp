@@ -11,6 +11,7 @@
 #include "platform/core/world.h"
 #include "platform/ui/button.h"
 #include "run/player_controller.h"
+#include "run/player_controller_for_bnus_level.h"
 #include "scenes/scene_table.h"
 #include "track/gate.h"
 #include "track/rewarded_bar.h"
@@ -66,6 +67,21 @@ float steeringTarget(const std::vector<engine::Ref<Gate>>& gates, engine::Vec3 r
     }
   }
   return best ? best->gameObject().position().x : 0.0f;
+}
+
+struct Bounds {
+  float minX = -0.8f;
+  float maxX = 0.8f;
+  float gain = 1.0f;  // rig x per percent of screen width dragged per second
+};
+
+// The steering of the rig, in the gameplay or in the bonus level.
+Bounds steeringOf(const engine::GameObject& rig) {
+  if (const auto* steering = rig.getComponent<PlayerController>())
+    return {steering->minClampX, steering->maxClampX, steering->inputSpeed};
+  if (const auto* steering = rig.getComponent<PlayerControllerForBnusLevel>())
+    return {steering->minClampX, steering->maxClampX, steering->inputSpeed};
+  return {};
 }
 
 }  // namespace
@@ -159,30 +175,31 @@ void AutoplayPlayer::runLevel() {
 
 void AutoplayPlayer::claimReward() {
   engine::World& w = world();
-  const double waited = now() - run_.completeAt;
-  if (run_.claimPressed || run_.adPressed) {
-    if (shown(w, "Cash_Animation")) {  // Next ran: the reward is paid
-      finishLevel("complete");
-      return;
-    }
+  if (run_.claimPressed && shown(w, "Cash_Animation")) {  // Next ran: the reward is paid
+    finishLevel("complete");
+    return;
   }
+  const double waited = now() - run_.completeAt;
   if (waited < kLookSeconds) return;
   if (waited > kClaimSeconds) {
     finishLevel("stuck");
     return;
   }
-  if (!run_.adPressed) {
-    run_.adPressed = press(w, "ByAdButton");
-    run_.adPressedAt = now();
-    run_.claim = "ad";
+  if (run_.claimPressed && now() - run_.claimPressedAt < kAdWaitSeconds) return;  // an ad may still pay
+  // The ad first; when it did not pay, diamonds if there are enough, else the ad again.
+  const bool adTried = run_.claim == "ad";
+  if (adTried && PlayerPrefManager::GetDiamond() >= kDiamondPrice) {
+    const RewardedBar* bar = w.findComponent<RewardedBar>();
+    if (bar && bar->multiple == 8 && press(w, "ByDiamondButton")) pressedClaim("diamonds");
     return;
   }
-  if (now() - run_.adPressedAt < kAdWaitSeconds || run_.claimPressed) return;
-  const RewardedBar* bar = w.findComponent<RewardedBar>();
-  if (bar && bar->multiple == 8 && PlayerPrefManager::GetDiamond() >= kDiamondPrice) {
-    run_.claim = "diamonds";
-    run_.claimPressed = press(w, "ByDiamondButton");
-  }
+  if (press(w, "ByAdButton")) pressedClaim("ad");
+}
+
+void AutoplayPlayer::pressedClaim(const char* way) {
+  run_.claim = way;
+  run_.claimPressed = true;
+  run_.claimPressedAt = now();
 }
 
 void AutoplayPlayer::finishLevel(const std::string& result) {
@@ -230,11 +247,8 @@ void AutoplayPlayer::steerTowards(float targetX) {
   if (!engine || !rig) return;
   engine::ScriptedInput& input = engine->input;
   const float width = static_cast<float>(input.screenWidth());
-  float gain = 1.0f;
-  if (const PlayerController* steering = rig->getComponent<PlayerController>()) {
-    targetX = std::clamp(targetX, steering->minClampX, steering->maxClampX);
-    gain = steering->inputSpeed;
-  }
+  const Bounds bounds = steeringOf(*rig);
+  targetX = std::clamp(targetX, bounds.minX, bounds.maxX);
   if (finger_ < 0 || fingerX_ < 0.0f || fingerX_ > width) {  // a fresh grip in the middle of the screen
     liftFinger();
     fingerX_ = width * 0.5f;
@@ -243,7 +257,7 @@ void AutoplayPlayer::steerTowards(float targetX) {
   }
   // A drag of p pixels moves the rig by gain × p / (width × 0.01) × frame time.
   const float dt = std::max(world().clock().deltaTime, 1e-4f);
-  const float pixels = (targetX - rig->position().x) * kDragGain * width * 0.01f / (gain * dt);
+  const float pixels = (targetX - rig->position().x) * kDragGain * width * 0.01f / (bounds.gain * dt);
   fingerX_ += std::clamp(pixels, -kMaxDragPixels, kMaxDragPixels);
   input.setTouch(finger_, {fingerX_, input.screenHeight() * 0.25f});
 }

@@ -6,8 +6,9 @@
 //   level          presses the start control, drags one finger towards the nearest green
 //                  gate ahead (the centre when there is none), continues past the new-gun
 //                  panel and, on the level-complete panel, claims the reward
-//   reward         by rewarded ad first; when no ad comes, by 10 diamonds with the needle
-//                  in the 8X zone; with neither the level is "stuck"
+//   reward         by rewarded ad first; when no ad pays, by 10 diamonds with the needle
+//                  in the 8X zone; short of diamonds, the ad again until kClaimSeconds,
+//                  after which the level is "stuck" (the panel has no other way on)
 //   bonus offer    plays the bonus level (start control, centre) to its exit gate
 //
 // Rules
@@ -55,14 +56,13 @@ class AutoplayPlayer : public engine::Behaviour<AutoplayPlayer> {
   struct Run {                                     // the level being played
     bool started = false;
     bool complete = false;
-    bool adPressed = false;
-    bool claimPressed = false;
-    std::string claim = "none";
+    bool claimPressed = false;                     // a claim button took the press
+    std::string claim = "none";                    // the last way tried
     double startedAt = 0.0;
     std::int64_t startFrame = 0;
     double completeAt = 0.0;
-    double adPressedAt = 0.0;
     std::int64_t completeFrame = 0;
+    double claimPressedAt = 0.0;
     LevelReport report;
     std::vector<engine::Ref<Gate>> gates;
   };
@@ -73,6 +73,7 @@ class AutoplayPlayer : public engine::Behaviour<AutoplayPlayer> {
   void startLevel();
   void runLevel();
   void claimReward();
+  void pressedClaim(const char* way);
   void finishLevel(const std::string& result);
   void steerTowards(float targetX);
   void liftFinger();
