@@ -139,7 +139,7 @@ void MainManuUi::AddBoxByGift() {
       return;
     }
   }
-  if (PlayerPrefManager::GetGift() == 0 && Gift_Count)
+  if (PlayerPrefManager::GetGift() <= 0 && Gift_Count)  // a stored negative stock counts as none
     if (auto* button = Gift_Count->getComponent<engine::Button>()) button->interactable = false;
 }
 

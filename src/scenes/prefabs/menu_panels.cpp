@@ -63,6 +63,7 @@ void buildShop(engine::World& world, engine::GameObject& panel, MainManuUi& menu
   engine::Button& gift = makeButton(world, panel, "GiftButton", {{0.78f, 0.0f}, {0, 270}, {300, 150}}, "0", kGift);
   gift.onClick(menu, &MainManuUi::AddBoxByGift);
   menu.Gift_Count = gift.gameObject();  // its first child is the button's label: the count
+  makeLabel(world, gift.gameObject(), "Caption", {{0.5f, 1.0f}, {0, -28}, {280, 40}}, "GIFTS", 32);
 }
 
 engine::GameObject& buildGunPanel(engine::World& world, engine::GameObject& canvas, MainManuUi& menu,
