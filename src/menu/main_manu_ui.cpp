@@ -165,8 +165,6 @@ std::int64_t MainManuUi::price() const {
   return bought * kPriceStep + kBasePrice;
 }
 
-int MainManuUi::boxLevelOnSale() { return shopRow() + 1; }
-
 int MainManuUi::shopRow() {
   const int gift = PlayerPrefManager::GetCurrentGift();
   const int row = SO_GB_Data.rowFor(gift);

@@ -65,7 +65,6 @@ class MainManuUi : public engine::Behaviour<MainManuUi> {
   void CloseGunPanel();         // moves the gun panel down out of sight in 0.3 s
 
   std::int64_t price() const;   // of the next box bought with cash
-  int boxLevelOnSale();         // CurrentGift + 1, within the table
 
   void onCreate() override;
   void visitRefs(engine::RefVisitor& visit) override;
