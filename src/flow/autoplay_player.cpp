@@ -1,29 +1,21 @@
 #include "flow/autoplay_player.h"
 
-#include <algorithm>
 #include <cmath>
 #include <string_view>
 
+#include "flow/autoplay_steering.h"
 #include "flow/player_pref_manager.h"
 #include "flow/reference_manager.h"
 #include "platform/app/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
 #include "platform/ui/button.h"
-#include "run/player_controller.h"
-#include "run/player_controller_for_bnus_level.h"
 #include "scenes/scene_table.h"
-#include "track/gate.h"
 #include "track/rewarded_bar.h"
 
 namespace {
 
-constexpr int kDiamondPrice = 10;       // what the reward bar's diamond claim costs
-constexpr float kLookAhead = 25.0f;     // how far ahead a gate draws the finger
-constexpr float kPassed = 1.0f;         // how far behind the rig a gate stops drawing it
-constexpr float kSameRow = 1.0f;        // gates this close in z stand side by side
-constexpr float kDragGain = 0.3f;       // share of the distance to the target dragged per frame
-constexpr float kMaxDragPixels = 12.0f; // a brisk drag: about a screen width a second
+constexpr int kDiamondPrice = 10;  // what the reward bar's diamond claim costs
 
 engine::Button* control(const engine::World& world, std::string_view name) {
   engine::GameObject* object = world.find(name);
@@ -41,48 +33,6 @@ bool press(const engine::World& world, std::string_view name) {
 }
 
 bool shown(const engine::World& world, std::string_view name) { return world.find(name) != nullptr; }
-
-// Every stat gate of the placed level, spawned ones included.
-std::vector<engine::Ref<Gate>> gatesOf(const engine::World& world) {
-  std::vector<Gate*> found;
-  for (engine::GameObject* root : world.roots())
-    if (!root->isTemplate()) root->getComponentsInChildren(found);
-  return {found.begin(), found.end()};
-}
-
-// The x of the nearest green gate ahead (the bigger count of a row side by side), else the centre.
-float steeringTarget(const std::vector<engine::Ref<Gate>>& gates, engine::Vec3 rig) {
-  const Gate* best = nullptr;
-  float bestZ = 0.0f;
-  for (const engine::Ref<Gate>& ref : gates) {
-    const Gate* gate = ref.get();
-    if (!gate || !gate->IsGreenGate || !gate->gameObject().activeInHierarchy()) continue;
-    const engine::Vec3 at = gate->gameObject().position();
-    if (at.z < rig.z - kPassed || at.z > rig.z + kLookAhead) continue;
-    const bool nearer = !best || at.z < bestZ - kSameRow;
-    const bool sameRowBigger = best && std::abs(at.z - bestZ) <= kSameRow && gate->Total_Count > best->Total_Count;
-    if (nearer || sameRowBigger) {
-      best = gate;
-      bestZ = at.z;
-    }
-  }
-  return best ? best->gameObject().position().x : 0.0f;
-}
-
-struct Bounds {
-  float minX = -0.8f;
-  float maxX = 0.8f;
-  float gain = 1.0f;  // rig x per percent of screen width dragged per second
-};
-
-// The steering of the rig, in the gameplay or in the bonus level.
-Bounds steeringOf(const engine::GameObject& rig) {
-  if (const auto* steering = rig.getComponent<PlayerController>())
-    return {steering->minClampX, steering->maxClampX, steering->inputSpeed};
-  if (const auto* steering = rig.getComponent<PlayerControllerForBnusLevel>())
-    return {steering->minClampX, steering->maxClampX, steering->inputSpeed};
-  return {};
-}
 
 }  // namespace
 
@@ -244,27 +194,11 @@ void AutoplayPlayer::onBonus() {
 void AutoplayPlayer::steerTowards(float targetX) {
   engine::Engine* engine = program();
   const engine::GameObject* rig = world().findWithTag("Player");
-  if (!engine || !rig) return;
-  engine::ScriptedInput& input = engine->input;
-  const float width = static_cast<float>(input.screenWidth());
-  const Bounds bounds = steeringOf(*rig);
-  targetX = std::clamp(targetX, bounds.minX, bounds.maxX);
-  if (finger_ < 0 || fingerX_ < 0.0f || fingerX_ > width) {  // a fresh grip in the middle of the screen
-    liftFinger();
-    fingerX_ = width * 0.5f;
-    finger_ = input.touchDown({fingerX_, input.screenHeight() * 0.25f});
-    return;
-  }
-  // A drag of p pixels moves the rig by gain × p / (width × 0.01) × frame time.
-  const float dt = std::max(world().clock().deltaTime, 1e-4f);
-  const float pixels = (targetX - rig->position().x) * kDragGain * width * 0.01f / (bounds.gain * dt);
-  fingerX_ += std::clamp(pixels, -kMaxDragPixels, kMaxDragPixels);
-  input.setTouch(finger_, {fingerX_, input.screenHeight() * 0.25f});
+  if (engine && rig) finger_.steer(engine->input, *rig, targetX, world().clock().deltaTime);
 }
 
 void AutoplayPlayer::liftFinger() {
-  if (engine::Engine* engine = program(); engine && finger_ >= 0) engine->input.endTouch(finger_);
-  finger_ = -1;
+  if (engine::Engine* engine = program()) finger_.lift(engine->input);
 }
 
 void AutoplayPlayer::quit() {

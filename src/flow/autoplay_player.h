@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "flow/autoplay_steering.h"
 #include "flow/level_report.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
@@ -31,8 +32,6 @@ namespace engine {
 class Engine;
 class World;
 }  // namespace engine
-class Gate;
-
 class AutoplayPlayer : public engine::Behaviour<AutoplayPlayer> {
  public:
   static constexpr double kLevelSeconds = 300.0;   // game time a level may take
@@ -84,8 +83,7 @@ class AutoplayPlayer : public engine::Behaviour<AutoplayPlayer> {
 
   Run run_;
   double bonusStartedAt_ = -1.0;
-  int finger_ = -1;
-  float fingerX_ = 0.0f;
+  AutoplayFinger finger_;
   int played_ = 0;
   int bonusLevels_ = 0;
   bool failed_ = false;
