@@ -225,9 +225,8 @@ void Renderer::drawLabels(const Mat4& viewProjection) {
   const Rect point{Vec2(0.0f), Vec2(0.0f)};
   for (const auto& [depth, label] : labels_) {
     const WorldText& text = *label->text;
-    const bool perspective = view.projection[3][3] == 0.0f;  // an orthographic view keeps sizes at any depth
-    const float pixelsPerUnit = view.projection[1][1] * 0.5f * static_cast<float>(height_) / (perspective ? depth : 1.0f);
-    const float size = std::max(text.size * glm::length(Vec3(label->model[1])), kLabelMinPixels / pixelsPerUnit);
+    const float smallest = kLabelMinPixels / pixelsPerUnit(view, depth, height_);
+    const float size = std::max(text.size * glm::length(Vec3(label->model[1])), smallest);
     const Mat4 rotation = text.facesCamera ? glm::mat4_cast(view.rotation) : rotationOf(label->model);
     const Mat4 place = glm::translate(Mat4(1.0f), Vec3(label->model[3])) * rotation * glm::scale(Mat4(1.0f), Vec3(size));
     TextStyle style{1.0f, text.horizontalAlign, VerticalAlign::Middle, text.outline};

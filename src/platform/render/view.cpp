@@ -27,4 +27,10 @@ View chaseView(Vec3 player, int width, int height) {
   return {glm::scale(Mat4(1.0f), Vec3(1.0f, 1.0f, -1.0f)) * glm::inverse(pose), projection, eye, rotation};
 }
 
+float pixelsPerUnit(const View& view, float depth, int viewportHeight) {
+  const bool perspective = view.projection[3][3] == 0.0f;
+  const float pixels = view.projection[1][1] * 0.5f * static_cast<float>(viewportHeight);
+  return perspective ? pixels / std::max(depth, 1e-3f) : pixels;
+}
+
 }  // namespace engine

@@ -21,5 +21,7 @@ inline constexpr float kChaseFieldOfView = 60.0f;
 
 View viewFrom(Camera& camera, int width, int height);      // sizes the camera's viewport too
 View chaseView(Vec3 player, int width, int height);        // behind and above the player
+// Screen pixels one world unit spans at a depth in front of the viewer (the same at any depth when orthographic).
+float pixelsPerUnit(const View& view, float depth, int viewportHeight);
 
 }  // namespace engine
