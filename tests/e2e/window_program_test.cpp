@@ -86,6 +86,23 @@ TEST_F(WindowProgramTest, TheSplashShowsItsLoadingBarFillingFromTheLeft) {
   expectColour(picture, 420, barRow, {33, 71, 108}, "the empty rest of the bar");
 }
 
+// OpenAL's wave-file output stands in for a sound card.
+TEST_F(WindowProgramTest, TheRunningLevelIsHeardThroughTheAudioOutput) {
+  const fs::path wav = dir / "heard.wav";
+  writeBytes(dir / "alsoft.conf", "[general]\ndrivers=wave\n[wave]\nfile=" + wav.string() + "\n");
+  const ProgramRun run = runTrackfireUnder(
+      {"env", "ASAN_OPTIONS=detect_leaks=0", "ALSOFT_CONF=" + (dir / "alsoft.conf").string(), "xvfb-run", "-a"},
+      {"--data-dir", (dir / "data").string(), "--scene", "2", "--frames", "90", "--click", "StartButton"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.err.find("no audio output device"), std::string::npos) << run.err;
+  const std::string bytes = readBytes(wav);
+  const std::size_t data = bytes.find("data");
+  ASSERT_NE(data, std::string::npos) << "no sound was written";
+  std::size_t loud = 0;
+  for (std::size_t i = data + 8; i < bytes.size(); ++i) loud += bytes[i] != 0;
+  EXPECT_GT(loud, 1000u) << "the guns fire with sound once the level runs";
+}
+
 TEST(WindowProgram, WithoutADisplayTheProgramSaysSoInOneLineAndExitsWithOne) {
   TempDir dir;
   const ProgramRun run = runTrackfireUnder(

@@ -61,12 +61,16 @@ int runWindow(Engine& engine, const WindowRun& run) {
     return 1;
   }
   UiClicks clicks(engine.world, engine.input);
+  OpenAlOutput audio(engine.world, engine.log);
+  if (run.screenshot.empty()) audio.open();  // a picture needs no sound
   engine.world.addSystem(clicks);
   engine.world.addSystem(renderer);
+  engine.world.addSystem(audio);
   engine.world.loadSceneNow(run.firstScene);
   WindowLoop loop(engine, *window, renderer, run);
   while (loop.frame()) {
   }
+  engine.world.removeSystem(audio);
   engine.world.removeSystem(renderer);
   engine.world.removeSystem(clicks);
   return loop.failed() ? 1 : 0;

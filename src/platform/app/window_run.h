@@ -1,11 +1,12 @@
 #pragma once
 // The windowed frame loop: the same frames as the headless driver, drawn by
-// the renderer into a GLFW window, with the mouse and keys as input.
+// the renderer into a GLFW window, with the mouse and keys as input and the
+// sound sources heard through OpenAL (silent where there is no device).
 //
 // WindowLoop::frame() is the one per-frame function: the native loop below
 // calls it until it says stop; a browser main loop can call it the same way.
 //
-// A run with a screenshot keeps its window hidden, runs its frames at the
+// A run with a screenshot keeps its window hidden and silent, runs its frames at the
 // headless frame time (1/60 s) so the picture is the same every time, writes
 // the last frame as a PNG and stops.
 
@@ -16,6 +17,7 @@
 
 #include "platform/app/engine.h"
 #include "platform/app/window_glfw.h"
+#include "platform/audio/openal_output.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/ui_clicks.h"
 
