@@ -8,8 +8,8 @@ namespace engine {
 namespace {
 
 constexpr float kMinStep = 0.05f;  // world units a head moves before a new point is kept
-const Vec4 kSparkHot{1.0f, 0.95f, 0.4f, 1.0f};
-const Vec4 kSparkCool{1.0f, 0.45f, 0.1f, 1.0f};
+const Vec4 kSparkHot{1.0f, 0.78f, 0.15f, 1.0f};
+const Vec4 kSparkCool{0.95f, 0.3f, 0.08f, 1.0f};
 
 std::uint32_t mix(std::uint32_t x) {
   x ^= x >> 16;
@@ -83,7 +83,7 @@ void EffectsMesh::ribbon(const Path& path, const Trail& trail, Vec3 head, double
 
 void EffectsMesh::addBursts(const std::vector<BurstDraw>& bursts, const View& view) {
   for (const BurstDraw& burst : bursts) {
-    const float reach = 1.2f * std::max(burst.scale, 0.3f);
+    const float reach = 1.5f * std::max(burst.scale, 0.3f);
     const float fade = 1.0f - burst.progress;
     for (int i = 0; i < kSparks; ++i) {
       const std::uint32_t bits = mix(burst.seed * 131u + static_cast<std::uint32_t>(i));
@@ -92,7 +92,7 @@ void EffectsMesh::addBursts(const std::vector<BurstDraw>& bursts, const View& vi
       const float travel = reach * (0.5f + 0.5f * unit(mix(bits + 7u))) * std::sqrt(burst.progress);
       Vec4 color = glm::mix(kSparkHot, kSparkCool, burst.progress);
       color.a = fade;
-      billboard(burst.position + direction * travel, 0.12f * reach * fade + 0.02f, color, view);
+      billboard(burst.position + direction * travel, 0.05f * reach * fade + 0.01f, color, view);
     }
   }
 }
