@@ -23,7 +23,7 @@ TEST(Program, HelpListsEveryOption) {
   const ProgramRun run = runTrackfire({"--help"});
   EXPECT_EQ(run.exitCode, 0);
   for (const char* option : {"--headless", "--data-dir", "--content", "--seed", "--levels", "--ads",
-                             "--screenshot", "--frames", "--scene", "--help"})
+                             "--screenshot", "--frames", "--scene", "--click", "--help"})
     EXPECT_NE(run.out.find(option), std::string::npos) << option;
 }
 

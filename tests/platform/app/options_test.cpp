@@ -14,7 +14,7 @@ ParsedOptions parse(std::vector<std::string_view> args, const OptionDefaults& de
 TEST(Options, EveryOptionSetsItsField) {
   const ParsedOptions p = parse({"--headless", "--data-dir", "/d", "--content", "/c", "--seed", "42",
                                  "--levels", "3", "--ads", "fail", "--screenshot", "shot.png",
-                                 "--frames", "5", "--scene", "2"});
+                                 "--frames", "5", "--scene", "2", "--click", "StartButton"});
   ASSERT_TRUE(p.ok()) << p.error;
   const Options& o = p.options;
   EXPECT_TRUE(o.headless);
@@ -26,6 +26,7 @@ TEST(Options, EveryOptionSetsItsField) {
   EXPECT_EQ(o.screenshot, "shot.png");
   EXPECT_EQ(o.frames, 5);
   EXPECT_EQ(o.scene, 2);
+  EXPECT_EQ(o.click, "StartButton");
   EXPECT_FALSE(o.help);
 }
 
@@ -60,6 +61,8 @@ TEST(Options, ABadCommandLineIsOneLineNamingTheOption) {
       {{"--frames", "0"}, "--frames: expected a positive integer, got \"0\""},
       {{"--scene", "4"}, "--scene: expected a scene index from 0 to 3, got 4"},
       {{"--ads", "maybe"}, "--ads: expected fill or fail, got \"maybe\""},
+      {{"--click"}, "--click needs a value"},
+      {{"--click", ""}, "--click needs a non-empty value"},
       {{"--levels", "2", "--bogus", "--seed", "x"}, "unknown option --bogus"},
   };
   for (const Case& c : cases) {
@@ -73,7 +76,7 @@ TEST(Options, HelpListsEveryOption) {
   EXPECT_TRUE(parse({"--help"}).options.help);
   const std::string help = optionsHelp();
   for (const char* name : {"--headless", "--data-dir DIR", "--content DIR", "--seed N", "--levels N",
-                           "--ads fill|fail", "--screenshot FILE", "--frames N", "--scene I", "--help"})
+                           "--ads fill|fail", "--screenshot FILE", "--frames N", "--scene I", "--click NAME", "--help"})
     EXPECT_NE(help.find(name), std::string::npos) << name;
 }
 
