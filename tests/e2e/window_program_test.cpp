@@ -36,6 +36,21 @@ void expectColour(const Picture& p, int x, int row, std::array<int, 3> expected,
   for (int c = 0; c < 3; ++c) EXPECT_NEAR(px[c], expected[c], 8) << what << " at " << x << "," << row << " channel " << c;
 }
 
+// Under a fresh virtual display. Two xvfb-run started at the same moment can
+// pick the same display number and one then fails to start its server; such a
+// run is started again.
+ProgramRun runUnderXvfb(const std::vector<std::string>& environment, const std::vector<std::string>& args) {
+  std::vector<std::string> launcher = {"env", "ASAN_OPTIONS=detect_leaks=0"};  // Mesa keeps some memory to the end
+  launcher.insert(launcher.end(), environment.begin(), environment.end());
+  launcher.insert(launcher.end(), {"xvfb-run", "-a"});
+  ProgramRun run;
+  for (int attempt = 0; attempt < 4; ++attempt) {
+    run = runTrackfireUnder(launcher, args);
+    if (run.err.find("xvfb-run: error") == std::string::npos) break;
+  }
+  return run;
+}
+
 class WindowProgramTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -45,8 +60,7 @@ class WindowProgramTest : public ::testing::Test {
     std::vector<std::string> args = {"--data-dir", (dir / "data").string(), "--seed", "5",
                                      "--screenshot", shot.string(), "--frames", frames, "--scene", scene};
     args.insert(args.end(), extra.begin(), extra.end());
-    // Mesa keeps a few allocations to the end of the process; they are not ours to free.
-    return runTrackfireUnder({"env", "ASAN_OPTIONS=detect_leaks=0", "xvfb-run", "-a"}, args);
+    return runUnderXvfb({}, args);
   }
 
   TempDir dir;
@@ -90,8 +104,8 @@ TEST_F(WindowProgramTest, TheSplashShowsItsLoadingBarFillingFromTheLeft) {
 TEST_F(WindowProgramTest, TheRunningLevelIsHeardThroughTheAudioOutput) {
   const fs::path wav = dir / "heard.wav";
   writeBytes(dir / "alsoft.conf", "[general]\ndrivers=wave\n[wave]\nfile=" + wav.string() + "\n");
-  const ProgramRun run = runTrackfireUnder(
-      {"env", "ASAN_OPTIONS=detect_leaks=0", "ALSOFT_CONF=" + (dir / "alsoft.conf").string(), "xvfb-run", "-a"},
+  const ProgramRun run = runUnderXvfb(
+      {"ALSOFT_CONF=" + (dir / "alsoft.conf").string()},
       {"--data-dir", (dir / "data").string(), "--scene", "2", "--frames", "90", "--click", "StartButton"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(run.err.find("no audio output device"), std::string::npos) << run.err;
