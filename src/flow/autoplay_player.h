@@ -32,6 +32,7 @@ namespace engine {
 class Engine;
 class World;
 }  // namespace engine
+
 class AutoplayPlayer : public engine::Behaviour<AutoplayPlayer> {
  public:
   static constexpr double kLevelSeconds = 300.0;   // game time a level may take
