@@ -1,9 +1,12 @@
 #include "scenes/layout_prefab.h"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "flow/level.h"
 #include "scenes/level_kinds.h"
+#include "scenes/prefabs/track_shapes.h"
 
 namespace {
 
@@ -14,6 +17,28 @@ engine::GameObject& marker(engine::World& world, engine::GameObject& root, const
   return point;
 }
 
+constexpr float kRoadWidth = 3.4f;  // a pair of gates side by side, and the rig within ±0.85
+constexpr float kRoadMargin = 6.0f;  // road before the spawn point and past the track end
+const engine::Vec4 kRoadColor{0.36f, 0.42f, 0.55f, 1.0f};
+const engine::Vec4 kKerbColor{0.95f, 0.95f, 1.0f, 1.0f};
+
+// The road the rig runs on: a slab along z from before the spawn point to past
+// the track end, with a rounded kerb on each edge. Only looks; it has no collider.
+void buildRoad(engine::World& world, engine::GameObject& root, engine::Vec3 from, engine::Vec3 to) {
+  const float start = std::min(from.z, to.z) - kRoadMargin;
+  const float length = std::abs(to.z - from.z) + 2.0f * kRoadMargin;
+  engine::GameObject& road = world.create("Road", &root);
+  road.setLocalPosition({0.0f, 0.0f, start + length / 2.0f});
+  makeShape(world, road, "Surface", engine::Mesh::Cube, {0.0f, -0.05f, 0.0f}, {kRoadWidth, 0.1f, length},
+            kRoadColor);
+  for (const float side : {-1.0f, 1.0f}) {
+    engine::GameObject& kerb = makeShape(world, road, side < 0 ? "LeftKerb" : "RightKerb", engine::Mesh::Cylinder,
+                                         {side * kRoadWidth / 2.0f, 0.0f, 0.0f}, {0.2f, length / 2.0f, 0.2f},
+                                         kKerbColor);
+    kerb.setLocalEulerAngles({90.0f, 0.0f, 0.0f});
+  }
+}
+
 }  // namespace
 
 engine::GameObject& buildLayoutTemplate(engine::World& world, const LevelLayout& layout) {
@@ -21,6 +46,7 @@ engine::GameObject& buildLayoutTemplate(engine::World& world, const LevelLayout&
   Level& level = root.addComponent<Level>();
   level.SpwanPosition = &marker(world, root, "SpwanPosition", layout.SpwanPosition);
   level.LastPoint = &marker(world, root, "LastPoint", layout.LastPoint);
+  buildRoad(world, root, layout.SpwanPosition, layout.LastPoint);
   level.Current_Level_CashReward = layout.Current_Level_CashReward;
   level.Current_Level_DiamondReward = layout.Current_Level_DiamondReward;
   level.Current_Level_GiftReward = layout.Current_Level_GiftReward;
