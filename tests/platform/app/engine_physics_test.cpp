@@ -1,17 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <string>
-
-#include <unistd.h>
-
-#include "platform/app/engine.h"
+#include "platform/app/engine_fixture.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/sphere_collider.h"
 
 namespace engine {
 namespace {
+
+using EnginePhysics = EngineFixture;
 
 struct Hits : Behaviour<Hits> {
   int* count = nullptr;
@@ -28,36 +25,26 @@ struct Steer : Behaviour<Steer> {
   }
 };
 
-TEST(EnginePhysics, TheProgramsWorldRunsPhysicsInputAndHaptics) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                    ("trackfire-engine-physics-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
-  {
-    Options options;
-    options.dataDir = dir;
-    options.seed = 1;
-    Engine engine(options);
-    World& world = engine.world;
-    int hits = 0;
-    GameObject& gate = world.create("gate");
-    gate.setPosition(Vec3(0, 0, 5));
-    auto& volume = gate.addComponent<BoxCollider>();
-    volume.size = Vec3(10, 10, 0.2f);
-    volume.isTrigger = true;
-    gate.addComponent<Hits>().count = &hits;
-    GameObject& shot = world.create("shot");
-    shot.addComponent<SphereCollider>().radius = 0.1f;
-    Rigidbody& body = shot.addComponent<Rigidbody>();
-    body.isKinematic = true;
-    body.velocity = Vec3(0, 0, 50);
-    shot.addComponent<Steer>();
-    engine.input.setKey(Key::Right, true);
-    world.advance(0.5f);
-    EXPECT_EQ(hits, 1);
-    EXPECT_GT(shot.position().x, 0.0f);
-    EXPECT_EQ(engine.haptics.count(HapticKind::MediumImpact), 30);
-  }
-  std::filesystem::remove_all(dir);
+TEST_F(EnginePhysics, TheProgramsWorldRunsPhysicsInputAndHaptics) {
+  World& world = engine.world;
+  int hits = 0;
+  GameObject& gate = world.create("gate");
+  gate.setPosition(Vec3(0, 0, 5));
+  auto& volume = gate.addComponent<BoxCollider>();
+  volume.size = Vec3(10, 10, 0.2f);
+  volume.isTrigger = true;
+  gate.addComponent<Hits>().count = &hits;
+  GameObject& shot = world.create("shot");
+  shot.addComponent<SphereCollider>().radius = 0.1f;
+  Rigidbody& body = shot.addComponent<Rigidbody>();
+  body.isKinematic = true;
+  body.velocity = Vec3(0, 0, 50);
+  shot.addComponent<Steer>();
+  engine.input.setKey(Key::Right, true);
+  world.advance(0.5f);
+  EXPECT_EQ(hits, 1);
+  EXPECT_GT(shot.position().x, 0.0f);
+  EXPECT_EQ(engine.haptics.count(HapticKind::MediumImpact), 30);
 }
 
 }  // namespace

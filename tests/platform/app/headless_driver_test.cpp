@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/app/engine_fixture.h"
 #include "platform/store/sqlite_store.h"
 #include "support/sqlite_file.h"
 #include "support/temp_dir.h"
@@ -20,15 +21,7 @@ struct Probe : Behaviour<Probe> {
   }
 };
 
-struct HeadlessDriverTest : ::testing::Test {
-  TempDir dir;
-  Options options = [this] {
-    Options o;
-    o.dataDir = dir.path();
-    o.seed = 1;
-    return o;
-  }();
-  Engine engine{options};
+struct HeadlessDriverTest : EngineFixture {
   Probe* probes[2] = {};
 
   void scenes(int loadMenuAfter, int quitAfter = -1) {
