@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include "support/content_error.h"
+
 namespace {
 
 // A table of `rows` rows in order, with one row's text replaced when asked.
@@ -52,14 +54,7 @@ TEST(GunStatsFileTest, ABadTableIsRefusedWithTheFileThePlaceAndWhatWasExpected) 
       {R"({"rows": []})", "tables/gun_stats.json: Upgrade_GunShooting: missing"},
   };
   ASSERT_NO_THROW(parse(tableText(40)));
-  for (const Case& c : cases) {
-    try {
-      parse(c.text);
-      ADD_FAILURE() << "accepted, expected " << c.error;
-    } catch (const engine::ContentError& error) {
-      EXPECT_EQ(std::string(error.what()), c.error);
-    }
-  }
+  for (const Case& c : cases) expectContentError(parse, c.text, c.error);
 }
 
 }  // namespace

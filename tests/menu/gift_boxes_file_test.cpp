@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/content_error.h"
+
 namespace {
 
 SO_GB_Data parse(const std::string& text) {
@@ -49,14 +51,7 @@ TEST(GiftBoxesFileTest, ABadTableIsRefusedWithTheFileThePlaceAndWhatWasExpected)
       {R"({"GB_infos": [{"Turns": 2}]})", "tables/gift_boxes.json: GB_infos[0].Sprite_GB: missing"},
       {R"({"GB_infos": [7]})", "tables/gift_boxes.json: GB_infos[0]: expected an object"},
   };
-  for (const Case& c : cases) {
-    try {
-      parse(c.text);
-      ADD_FAILURE() << "accepted, expected " << c.error;
-    } catch (const engine::ContentError& error) {
-      EXPECT_EQ(std::string(error.what()), c.error);
-    }
-  }
+  for (const Case& c : cases) expectContentError(parse, c.text, c.error);
 }
 
 }  // namespace

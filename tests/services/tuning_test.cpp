@@ -4,6 +4,7 @@
 
 #include "platform/content/content_node.h"
 #include "services/tuning.h"
+#include "support/content_error.h"
 
 namespace {
 
@@ -30,14 +31,7 @@ TEST(TuningTest, ABadValueIsOneErrorNamingTheFileThePlaceAndWhatWasExpected) {
       {R"({"ads": ["a"]})", "tuning.json: ads: expected an object"},
       {R"([1, 2])", "tuning.json: expected an object"},
   };
-  for (const auto& c : cases) {
-    try {
-      parse(c.text);
-      ADD_FAILURE() << "accepted " << c.text;
-    } catch (const engine::ContentError& e) {
-      EXPECT_EQ(std::string(e.what()), c.error);
-    }
-  }
+  for (const auto& c : cases) expectContentError(parse, c.text, c.error);
 }
 
 }  // namespace

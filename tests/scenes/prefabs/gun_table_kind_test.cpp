@@ -5,6 +5,7 @@
 #include "guns/shooting_mechanic.h"
 #include "scenes/level_kinds.h"
 #include "scenes/prefabs/physics_gameplay_fixture.h"
+#include "support/content_error.h"
 
 namespace {
 
@@ -38,14 +39,10 @@ TEST(GunTableKindCheck, RefusesASlowWalkOrACountTheTableCannotHold) {
       {R"({"Count": -1})", "level.json: Count: expected a whole number from 0 to 4"},
   };
   EXPECT_NO_THROW(kind->check(engine::ContentNode::parse(R"({"time": 3, "Count": 4})", "level.json")));
-  for (const Case& c : cases) {
-    try {
-      kind->check(engine::ContentNode::parse(c.object, "level.json"));
-      ADD_FAILURE() << "accepted " << c.object;
-    } catch (const engine::ContentError& error) {
-      EXPECT_EQ(std::string(error.what()), c.error);
-    }
-  }
+  const auto check = [&](const std::string& object) {
+    kind->check(engine::ContentNode::parse(object, "level.json"));
+  };
+  for (const Case& c : cases) expectContentError(check, c.object, c.error);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "run/tower_camera.h"
 #include "scenes/layout_prefab.h"
 #include "scenes/level_layout.h"
+#include "support/content_error.h"
 #include "track/add_guns_gate.h"
 #include "track/bambo.h"
 #include "track/bomb.h"
@@ -60,14 +61,7 @@ TEST(TrackKinds, BadDesignValuesStopWithOneLineNamingTheFileThePlaceAndTheFault)
       {R"({"kind": "SidePath", "position": [0, 0, 5], "length": 100})",
        "levels/level07.json: objects[0].value: missing"},
   };
-  for (const Case& c : cases) {
-    try {
-      read(c.object);
-      ADD_FAILURE() << "accepted " << c.object;
-    } catch (const engine::ContentError& e) {
-      EXPECT_EQ(std::string(e.what()), c.error);
-    }
-  }
+  for (const Case& c : cases) expectContentError(read, c.object, c.error);
 }
 
 class TrackKindTrees : public ::testing::Test {
