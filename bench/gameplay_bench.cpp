@@ -6,7 +6,6 @@
 
 #include "alloc_counter.h"
 #include "gameplay_world.h"
-#include "flow/globel_event_system.h"
 #include "flow/reference_manager.h"
 #include "guns/bullet.h"
 #include "guns/bullet_pooler.h"
@@ -14,11 +13,6 @@
 #include "platform/core/world.h"
 #include "platform/physics/box_collider.h"
 #include "run/player_controller.h"
-#include "run/spline_move.h"
-#include "scenes/prefabs/bullet.h"
-#include "scenes/prefabs/hit_effect.h"
-#include "scenes/prefabs/rig.h"
-#include "scenes/scene_holders.h"
 
 namespace {
 
@@ -26,7 +20,6 @@ using namespace engine;
 
 constexpr int kGates = 150;
 constexpr float kTrack = 400.0f;
-constexpr int kGunSet = 3;             // four guns, four straight shoot points
 constexpr float kFireRate = 15.0f;     // 4 points × 15 volleys × 5 s of life = 300 in flight
 constexpr float kRange = 25.0f;        // 5 s of life, 250 units of flight
 constexpr float kFrame = 1.0f / 60.0f;
@@ -40,12 +33,7 @@ struct GateCounter : Behaviour<GateCounter> {
 };
 
 void buildScene(World& world, const UpgradeGunShooting& table) {
-  ReferenceManager& registry = buildRegistry(world);
-  GameObject& rig = buildRig(world, {&table});
-  registry.spline_Move = rig.getComponent<SplineMove>();
-  registry.player_Controller = rig.getComponent<PlayerController>();
-  buildBulletPool(world);
-  buildHitEffectPool(world);
+  bench::buildFiringRig(world, table);
   for (int i = 0; i < kGates; ++i) {
     GameObject& gate = world.create("Gate");
     gate.setPosition(Vec3(static_cast<float>(i % 3 - 1) * 0.6f, 0, kTrack * (i + 0.5f) / kGates));
@@ -54,20 +42,6 @@ void buildScene(World& world, const UpgradeGunShooting& table) {
     box.isTrigger = true;
     gate.addComponent<GateCounter>();
   }
-}
-
-// The rig stands at the start firing its four-gun set at the chosen rate and range.
-void startFiring(Shooting_Mechanic& mechanic) {
-  for (std::size_t k = 0; k < mechanic.Guns.size(); ++k) {
-    mechanic.Guns[k]->setActive(static_cast<int>(k) == kGunSet);
-    mechanic.Bullet_Shoot_Points[k]->setActive(static_cast<int>(k) == kGunSet);
-  }
-  mechanic.UpdateShootPoints();
-  mechanic.Max_Shoot_FireRate = kFireRate;
-  mechanic.Max_Shoot_Range = kRange;
-  mechanic.Shoot_FireRate = kFireRate;
-  mechanic.Shoot_Range = kRange;
-  mechanic.GameStarted();
 }
 
 void BM_GameplayFrame(benchmark::State& state) {
@@ -79,7 +53,7 @@ void BM_GameplayFrame(benchmark::State& state) {
   world.registerScene(2, [&](World& w) { buildScene(w, table); });
   world.loadSceneNow(2);
   world.advance(0.6f, kFrame);  // the statistics come from the table
-  startFiring(*Shooting_Mechanic::instance);
+  bench::startFiring(*Shooting_Mechanic::instance, kFireRate, kRange, false);
   ReferenceManager::Instance->player_Controller->canControl = true;
   world.advance(12.0f, kFrame);  // the pool has grown to what the steady state needs
 

@@ -9,19 +9,11 @@
 
 #include "alloc_counter.h"
 #include "gameplay_world.h"
-#include "flow/reference_manager.h"
-#include "guns/bullet_pooler.h"
 #include "guns/shooting_mechanic.h"
 #include "platform/content/content_node.h"
 #include "platform/core/world.h"
-#include "run/player_controller.h"
-#include "run/spline_move.h"
 #include "scenes/layout_prefab.h"
 #include "scenes/level_layout.h"
-#include "scenes/prefabs/bullet.h"
-#include "scenes/prefabs/hit_effect.h"
-#include "scenes/prefabs/rig.h"
-#include "scenes/scene_holders.h"
 
 namespace {
 
@@ -51,26 +43,8 @@ std::string strip() {
 }
 
 void buildScene(World& world, const UpgradeGunShooting& table, const LevelLayout& layout) {
-  ReferenceManager& registry = buildRegistry(world);
-  GameObject& rig = buildRig(world, {&table});
-  registry.spline_Move = rig.getComponent<SplineMove>();
-  registry.player_Controller = rig.getComponent<PlayerController>();
-  buildBulletPool(world);
-  buildHitEffectPool(world);
+  bench::buildFiringRig(world, table);
   world.instantiate(buildLayoutTemplate(world, layout));
-}
-
-void startFiring(Shooting_Mechanic& mechanic) {
-  constexpr std::size_t kFourGuns = 3;
-  for (std::size_t k = 0; k < mechanic.Guns.size(); ++k) {
-    mechanic.Guns[k]->setActive(k == kFourGuns);
-    mechanic.Bullet_Shoot_Points[k]->setActive(k == kFourGuns);
-  }
-  mechanic.UpdateShootPoints();
-  mechanic.Max_Shoot_FireRate = mechanic.Shoot_FireRate = kFireRate;
-  mechanic.Max_Shoot_Range = mechanic.Shoot_Range = kRange;
-  mechanic.UsePenetration = true;
-  mechanic.GameStarted();
 }
 
 void BM_TrackObjectsUnderFire(benchmark::State& state) {
@@ -83,7 +57,7 @@ void BM_TrackObjectsUnderFire(benchmark::State& state) {
   world.registerScene(2, [&](World& w) { buildScene(w, table, layout); });
   world.loadSceneNow(2);
   world.advance(0.6f, kFrame);
-  startFiring(*Shooting_Mechanic::instance);
+  bench::startFiring(*Shooting_Mechanic::instance, kFireRate, kRange, true);
   world.advance(12.0f, kFrame);  // pools and tween records have grown to the steady state
 
   const std::uint64_t before = bench::allocations();
