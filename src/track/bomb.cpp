@@ -47,12 +47,7 @@ void Bomb::DetectObjectsInRange() {
 }
 
 void Bomb::onTriggerEnter(engine::Collider& other) {
-  engine::GameObject& entered = other.gameObject();
-  if (!IsBullet(entered)) return;
-  PlayAnimation();
-  Total_Count -= CurrentDamage();
-  UpdateText();
-  ConsumeUnlessPiercing(entered);
+  if (IsBullet(other.gameObject())) TakeBulletHit(*this, other.gameObject());
 }
 
 void Bomb::visitRefs(engine::RefVisitor& visit) { visit(Text_Total_Count); }

@@ -26,12 +26,7 @@ void Gift::Interacable() {
 }
 
 void Gift::onTriggerEnter(engine::Collider& other) {
-  engine::GameObject& entered = other.gameObject();
-  if (!IsBullet(entered)) return;
-  PlayAnimation();
-  Total_Count -= CurrentDamage();
-  UpdateText();
-  ConsumeUnlessPiercing(entered);
+  if (IsBullet(other.gameObject())) TakeBulletHit(*this, other.gameObject());
 }
 
 void Gift::visitRefs(engine::RefVisitor& visit) { visit(Text_Total_Count); }

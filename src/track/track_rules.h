@@ -1,6 +1,7 @@
 #pragma once
 // The rules every track object shares about what enters it: what counts as a
-// bullet and as the rig, the live damage, and when a bullet is used up.
+// bullet and as the rig, the live damage, when a bullet is used up, and the hit
+// a counted target takes.
 
 #include "platform/core/math.h"
 
@@ -15,3 +16,13 @@ float CurrentDamage();                                   // Shoot_Damage now; 0 
 void ConsumeBullet(engine::GameObject& bullet);          // deactivates it: back to its pool
 void ConsumeUnlessPiercing(engine::GameObject& bullet);  // ConsumeBullet unless bullets pierce
 void PlayHitEffect(engine::Vec3 position);               // the pooled hit effect, if a pool exists
+
+// A bullet's hit on a counted target (gift box, TNT): its pulse, the live damage
+// off Total_Count, the counter rewritten, the bullet used up unless bullets pierce.
+template <class Target>
+void TakeBulletHit(Target& target, engine::GameObject& bullet) {
+  target.PlayAnimation();
+  target.Total_Count -= CurrentDamage();
+  target.UpdateText();
+  ConsumeUnlessPiercing(bullet);
+}
