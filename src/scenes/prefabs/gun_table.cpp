@@ -2,9 +2,8 @@
 
 #include <string>
 
-#include "platform/physics/box_collider.h"
 #include "platform/render/camera.h"
-#include "platform/render/mesh_renderer.h"
+#include "scenes/prefabs/track_shapes.h"
 
 namespace {
 
@@ -16,27 +15,13 @@ constexpr engine::Vec3 kTableTop{1.4f, 1.0f, 1.5f};
 const engine::Vec4 kWood{0.6f, 0.4f, 0.25f, 1.0f};
 const engine::Vec4 kMetal{0.25f, 0.25f, 0.3f, 1.0f};
 
-engine::GameObject& marker(engine::World& world, const char* name, engine::GameObject& table,
-                           engine::Vec3 at) {
-  engine::GameObject& object = world.create(name, &table);
-  object.setLocalPosition(at);
-  return object;
-}
-
-void shape(engine::GameObject& object, engine::Vec4 color, engine::Vec3 scale) {
-  engine::MeshRenderer& renderer = object.addComponent<engine::MeshRenderer>();
-  renderer.material.color = color;
-  object.setLocalScale(scale);
-}
-
 // A display of `guns` guns side by side, waiting high above the table.
 engine::GameObject& display(engine::World& world, engine::GameObject& table, int guns) {
-  engine::GameObject& shown = marker(world, ("Display" + std::to_string(guns)).c_str(), table,
-                                     kTableTop + engine::Vec3(0.0f, 3.0f, 0.0f));
-  for (int g = 0; g < guns; ++g) {
-    engine::GameObject& gun = marker(world, "Gun", shown, {0.2f * static_cast<float>(g), 0.0f, 0.0f});
-    shape(gun, kMetal, {0.1f, 0.12f, 0.5f});
-  }
+  engine::GameObject& shown =
+      makeChild(world, table, "Display" + std::to_string(guns), kTableTop + engine::Vec3(0.0f, 3.0f, 0.0f));
+  for (int g = 0; g < guns; ++g)
+    makeShape(world, shown, "Gun", engine::Mesh::Cube, {0.2f * static_cast<float>(g), 0.0f, 0.0f},
+              {0.1f, 0.12f, 0.5f}, kMetal);
   shown.setActive(false);
   return shown;
 }
@@ -63,25 +48,23 @@ GunTable& buildGunTable(engine::World& world, engine::GameObject* parent, engine
                         const GunTableDesign& design) {
   engine::GameObject& root = world.create("GunTable", parent);
   root.setLocalPosition(position);
-  engine::BoxCollider& volume = root.addComponent<engine::BoxCollider>();
-  volume.isTrigger = true;
-  volume.size = kTriggerSize;
-  volume.center = {0.0f, kTriggerSize.y / 2, 0.0f};
+  makeTriggerVolume(root, kTriggerSize);
   GunTable& table = root.addComponent<GunTable>();
   table.time = design.time;
   table.Count = design.Count;
 
-  shape(marker(world, "Table", root, kTableTop - engine::Vec3(0.0f, 0.5f, 0.0f)), kWood, {1.0f, 1.0f, 1.2f});
+  makeShape(world, root, "Table", engine::Mesh::Cube, kTableTop - engine::Vec3(0.0f, 0.5f, 0.0f), {1.0f, 1.0f, 1.2f},
+            kWood);
   for (int guns = 1; guns <= kDisplays; ++guns) table.Guns.emplace_back(display(world, root, guns));
-  table.Gun_Pos = marker(world, "Gun_Pos", root, kTableTop);
-  table.Dino_Head_Pos = marker(world, "Dino_Head_Pos", root, kPlayerPos + engine::Vec3(0.0f, 2.0f, 0.0f));
-  table.TableRightSde_Pos = marker(world, "TableRightSde_Pos", root, kTableTop + engine::Vec3(0.3f, 0.0f, 0.3f));
-  table.Player_Pos = marker(world, "Player_Pos", root, kPlayerPos);
-  engine::GameObject& oldGun = marker(world, "OldGun", root, kPlayerPos + engine::Vec3(0.0f, 1.25f, 0.2f));
-  shape(oldGun, kMetal, {0.1f, 0.12f, 0.5f});
+  table.Gun_Pos = makeChild(world, root, "Gun_Pos", kTableTop);
+  table.Dino_Head_Pos = makeChild(world, root, "Dino_Head_Pos", kPlayerPos + engine::Vec3(0.0f, 2.0f, 0.0f));
+  table.TableRightSde_Pos = makeChild(world, root, "TableRightSde_Pos", kTableTop + engine::Vec3(0.3f, 0.0f, 0.3f));
+  table.Player_Pos = makeChild(world, root, "Player_Pos", kPlayerPos);
+  engine::GameObject& oldGun = makeShape(world, root, "OldGun", engine::Mesh::Cube,
+                                         kPlayerPos + engine::Vec3(0.0f, 1.25f, 0.2f), {0.1f, 0.12f, 0.5f}, kMetal);
   oldGun.setActive(false);
   table.Old_Guns.emplace_back(oldGun);
-  engine::GameObject& camera = marker(world, "TableCamera", root, {4.0f, 4.0f, -3.0f});
+  engine::GameObject& camera = makeChild(world, root, "TableCamera", {4.0f, 4.0f, -3.0f});
   camera.setLocalEulerAngles({30.0f, -45.0f, 0.0f});
   camera.addComponent<engine::Camera>();
   camera.setActive(false);

@@ -7,10 +7,10 @@
 #include "platform/physics/capsule_collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/animator.h"
-#include "platform/render/mesh_renderer.h"
 #include "run/player_controller.h"
 #include "run/player_controller_for_bnus_level.h"
 #include "run/spline_move.h"
+#include "scenes/prefabs/track_shapes.h"
 
 namespace {
 
@@ -23,27 +23,13 @@ constexpr float kSplitAngle = 8.0f;    // degrees each split point turns away
 const engine::Vec4 kBody{0.35f, 0.75f, 0.35f, 1.0f};
 const engine::Vec4 kMetal{0.25f, 0.25f, 0.3f, 1.0f};
 
-engine::GameObject& part(engine::World& world, const char* name, engine::GameObject& parent,
-                         engine::Vec3 at) {
-  engine::GameObject& object = world.create(name, &parent);
-  object.setLocalPosition(at);
-  return object;
-}
-
-void shape(engine::GameObject& object, engine::Mesh mesh, engine::Vec4 color, engine::Vec3 scale) {
-  engine::MeshRenderer& renderer = object.addComponent<engine::MeshRenderer>();
-  renderer.mesh = mesh;
-  renderer.material.color = color;
-  object.setLocalScale(scale);
-}
-
 // x of gun g in a set of `guns`, centred on the character.
 float gunX(int g, int guns) { return (static_cast<float>(g) - 0.5f * static_cast<float>(guns - 1)) * kGunSpacing; }
 
 void shootPoint(engine::World& world, engine::GameObject& group, int g, int guns, bool straight,
                 float yaw) {
   const std::string name = (straight ? "Straight" : "Split") + std::to_string(g + 1);
-  engine::GameObject& point = part(world, name.c_str(), group, {gunX(g, guns), kGunHeight, 0.45f});
+  engine::GameObject& point = makeChild(world, group, name, {gunX(g, guns), kGunHeight, 0.45f});
   point.setLocalEulerAngles({0.0f, yaw, 0.0f});
   point.addComponent<Shoot_Point>().StraightShot = straight;
 }
@@ -51,11 +37,11 @@ void shootPoint(engine::World& world, engine::GameObject& group, int g, int guns
 void buildGunSet(engine::World& world, Shooting_Mechanic& mechanic, engine::GameObject& guns,
                  engine::GameObject& points, int gunsInSet) {
   const std::string suffix = std::to_string(gunsInSet);
-  engine::GameObject& set = part(world, ("GunSet" + suffix).c_str(), guns, {0.0f, 0.0f, 0.0f});
-  engine::GameObject& group = part(world, ("Points" + suffix).c_str(), points, {0.0f, 0.0f, 0.0f});
+  engine::GameObject& set = makeChild(world, guns, "GunSet" + suffix, {0.0f, 0.0f, 0.0f});
+  engine::GameObject& group = makeChild(world, points, "Points" + suffix, {0.0f, 0.0f, 0.0f});
   for (int g = 0; g < gunsInSet; ++g) {
-    engine::GameObject& gun = part(world, "Gun", set, {gunX(g, gunsInSet), kGunHeight, 0.2f});
-    shape(gun, engine::Mesh::Cube, kMetal, {0.1f, 0.12f, 0.5f});
+    makeShape(world, set, "Gun", engine::Mesh::Cube, {gunX(g, gunsInSet), kGunHeight, 0.2f}, {0.1f, 0.12f, 0.5f},
+              kMetal);
     shootPoint(world, group, g, gunsInSet, true, 0.0f);
     shootPoint(world, group, g, gunsInSet, false, -kSplitAngle);
     shootPoint(world, group, g, gunsInSet, false, kSplitAngle);
@@ -79,10 +65,9 @@ engine::GameObject& buildRunner(engine::World& world, engine::GameObject*& chara
   capsule.height = 1.6f;
   capsule.center = {0.0f, 0.8f, 0.0f};
   rig.addComponent<SplineMove>().initialSpeed = kRunSpeed;
-  character = &part(world, "Character", rig, {0.0f, 0.0f, 0.0f});
+  character = &makeChild(world, rig, "Character", {0.0f, 0.0f, 0.0f});
   character->addComponent<engine::Animator>();
-  engine::GameObject& torso = part(world, "Body", *character, {0.0f, 0.7f, 0.0f});
-  shape(torso, engine::Mesh::Capsule, kBody, {0.6f, 0.7f, 0.6f});
+  makeShape(world, *character, "Body", engine::Mesh::Capsule, {0.0f, 0.7f, 0.0f}, {0.6f, 0.7f, 0.6f}, kBody);
   return rig;
 }
 
@@ -95,8 +80,8 @@ engine::GameObject& buildRig(engine::World& world, const RigParts& parts) {
   Shooting_Mechanic& mechanic = rig.addComponent<Shooting_Mechanic>();
   mechanic.Upgrade_Gun = parts.gunStats;
   mechanic.Dino = character->getComponent<engine::Animator>();
-  engine::GameObject& guns = part(world, "Guns", *character, {0.0f, 0.0f, 0.0f});
-  engine::GameObject& points = part(world, "ShootPoints", *character, {0.0f, 0.0f, 0.0f});
+  engine::GameObject& guns = makeChild(world, *character, "Guns", {0.0f, 0.0f, 0.0f});
+  engine::GameObject& points = makeChild(world, *character, "ShootPoints", {0.0f, 0.0f, 0.0f});
   for (int set = 1; set <= kRigGunSets; ++set) buildGunSet(world, mechanic, guns, points, set);
   return rig;
 }

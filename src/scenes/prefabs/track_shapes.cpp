@@ -2,10 +2,16 @@
 
 #include <cmath>
 
+engine::GameObject& makeChild(engine::World& world, engine::GameObject& parent, std::string name,
+                              engine::Vec3 position) {
+  engine::GameObject& child = world.create(std::move(name), &parent);
+  child.setLocalPosition(position);
+  return child;
+}
+
 engine::GameObject& makeShape(engine::World& world, engine::GameObject& parent, std::string name, engine::Mesh mesh,
                               engine::Vec3 position, engine::Vec3 scale, engine::Vec4 color) {
-  engine::GameObject& shape = world.create(std::move(name), &parent);
-  shape.setLocalPosition(position);
+  engine::GameObject& shape = makeChild(world, parent, std::move(name), position);
   shape.setLocalScale(scale);
   engine::MeshRenderer& renderer = shape.addComponent<engine::MeshRenderer>();
   renderer.mesh = mesh;
@@ -23,9 +29,7 @@ engine::BoxCollider& makeTriggerVolume(engine::GameObject& object, engine::Vec3 
 
 engine::WorldText& makeWorldLabel(engine::World& world, engine::GameObject& parent, engine::Vec3 position,
                                   float size, std::string text) {
-  engine::GameObject& holder = world.create("Label", &parent);
-  holder.setLocalPosition(position);
-  engine::WorldText& label = holder.addComponent<engine::WorldText>();
+  engine::WorldText& label = makeChild(world, parent, "Label", position).addComponent<engine::WorldText>();
   label.size = size;
   label.text = std::move(text);
   return label;
@@ -33,9 +37,7 @@ engine::WorldText& makeWorldLabel(engine::World& world, engine::GameObject& pare
 
 engine::GameObject& placeOnLayout(engine::World& world, engine::GameObject& layout, std::string name,
                                   engine::Vec3 position) {
-  engine::GameObject& object = world.create(std::move(name), &layout);
-  object.setLocalPosition(position);
-  return object;
+  return makeChild(world, layout, std::move(name), position);
 }
 
 int readChoice(const engine::ContentNode& object, std::string_view field, std::initializer_list<const char*> names) {

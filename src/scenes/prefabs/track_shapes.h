@@ -1,5 +1,5 @@
 #pragma once
-// The building blocks of the track objects' prefabs: coloured primitive shapes,
+// The building blocks of the prefabs: coloured primitive shapes,
 // trigger volumes, world labels and named choices read from a level file.
 
 #include <initializer_list>
@@ -13,6 +13,9 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/ui/world_text.h"
 
+// An empty child of `parent` at a local position.
+engine::GameObject& makeChild(engine::World& world, engine::GameObject& parent, std::string name,
+                              engine::Vec3 position);
 // A child shape of `parent` at a local position and scale, in one colour.
 engine::GameObject& makeShape(engine::World& world, engine::GameObject& parent, std::string name, engine::Mesh mesh,
                               engine::Vec3 position, engine::Vec3 scale, engine::Vec4 color);
