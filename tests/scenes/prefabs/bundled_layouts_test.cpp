@@ -2,27 +2,16 @@
 
 #include "flow/player_pref_manager.h"
 #include "flow/reference_manager.h"
-#include "platform/haptics/recording_haptics.h"
-#include "platform/input/scripted_input.h"
-#include "platform/physics/physics.h"
-#include "scenes/gameplay_fixture.h"
+#include "scenes/prefabs/physics_gameplay_fixture.h"
 
 namespace {
 
 // Every bundled layout, played by the real rig of scene 2 that nobody steers:
 // it must shoot or run its way through whatever stands on the track and reach
 // the end of the level.
-class BundledLayoutRun : public GameplayTest, public ::testing::WithParamInterface<int> {
+class BundledLayoutRun : public PhysicsGameplayTest, public ::testing::WithParamInterface<int> {
  protected:
   static constexpr int kOrderedLayouts = 10;  // levels 1 to 10 play layouts 0 to 9; later ones are drawn
-
-  BundledLayoutRun() {
-    world.provide(physics);
-    world.addSystem(input);
-    world.provide<engine::Input>(input);
-    world.provide<engine::Haptics>(haptics);
-  }
-  ~BundledLayoutRun() override { world.destroyAll(); }  // while physics still exists
 
   // Loads scene 2 on the given layout; the drawn ones come up for some seed.
   void playLayout(int layout) {
@@ -35,10 +24,6 @@ class BundledLayoutRun : public GameplayTest, public ::testing::WithParamInterfa
       playLevel(kOrderedLayouts + 1);
     }
   }
-
-  engine::Physics physics{world};
-  engine::ScriptedInput input;
-  engine::RecordingHaptics haptics;
 };
 
 TEST_P(BundledLayoutRun, TheRigReachesTheEndOfTheLevel) {

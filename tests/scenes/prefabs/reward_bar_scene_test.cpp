@@ -1,24 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "flow/player_pref_manager.h"
-#include "platform/haptics/recording_haptics.h"
-#include "platform/input/scripted_input.h"
-#include "platform/physics/physics.h"
-#include "scenes/gameplay_fixture.h"
+#include "scenes/prefabs/physics_gameplay_fixture.h"
 
 namespace {
 
 // The reward bar as the gameplay scene builds it on its level-complete panel.
-class RewardBarSceneTest : public GameplayTest {
+class RewardBarSceneTest : public PhysicsGameplayTest {
  protected:
-  RewardBarSceneTest() {
-    world.provide(physics);
-    world.addSystem(input);
-    world.provide<engine::Input>(input);
-    world.provide<engine::Haptics>(haptics);
-  }
-  ~RewardBarSceneTest() override { world.destroyAll(); }  // while physics still exists
-
   void finishFirstLevel() {
     startServices();
     PlayerPrefManager::SetCash(0);
@@ -27,10 +16,6 @@ class RewardBarSceneTest : public GameplayTest {
     completeLevel();
     frame();
   }
-
-  engine::Physics physics{world};
-  engine::ScriptedInput input;
-  engine::RecordingHaptics haptics;
 };
 
 TEST_F(RewardBarSceneTest, TheOpenedPanelShowsTheLayoutsRewardAndTheDiamondClaimPaysAndMovesOn) {
