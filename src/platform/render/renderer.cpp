@@ -78,6 +78,15 @@ Renderer::~Renderer() {
 
 std::string Renderer::init() {
   if (!font_.ok()) return "the embedded font cannot be read";
+  if (std::string error = buildPrograms(); !error.empty()) return "a shader does not compile: " + error;
+  uploadMeshes();
+  createDynamicBuffer();
+  uploadFontAtlas();
+  ready_ = true;
+  return "";
+}
+
+std::string Renderer::buildPrograms() {
   const std::pair<GlProgram*, std::pair<const char*, const char*>> programs[] = {
       {&meshProgram_, {shaders::kMeshVertex, shaders::kMeshFragment}},
       {&panelProgram_, {shaders::kPanelVertex, shaders::kPanelFragment}},
@@ -85,9 +94,11 @@ std::string Renderer::init() {
       {&colorProgram_, {shaders::kColorVertex, shaders::kColorFragment}},
   };
   for (const auto& [program, sources] : programs)
-    if (std::string error = program->build(sources.first, sources.second); !error.empty())
-      return "a shader does not compile: " + error;
+    if (std::string error = program->build(sources.first, sources.second); !error.empty()) return error;
+  return "";
+}
 
+void Renderer::uploadMeshes() {
   for (int m = 0; m < 5; ++m) {
     const std::vector<MeshVertex> vertices = primitiveMesh(static_cast<Mesh>(m));
     MeshBuffer& buffer = meshes_[m];
@@ -104,7 +115,9 @@ std::string Renderer::init() {
                           reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
     buffer.count = static_cast<GLsizei>(vertices.size());
   }
+}
 
+void Renderer::createDynamicBuffer() {
   glGenVertexArrays(1, &dynamic_.vao);
   glGenBuffers(1, &dynamic_.vbo);
   glBindVertexArray(dynamic_.vao);
@@ -117,7 +130,9 @@ std::string Renderer::init() {
   glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(ColorVertex),
                         reinterpret_cast<const void*>(offsetof(ColorVertex, color)));
   glBindVertexArray(0);
+}
 
+void Renderer::uploadFontAtlas() {
   glGenTextures(1, &atlas_);
   glBindTexture(GL_TEXTURE_2D, atlas_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -128,8 +143,6 @@ std::string Renderer::init() {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  ready_ = true;
-  return "";
 }
 
 void Renderer::setViewport(int width, int height) {

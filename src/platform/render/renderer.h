@@ -46,6 +46,11 @@ class Renderer : public System {
     GLsizei count = 0;
   };
 
+  std::string buildPrograms();  // compiles every shader program; the first error, or ""
+  void uploadMeshes();          // one vertex buffer per primitive mesh
+  void createDynamicBuffer();   // the buffer text, trails and particles are streamed into
+  void uploadFontAtlas();       // the embedded font as a mipmapped texture
+
   void drawWorld();
   void useMeshProgram(const Mat4& viewProjection);
   void drawMeshes(const std::vector<MeshDraw>& draws, const Mat4& viewProjection);
