@@ -13,6 +13,8 @@
 #include "platform/core/world.h"
 #include "platform/physics/box_collider.h"
 #include "run/player_controller.h"
+#include "scenes/gameplay_scene.h"
+#include "scenes/scene_holders.h"
 
 namespace {
 
@@ -33,7 +35,7 @@ struct GateCounter : Behaviour<GateCounter> {
 };
 
 void buildScene(World& world, const UpgradeGunShooting& table) {
-  bench::buildFiringRig(world, table);
+  buildShootingRig(world, buildRegistry(world), table);
   for (int i = 0; i < kGates; ++i) {
     GameObject& gate = world.create("Gate");
     gate.setPosition(Vec3(static_cast<float>(i % 3 - 1) * 0.6f, 0, kTrack * (i + 0.5f) / kGates));

@@ -1,25 +1,9 @@
 #include "gameplay_world.h"
 
-#include "flow/reference_manager.h"
 #include "guns/bullet_pooler.h"
 #include "guns/shooting_mechanic.h"
-#include "run/player_controller.h"
-#include "run/spline_move.h"
-#include "scenes/prefabs/bullet.h"
-#include "scenes/prefabs/hit_effect.h"
-#include "scenes/prefabs/rig.h"
-#include "scenes/scene_holders.h"
 
 namespace bench {
-
-void buildFiringRig(engine::World& world, const UpgradeGunShooting& table) {
-  ReferenceManager& registry = buildRegistry(world);
-  engine::GameObject& rig = buildRig(world, {&table});
-  registry.spline_Move = rig.getComponent<SplineMove>();
-  registry.player_Controller = rig.getComponent<PlayerController>();
-  buildBulletPool(world);
-  buildHitEffectPool(world);
-}
 
 void startFiring(Shooting_Mechanic& mechanic, float fireRate, float range, bool piercing) {
   constexpr std::size_t kFourGuns = 3;  // four guns, four straight shoot points

@@ -12,7 +12,6 @@
 #include "platform/tween/tweens.h"
 
 class Shooting_Mechanic;
-struct UpgradeGunShooting;
 
 namespace bench {
 
@@ -38,8 +37,6 @@ struct GameplayWorld {
   engine::RecordingHaptics haptics;
 };
 
-// What every firing scene holds: the registry, the rig on `table` and the bullet and hit-effect pools.
-void buildFiringRig(engine::World& world, const UpgradeGunShooting& table);
 // The rig's four-gun set fires at `fireRate` and `range`, piercing or not, and the run starts.
 void startFiring(Shooting_Mechanic& mechanic, float fireRate, float range, bool piercing);
 int bulletsInFlight();  // active bullets of the scene's bullet pool

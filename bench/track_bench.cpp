@@ -12,8 +12,10 @@
 #include "guns/shooting_mechanic.h"
 #include "platform/content/content_node.h"
 #include "platform/core/world.h"
+#include "scenes/gameplay_scene.h"
 #include "scenes/layout_prefab.h"
 #include "scenes/level_layout.h"
+#include "scenes/scene_holders.h"
 
 namespace {
 
@@ -43,7 +45,7 @@ std::string strip() {
 }
 
 void buildScene(World& world, const UpgradeGunShooting& table, const LevelLayout& layout) {
-  bench::buildFiringRig(world, table);
+  buildShootingRig(world, buildRegistry(world), table);
   world.instantiate(buildLayoutTemplate(world, layout));
 }
 

@@ -12,11 +12,7 @@
 
 void buildGameplayScene(engine::World& world, const GameContent& content) {
   ReferenceManager& registry = buildRegistry(world);
-  engine::GameObject& rig = buildRig(world, {&content.gunStats});
-  registry.spline_Move = rig.getComponent<SplineMove>();
-  registry.player_Controller = rig.getComponent<PlayerController>();
-  buildBulletPool(world);
-  buildHitEffectPool(world);
+  engine::GameObject& rig = buildShootingRig(world, registry, content.gunStats);
   engine::GameObject& addGunPos = world.create("Add_Gun_Pos", &rig);
   addGunPos.setLocalPosition({0.0f, 3.0f, 2.0f});
   registry.Add_Gun_Pos = &addGunPos;
@@ -26,4 +22,14 @@ void buildGameplayScene(engine::World& world, const GameContent& content) {
   for (const LevelLayout& layout : content.levels) levels.Levels.push_back(&buildLayoutTemplate(world, layout));
 
   buildGameScreens(world);
+}
+
+engine::GameObject& buildShootingRig(engine::World& world, ReferenceManager& registry,
+                                     const UpgradeGunShooting& gunStats) {
+  engine::GameObject& rig = buildRig(world, {&gunStats});
+  registry.spline_Move = rig.getComponent<SplineMove>();
+  registry.player_Controller = rig.getComponent<PlayerController>();
+  buildBulletPool(world);
+  buildHitEffectPool(world);
+  return rig;
 }

@@ -5,4 +5,11 @@
 #include "platform/core/world.h"
 #include "scenes/game_content.h"
 
-void buildGameplayScene(engine::World& world, const GameContent& content);
+class ReferenceManager;
+
+void buildGameplayScene(engine::World& world, const GameContent& content);  // the whole scene
+
+// The part of the scene that shoots: the rig on `gunStats`, wired into the
+// registry, and the bullet and hit-effect pools. Returns the rig.
+engine::GameObject& buildShootingRig(engine::World& world, ReferenceManager& registry,
+                                     const UpgradeGunShooting& gunStats);

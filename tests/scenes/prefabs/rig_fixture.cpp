@@ -1,8 +1,6 @@
 #include "scenes/prefabs/rig_fixture.h"
 
-#include "scenes/prefabs/bullet.h"
-#include "scenes/prefabs/hit_effect.h"
-#include "scenes/prefabs/rig.h"
+#include "scenes/gameplay_scene.h"
 #include "scenes/scene_holders.h"
 
 RigTest::RigTest() {
@@ -23,16 +21,11 @@ RigTest::~RigTest() { world.destroyAll(); }
 void RigTest::buildScene(float rigZ, float lastPointZ,
                          const std::function<void(engine::World&)>& extra) {
   loadScene(2, [&](engine::World& w) {
-    ReferenceManager& registry = buildRegistry(w);
-    engine::GameObject& player = buildRig(w, {&table});
+    engine::GameObject& player = buildShootingRig(w, buildRegistry(w), table);
     player.setPosition({0.0f, 0.0f, rigZ});
-    registry.spline_Move = player.getComponent<SplineMove>();
-    registry.player_Controller = player.getComponent<PlayerController>();
     engine::GameObject& end = w.create("LastPoint");
     end.setPosition({0.0f, 0.0f, lastPointZ});
     player.getComponent<SplineMove>()->LastPoint = end;
-    buildBulletPool(w);
-    buildHitEffectPool(w);
     rig_ = player;
     if (extra) extra(w);
   });
