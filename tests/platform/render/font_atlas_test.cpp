@@ -3,46 +3,40 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/render/embedded_font.h"
-#include "platform/render/font_atlas.h"
+#include "platform/render/label_font.h"
 
 namespace {
 
 using namespace engine;
 
-const FontAtlas& font() {
-  static const FontAtlas atlas(embeddedFont());
-  return atlas;
-}
-
 TEST(FontAtlas, TheEmbeddedFontBakesIntoTheAtlas) {
-  ASSERT_TRUE(font().ok());
-  ASSERT_EQ(font().pixels().size(), static_cast<std::size_t>(FontAtlas::kSize * FontAtlas::kSize));
+  ASSERT_TRUE(labelFont().ok());
+  ASSERT_EQ(labelFont().pixels().size(), static_cast<std::size_t>(FontAtlas::kSize * FontAtlas::kSize));
   int inked = 0;
-  for (unsigned char p : font().pixels()) inked += p > 0;
+  for (unsigned char p : labelFont().pixels()) inked += p > 0;
   EXPECT_GT(inked, 10000);
-  EXPECT_GT(font().ascent(64.0f), 0.0f);
-  EXPECT_GT(font().descent(64.0f), 0.0f);
+  EXPECT_GT(labelFont().ascent(64.0f), 0.0f);
+  EXPECT_GT(labelFont().descent(64.0f), 0.0f);
 }
 
 TEST(FontAtlas, WidthsAddUpAndScaleWithTheSize) {
-  const float one = font().lineWidth("1", 48.0f);
+  const float one = labelFont().lineWidth("1", 48.0f);
   EXPECT_GT(one, 0.0f);
-  EXPECT_FLOAT_EQ(font().lineWidth("11", 48.0f), 2 * one);
-  EXPECT_FLOAT_EQ(font().lineWidth("11", 96.0f), 4 * one);
-  EXPECT_GT(font().lineWidth("W", 48.0f), font().lineWidth("i", 48.0f));
-  EXPECT_FLOAT_EQ(font().lineWidth("", 48.0f), 0.0f);
+  EXPECT_FLOAT_EQ(labelFont().lineWidth("11", 48.0f), 2 * one);
+  EXPECT_FLOAT_EQ(labelFont().lineWidth("11", 96.0f), 4 * one);
+  EXPECT_GT(labelFont().lineWidth("W", 48.0f), labelFont().lineWidth("i", 48.0f));
+  EXPECT_FLOAT_EQ(labelFont().lineWidth("", 48.0f), 0.0f);
 }
 
 TEST(FontAtlas, ALineIsOneQuadPerVisibleGlyphLeftToRightFromTheBaseline) {
   std::vector<GlyphQuad> quads;
-  font().layoutLine("A B", 32.0f, {100.0f, 50.0f}, quads);
+  labelFont().layoutLine("A B", 32.0f, {100.0f, 50.0f}, quads);
   ASSERT_EQ(quads.size(), 2u) << "a space has no quad";
   EXPECT_LT(quads[0].max.x, quads[1].min.x);
   EXPECT_GE(quads[0].min.x, 99.0f);
   EXPECT_NEAR(quads[0].min.y, 50.0f, 1.0f) << "capitals sit on the baseline";
   EXPECT_GT(quads[0].max.y, 70.0f);
-  EXPECT_LT(quads[1].max.x, 100.0f + font().lineWidth("A B", 32.0f) + 1.0f);
+  EXPECT_LT(quads[1].max.x, 100.0f + labelFont().lineWidth("A B", 32.0f) + 1.0f);
   for (const GlyphQuad& q : quads) {
     EXPECT_LT(q.uvMin.x, q.uvMax.x);
     EXPECT_GT(q.uvMin.y, q.uvMax.y) << "atlas rows run downwards, quads upwards";
@@ -70,7 +64,7 @@ TEST(FontAtlas, Utf8DecodesAndBrokenBytesBecomeQuestionMarks) {
     for (std::size_t at = 0; at < text.size();) got.push_back(nextCodepoint(text, at));
     EXPECT_EQ(got, c.codepoints);
   }
-  EXPECT_FLOAT_EQ(font().lineWidth("\xE2\x82\xAC", 40.0f), font().lineWidth("?", 40.0f))
+  EXPECT_FLOAT_EQ(labelFont().lineWidth("\xE2\x82\xAC", 40.0f), labelFont().lineWidth("?", 40.0f))
       << "a character outside the atlas draws as '?'";
 }
 

@@ -5,17 +5,12 @@
 
 #include <algorithm>
 
-#include "platform/render/embedded_font.h"
+#include "platform/render/label_font.h"
 #include "platform/render/text_mesh.h"
 
 namespace {
 
 using namespace engine;
-
-const FontAtlas& font() {
-  static const FontAtlas atlas(embeddedFont());
-  return atlas;
-}
 
 struct Extent {
   Vec2 low{1e9f}, high{-1e9f};
@@ -46,7 +41,7 @@ TEST(TextMesh, EachAlignmentPutsTheTextAgainstItsSideOfTheBox) {
   };
   for (const AlignCase& c : cases) {
     SCOPED_TRACE(c.name);
-    TextMesh mesh(font());
+    TextMesh mesh(labelFont());
     mesh.add("HELLO", kBox, {60.0f, c.horizontal, c.vertical, Vec4(1.0f)}, Mat4(1.0f));
     ASSERT_EQ(mesh.vertices().size(), 5u * 6u);
     const Extent e = extentOf(mesh.vertices());
@@ -66,7 +61,7 @@ TEST(TextMesh, EachAlignmentPutsTheTextAgainstItsSideOfTheBox) {
 }
 
 TEST(TextMesh, LinesStackDownwardsAndCentreEachOnItsOwn) {
-  TextMesh one(font()), two(font());
+  TextMesh one(labelFont()), two(labelFont());
   const TextStyle style{40.0f, HorizontalAlign::Center, VerticalAlign::Middle, Vec4(1.0f)};
   one.add("WIDE LINE", kBox, style, Mat4(1.0f));
   two.add("WIDE LINE\nI", kBox, style, Mat4(1.0f));
@@ -78,7 +73,7 @@ TEST(TextMesh, LinesStackDownwardsAndCentreEachOnItsOwn) {
 }
 
 TEST(TextMesh, TheTransformPlacesTheGlyphsAndClearStartsAgain) {
-  TextMesh mesh(font());
+  TextMesh mesh(labelFont());
   const Rect point{Vec2(0.0f), Vec2(0.0f)};
   const TextStyle style{1.0f, HorizontalAlign::Center, VerticalAlign::Middle, {1, 0, 0, 1}};
   mesh.add("8", point, style, glm::translate(Mat4(1.0f), Vec3(10.0f, 0.0f, 5.0f)));
@@ -95,13 +90,14 @@ TEST(TextMesh, TheTransformPlacesTheGlyphsAndClearStartsAgain) {
 }
 
 TEST(TextMesh, LongTextShrinksToItsWidthButNeverBelowHalfSize) {
-  EXPECT_FLOAT_EQ(fittedSize(font(), "OK", 50.0f, 1000.0f), 50.0f);
-  const float width = font().lineWidth("CLAIM (10)", 80.0f);
-  const float fitted = fittedSize(font(), "CLAIM (10)", 80.0f, width * 0.8f);
-  EXPECT_NEAR(font().lineWidth("CLAIM (10)", fitted), width * 0.8f, 0.5f);
-  EXPECT_FLOAT_EQ(fittedSize(font(), "CLAIM (10)", 80.0f, width * 0.1f), 40.0f);
-  EXPECT_FLOAT_EQ(fittedSize(font(), "short\nA MUCH LONGER LINE", 80.0f, font().lineWidth("short", 80.0f)),
-                  std::max(80.0f * font().lineWidth("short", 80.0f) / font().lineWidth("A MUCH LONGER LINE", 80.0f),
+  EXPECT_FLOAT_EQ(fittedSize(labelFont(), "OK", 50.0f, 1000.0f), 50.0f);
+  const float width = labelFont().lineWidth("CLAIM (10)", 80.0f);
+  const float fitted = fittedSize(labelFont(), "CLAIM (10)", 80.0f, width * 0.8f);
+  EXPECT_NEAR(labelFont().lineWidth("CLAIM (10)", fitted), width * 0.8f, 0.5f);
+  EXPECT_FLOAT_EQ(fittedSize(labelFont(), "CLAIM (10)", 80.0f, width * 0.1f), 40.0f);
+  EXPECT_FLOAT_EQ(fittedSize(labelFont(), "short\nA MUCH LONGER LINE", 80.0f, labelFont().lineWidth("short", 80.0f)),
+                  std::max(80.0f * labelFont().lineWidth("short", 80.0f) /
+                               labelFont().lineWidth("A MUCH LONGER LINE", 80.0f),
                            40.0f))
       << "the widest line decides";
 }
