@@ -3,7 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "alloc_counter.h"
+#include "steady_frames.h"
 #include "platform/ads/simulated_ad_network.h"
 #include "platform/core/world.h"
 #include "platform/tween/tweens.h"
@@ -26,9 +26,7 @@ void BM_AdsIdleFrame(benchmark::State& state) {
   world.batch([&] { world.create("Ads").addComponent<MediationManager>(); });
   world.advance(1.0f);  // every start-up load has completed
 
-  const std::uint64_t before = bench::allocations();
-  for (auto _ : state) world.step(1.0f / 60);
-  bench::reportAllocsPerFrame(state, before);
+  bench::measureFrames(state, world, 1.0f / 60);
   world.destroyAll();
 }
 BENCHMARK(BM_AdsIdleFrame)->Unit(benchmark::kMicrosecond);

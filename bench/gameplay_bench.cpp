@@ -4,8 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "alloc_counter.h"
 #include "gameplay_world.h"
+#include "steady_frames.h"
 #include "flow/reference_manager.h"
 #include "guns/bullet.h"
 #include "guns/bullet_pooler.h"
@@ -59,9 +59,7 @@ void BM_GameplayFrame(benchmark::State& state) {
   ReferenceManager::Instance->player_Controller->canControl = true;
   world.advance(12.0f, kFrame);  // the pool has grown to what the steady state needs
 
-  const std::uint64_t before = bench::allocations();
-  for (auto _ : state) world.step(kFrame);
-  bench::reportAllocsPerFrame(state, before);
+  bench::measureFrames(state, world, kFrame);
   state.counters["bullets_in_flight"] = bench::bulletsInFlight();
   state.counters["pooled"] = static_cast<double>(Bullet_Pooler::instance->bullets.size());
 }

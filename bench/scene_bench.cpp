@@ -5,7 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "alloc_counter.h"
+#include "steady_frames.h"
 #include "platform/core/world.h"
 
 namespace {
@@ -40,9 +40,7 @@ void BM_SceneFrame(benchmark::State& state) {
   world.loadSceneNow(2);
   world.advance(0.1f);  // every start done
 
-  const std::uint64_t before = bench::allocations();
-  for (auto _ : state) world.step(1.0f / 60);
-  bench::reportAllocsPerFrame(state, before);
+  bench::measureFrames(state, world, 1.0f / 60);
   world.destroyAll();
 }
 BENCHMARK(BM_SceneFrame)->Unit(benchmark::kMicrosecond);

@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "alloc_counter.h"
 #include "gameplay_world.h"
+#include "steady_frames.h"
 #include "guns/shooting_mechanic.h"
 #include "platform/content/content_node.h"
 #include "platform/core/world.h"
@@ -62,9 +62,7 @@ void BM_TrackObjectsUnderFire(benchmark::State& state) {
   bench::startFiring(*Shooting_Mechanic::instance, kFireRate, kRange, true);
   world.advance(12.0f, kFrame);  // pools and tween records have grown to the steady state
 
-  const std::uint64_t before = bench::allocations();
-  for (auto _ : state) world.step(kFrame);
-  bench::reportAllocsPerFrame(state, before);
+  bench::measureFrames(state, world, kFrame);
   state.counters["bullets_in_flight"] = bench::bulletsInFlight();
 }
 BENCHMARK(BM_TrackObjectsUnderFire)->Unit(benchmark::kMicrosecond);

@@ -3,7 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "alloc_counter.h"
+#include "steady_frames.h"
 #include "platform/core/world.h"
 #include "platform/tween/tweens.h"
 
@@ -37,9 +37,7 @@ void BM_TweenFrame(benchmark::State& state) {
   for (int i = 0; i < kTweens; ++i) startTween(tweens, world.create("o"), i, offset);
   world.advance(0.5f);  // every tween started
 
-  const std::uint64_t before = bench::allocations();
-  for (auto _ : state) world.step(1.0f / 60);
-  bench::reportAllocsPerFrame(state, before);
+  bench::measureFrames(state, world, 1.0f / 60);
   state.counters["tweens"] = tweens.activeCount();
   world.destroyAll();
 }

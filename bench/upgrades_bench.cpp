@@ -3,7 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "alloc_counter.h"
+#include "steady_frames.h"
 #include "platform/core/world.h"
 #include "platform/store/memory_store.h"
 #include "scenes/prefabs/gun_holder.h"
@@ -22,9 +22,7 @@ void BM_GunHolderFrame(benchmark::State& state) {
   world.loadSceneNow(1);
   world.advance(0.1f);  // the holder has chosen its model and found the parts
 
-  const std::uint64_t before = bench::allocations();
-  for (auto _ : state) world.step(1.0f / 60);
-  bench::reportAllocsPerFrame(state, before);
+  bench::measureFrames(state, world, 1.0f / 60);
   world.destroyAll();
 }
 BENCHMARK(BM_GunHolderFrame)->Unit(benchmark::kMicrosecond);
