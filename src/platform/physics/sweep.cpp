@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace engine {
@@ -38,6 +39,79 @@ bool contactWindow(const Shape& boxBefore, const Shape& box, const Shape& otherB
   return true;
 }
 
+// A point moving from `start` along `path` over the step, against a box grown by
+// `radius` with rounded edges, all in the box's own frame (centre at the origin).
+struct BoxPath {
+  Vec3 start, path, half;
+  float radius;
+  float gap(float t) const {  // distance from the rounded box; <= 0 touching
+    const Vec3 p = glm::abs(start + path * t);
+    return glm::length(glm::max(p - half, Vec3(0.0f))) - radius;
+  }
+};
+
+// The first moment in [from, to] at which the gap closes. Entering through a face
+// (or starting inside) it closes at once at `from`, the entry into the grown box;
+// past an edge or a corner the gap is convex in time, so its least value is found
+// by golden-section search and the root before it by bisection.
+std::optional<float> firstTouch(const BoxPath& box, float from, float to) {
+  if (box.gap(from) <= 0.0f) return from;
+  constexpr float kGolden = 0.618034f;
+  constexpr int kSearches = 32;
+  float lo = from, hi = to;
+  for (int i = 0; i < kSearches; ++i) {
+    const float m1 = hi - (hi - lo) * kGolden, m2 = lo + (hi - lo) * kGolden;
+    if (box.gap(m1) < box.gap(m2))
+      hi = m2;
+    else
+      lo = m1;
+  }
+  float inside = (lo + hi) * 0.5f;
+  if (box.gap(inside) > 0.0f) {
+    if (box.gap(to) > 0.0f) return std::nullopt;
+    inside = to;
+  }
+  float outside = from;
+  for (int i = 0; i < kSearches; ++i) {
+    const float mid = (outside + inside) * 0.5f;
+    (box.gap(mid) <= 0.0f ? inside : outside) = mid;
+  }
+  return inside;
+}
+
+// A sphere (or a point) against a box, both moving: the box's frame is taken at
+// its pose now, as the contact window takes it.
+SweepHit sphereAgainstBox(const Shape& sphereBefore, const Shape& sphere, const Shape& boxBefore,
+                          const Shape& box, float from, float to) {
+  const Vec3 start = sphereBefore.center - boxBefore.center;
+  const Vec3 path = sphere.center - box.center - start;
+  BoxPath local{Vec3(0.0f), Vec3(0.0f), box.half, sphere.radius};
+  for (int i = 0; i < 3; ++i) {
+    local.start[i] = glm::dot(start, box.axes[i]);
+    local.path[i] = glm::dot(path, box.axes[i]);
+  }
+  const std::optional<float> touch = firstTouch(local, from, to);
+  if (!touch) return {};
+  return {true, *touch, local.gap(1.0f) <= 0.0f};
+}
+
+// Two spheres: the first root of |start + path t| = r, a quadratic.
+SweepHit sphereAgainstSphere(const Shape& aBefore, const Shape& a, const Shape& bBefore,
+                             const Shape& b) {
+  const Vec3 start = aBefore.center - bBefore.center;
+  const Vec3 path = (a.center - b.center) - start;
+  const float reach = a.radius + b.radius;
+  const float c = glm::dot(start, start) - reach * reach;
+  const bool atEnd = glm::dot(start + path, start + path) <= reach * reach;
+  if (c <= 0.0f) return {true, 0.0f, atEnd};
+  const float qa = glm::dot(path, path), qb = glm::dot(start, path);
+  const float discriminant = qb * qb - qa * c;
+  if (qb >= 0.0f || discriminant < 0.0f) return {};
+  const float t = (-qb - std::sqrt(discriminant)) / qa;
+  if (t > 1.0f) return {};
+  return {true, t, atEnd};
+}
+
 }  // namespace
 
 // The first touch found by the samples is narrowed down between the last two.
@@ -54,6 +128,12 @@ SweepHit sweep(const Motion& a, const Motion& b) {
     return {};
   if (a.now.kind == ShapeKind::Box && !contactWindow(a.before, a.now, b.before, b.now, from, to))
     return {};
+  if (a.now.kind == ShapeKind::Sphere && b.now.kind == ShapeKind::Box)
+    return sphereAgainstBox(a.before, a.now, b.before, b.now, from, to);
+  if (b.now.kind == ShapeKind::Sphere && a.now.kind == ShapeKind::Box)
+    return sphereAgainstBox(b.before, b.now, a.before, a.now, from, to);
+  if (a.now.kind == ShapeKind::Sphere && b.now.kind == ShapeKind::Sphere)
+    return sphereAgainstSphere(a.before, a.now, b.before, b.now);
   const float spacing = std::max(innerRadius(a.now) + innerRadius(b.now), kMinSpacing);
   const int samples =
       std::clamp(static_cast<int>(std::ceil(distance * (to - from) / spacing)), 1, kMaxSamples);

@@ -5,9 +5,11 @@
 // Rules
 //  - Each shape moves in a straight line from its centre at the start of the step
 //    to its centre now, keeping its present orientation and size.
-//  - Samples lie closer than the two shapes are thick, so a pass through the whole
-//    of a thin volume always lands one inside it; against a box, only the part of
-//    the step in which the other shape can reach the box is sampled.
+//  - A sphere (or a point: a sphere of no radius) against a box or another sphere
+//    gets its exact first touch. Other pairs are sampled closer than the two shapes
+//    are thick, so a pass through the whole of a thin volume always lands one
+//    inside it; against a box, only the part of the step in which the other shape
+//    can reach the box is sampled.
 
 #include "platform/physics/shape.h"
 
