@@ -9,6 +9,7 @@
 #include "platform/render/animator.h"
 #include "run/player_controller.h"
 #include "run/player_controller_for_bnus_level.h"
+#include "run/run_cycle.h"
 #include "run/spline_move.h"
 #include "scenes/prefabs/track_shapes.h"
 
@@ -20,8 +21,15 @@ constexpr float kGunSpacing = 0.22f;   // between the guns of one set
 constexpr float kGunHeight = 1.25f;
 constexpr float kSplitAngle = 8.0f;    // degrees each split point turns away
 
-const engine::Vec4 kBody{0.35f, 0.75f, 0.35f, 1.0f};
+const engine::Vec4 kShirt{0.15f, 0.55f, 1.0f, 1.0f};
+const engine::Vec4 kTrousers{0.18f, 0.2f, 0.35f, 1.0f};
+const engine::Vec4 kSkin{1.0f, 0.78f, 0.6f, 1.0f};
+const engine::Vec4 kCap{0.95f, 0.25f, 0.2f, 1.0f};
+const engine::Vec4 kShoe{0.2f, 0.15f, 0.12f, 1.0f};
 const engine::Vec4 kMetal{0.25f, 0.25f, 0.3f, 1.0f};
+const engine::Vec4 kGrip{0.12f, 0.12f, 0.14f, 1.0f};
+const engine::Vec4 kSight{1.0f, 0.6f, 0.1f, 1.0f};
+const engine::Vec4 kShadow{0.05f, 0.15f, 0.05f, 0.22f};
 
 // x of gun g in a set of `guns`, centred on the character.
 float gunX(int g, int guns) { return (static_cast<float>(g) - 0.5f * static_cast<float>(guns - 1)) * kGunSpacing; }
@@ -40,8 +48,13 @@ void buildGunSet(engine::World& world, Shooting_Mechanic& mechanic, engine::Game
   engine::GameObject& set = makeChild(world, guns, "GunSet" + suffix, {0.0f, 0.0f, 0.0f});
   engine::GameObject& group = makeChild(world, points, "Points" + suffix, {0.0f, 0.0f, 0.0f});
   for (int g = 0; g < gunsInSet; ++g) {
-    makeShape(world, set, "Gun", engine::Mesh::Cube, {gunX(g, gunsInSet), kGunHeight, 0.2f}, {0.1f, 0.12f, 0.5f},
-              kMetal);
+    const float x = gunX(g, gunsInSet);
+    engine::GameObject& gun = makeShape(world, set, "Gun", engine::Mesh::Cube, {x, kGunHeight + 0.12f, 0.62f},
+                                        {0.13f, 0.16f, 0.5f}, kMetal);
+    makeShape(world, gun, "Barrel", engine::Mesh::Cylinder, {0.0f, 0.15f, 0.6f}, {0.5f, 0.25f, 0.5f}, kGrip)
+        .setLocalEulerAngles({90.0f, 0.0f, 0.0f});
+    makeShape(world, gun, "Grip", engine::Mesh::Cube, {0.0f, -0.8f, -0.3f}, {0.8f, 1.2f, 0.3f}, kGrip);
+    makeShape(world, gun, "Sight", engine::Mesh::Cube, {0.0f, 0.6f, -0.35f}, {0.3f, 0.3f, 0.12f}, kSight);
     shootPoint(world, group, g, gunsInSet, true, 0.0f);
     shootPoint(world, group, g, gunsInSet, false, -kSplitAngle);
     shootPoint(world, group, g, gunsInSet, false, kSplitAngle);
@@ -51,6 +64,38 @@ void buildGunSet(engine::World& world, Shooting_Mechanic& mechanic, engine::Game
   group.setActive(shown);
   mechanic.Guns.emplace_back(set);
   mechanic.Bullet_Shoot_Points.emplace_back(group);
+}
+
+// A limb hanging from a pivot at its top, so it swings about the hip or the shoulder.
+engine::GameObject& limb(engine::World& world, engine::GameObject& parent, const char* name, engine::Vec3 top,
+                         float length, float thickness, engine::Vec4 color) {
+  engine::GameObject& pivot = makeChild(world, parent, name, top);
+  makeShape(world, pivot, "Shape", engine::Mesh::Capsule, {0.0f, -length * 0.5f, 0.0f},
+            {thickness, length * 0.5f, thickness}, color);
+  return pivot;
+}
+
+// The runner: legs, a chest with a head in a cap, arms reaching for the guns.
+void buildFigure(engine::World& world, engine::GameObject& character) {
+  engine::Animator& animator = character.addComponent<engine::Animator>();
+  RunCycle& cycle = character.addComponent<RunCycle>();
+  cycle.animator = animator;
+  engine::GameObject& left = limb(world, character, "LeftLeg", {-0.14f, 0.62f, 0.0f}, 0.58f, 0.2f, kTrousers);
+  engine::GameObject& right = limb(world, character, "RightLeg", {0.14f, 0.62f, 0.0f}, 0.58f, 0.2f, kTrousers);
+  for (engine::GameObject* leg : {&left, &right})
+    makeShape(world, *leg, "Shoe", engine::Mesh::Cube, {0.0f, -0.6f, 0.06f}, {0.18f, 0.1f, 0.3f}, kShoe);
+  cycle.leftLeg = left;
+  cycle.rightLeg = right;
+  engine::GameObject& upper = makeChild(world, character, "UpperBody", {0.0f, 0.0f, 0.0f});
+  cycle.body = upper;
+  makeShape(world, upper, "Body", engine::Mesh::Capsule, {0.0f, 0.98f, 0.0f}, {0.52f, 0.3f, 0.36f}, kShirt);
+  makeShape(world, upper, "Head", engine::Mesh::Sphere, {0.0f, 1.55f, 0.0f}, {0.4f, 0.4f, 0.4f}, kSkin);
+  makeShape(world, upper, "Cap", engine::Mesh::Sphere, {0.0f, 1.64f, -0.02f}, {0.43f, 0.26f, 0.43f}, kCap);
+  makeShape(world, upper, "Visor", engine::Mesh::Cube, {0.0f, 1.66f, 0.2f}, {0.34f, 0.04f, 0.2f}, kCap);
+  cycle.leftArm = limb(world, upper, "LeftArm", {-0.3f, 1.22f, 0.0f}, 0.5f, 0.14f, kShirt);
+  cycle.rightArm = limb(world, upper, "RightArm", {0.3f, 1.22f, 0.0f}, 0.5f, 0.14f, kShirt);
+  for (engine::GameObject* arm : {cycle.leftArm.get(), cycle.rightArm.get()})
+    makeShape(world, *arm, "Hand", engine::Mesh::Sphere, {0.0f, -0.52f, 0.0f}, {0.13f, 0.13f, 0.13f}, kSkin);
 }
 
 // Root and character shared by both rigs.
@@ -66,8 +111,8 @@ engine::GameObject& buildRunner(engine::World& world, engine::GameObject*& chara
   capsule.center = {0.0f, 0.8f, 0.0f};
   rig.addComponent<SplineMove>().initialSpeed = kRunSpeed;
   character = &makeChild(world, rig, "Character", {0.0f, 0.0f, 0.0f});
-  character->addComponent<engine::Animator>();
-  makeShape(world, *character, "Body", engine::Mesh::Capsule, {0.0f, 0.7f, 0.0f}, {0.6f, 0.7f, 0.6f}, kBody);
+  buildFigure(world, *character);
+  makeShape(world, rig, "Shadow", engine::Mesh::Cylinder, {0.0f, 0.02f, 0.0f}, {1.0f, 0.005f, 0.8f}, kShadow);
   return rig;
 }
 
