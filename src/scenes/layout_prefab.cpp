@@ -6,6 +6,8 @@
 
 #include "flow/level.h"
 #include "scenes/level_kinds.h"
+#include "track/build_on_start.h"
+#include "scenes/prefabs/scenery.h"
 #include "scenes/prefabs/track_shapes.h"
 
 namespace {
@@ -39,6 +41,25 @@ void buildRoad(engine::World& world, engine::GameObject& root, engine::Vec3 from
   }
 }
 
+// Where the track's own objects stand, side paths along their length, so no prop covers them.
+std::vector<Clearing> clearingsOf(const LevelLayout& layout) {
+  std::vector<Clearing> clearings;
+  for (const PlacedObject& placed : layout.objects) {
+    const float length = placed.kind == "SidePath" ? placed.values.number("length") : 0.0f;
+    clearings.push_back({placed.position, {placed.kind == "SidePath" ? 1.5f : 1.0f, 1.0f + length / 2.0f}});
+  }
+  return clearings;
+}
+
+void addScenery(engine::GameObject& root, const LevelLayout& layout) {
+  const float from = std::min(layout.SpwanPosition.z, layout.LastPoint.z) - kRoadMargin;
+  const float to = std::max(layout.SpwanPosition.z, layout.LastPoint.z) + 30.0f;
+  root.addComponent<BuildOnStart>().build = [from, to, clearings = clearingsOf(layout),
+                                             seed = scenerySeed(layout.file)](engine::GameObject& placed) {
+    buildScenery(placed.world(), placed, from, to, kRoadWidth, clearings, seed);
+  };
+}
+
 }  // namespace
 
 engine::GameObject& buildLayoutTemplate(engine::World& world, const LevelLayout& layout) {
@@ -47,6 +68,7 @@ engine::GameObject& buildLayoutTemplate(engine::World& world, const LevelLayout&
   level.SpwanPosition = &marker(world, root, "SpwanPosition", layout.SpwanPosition);
   level.LastPoint = &marker(world, root, "LastPoint", layout.LastPoint);
   buildRoad(world, root, layout.SpwanPosition, layout.LastPoint);
+  addScenery(root, layout);
   level.Current_Level_CashReward = layout.Current_Level_CashReward;
   level.Current_Level_DiamondReward = layout.Current_Level_DiamondReward;
   level.Current_Level_GiftReward = layout.Current_Level_GiftReward;

@@ -16,7 +16,8 @@ struct Material {
   Vec2 mainTextureScale{1.0f, 1.0f};
 };
 
-enum class Mesh { Cube, Sphere, Cylinder, Capsule, Quad };
+enum class Mesh { Cube, Sphere, Cylinder, Capsule, Quad, Gem };
+inline constexpr int kMeshKinds = 6;
 
 class MeshRenderer : public Behaviour<MeshRenderer> {
  public:

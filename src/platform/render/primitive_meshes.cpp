@@ -103,6 +103,7 @@ std::vector<MeshVertex> primitiveMesh(Mesh mesh) {
     case Mesh::Cylinder: return revolve({{0.0f, -1.0f}, {0.5f, -1.0f}, {0.5f, 1.0f}, {0.0f, 1.0f}}, 16, 0.5f);
     case Mesh::Capsule: return revolve(roundProfile(8, 0.5f, 0.5f), 12, 0.5f);
     case Mesh::Quad: return flatQuad();
+    case Mesh::Gem: return revolve({{0.0f, -0.5f}, {0.5f, 0.15f}, {0.32f, 0.5f}, {0.0f, 0.5f}}, 8, 0.0f);
   }
   return cube();
 }

@@ -8,6 +8,7 @@
 //   Cylinder  diameter 1, height 2 along y, centred
 //   Capsule   diameter 1, height 2 along y (caps included), centred
 //   Quad      1 × 1 in the xy plane, facing -z
+//   Gem       a cut stone: a flat top 1 across, its point 0.5 below the centre, its crown 0.5 above
 
 #include <vector>
 

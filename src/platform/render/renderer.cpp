@@ -1,6 +1,7 @@
 #include "platform/render/renderer.h"
 
 #include <algorithm>
+#include <tuple>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -16,7 +17,8 @@ namespace engine {
 namespace {
 
 const Vec3 kLight = glm::normalize(Vec3(0.35f, 1.0f, -0.6f));  // above, a little right, behind the viewer
-const Vec4 kGround{0.98f, 0.86f, 0.66f, 1.0f};  // warm sand: the green rig, blue glass and grey walls stand out
+const Vec4 kGround{0.5f, 0.78f, 0.33f, 1.0f};  // fresh grass: the grey road, blue glass and red walls stand out
+const Vec4 kSkyTop{0.22f, 0.52f, 0.95f, 1.0f};  // the sky deepens upwards from the pale horizon (Renderer::kSky)
 constexpr float kGroundSize = 800.0f;
 constexpr float kChecker = 4.0f;
 constexpr float kLabelReach = 70.0f;     // world labels farther than this are not drawn
@@ -99,7 +101,7 @@ std::string Renderer::buildPrograms() {
 }
 
 void Renderer::uploadMeshes() {
-  for (int m = 0; m < 5; ++m) {
+  for (int m = 0; m < kMeshKinds; ++m) {
     const std::vector<MeshVertex> vertices = primitiveMesh(static_cast<Mesh>(m));
     MeshBuffer& buffer = meshes_[m];
     glGenVertexArrays(1, &buffer.vao);
@@ -164,6 +166,9 @@ void Renderer::render() {
 void Renderer::drawWorld() {
   list_.gather(world_, width_, height_);
   const Mat4 viewProjection = list_.view().projection * list_.view().view;
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  drawSky(viewProjection);
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
@@ -200,6 +205,27 @@ void Renderer::drawMeshes(const std::vector<MeshDraw>& draws, const Mat4& viewPr
     glBindVertexArray(buffer.vao);
     glDrawArrays(GL_TRIANGLES, 0, buffer.count);
   }
+}
+
+// The sky from the top of the screen down to the horizon of the view, deep to pale; below it, pale.
+void Renderer::drawSky(const Mat4& viewProjection) {
+  const View& view = list_.view();
+  Vec3 level = view.forward();
+  level.y = 0.0f;
+  float horizon = -1.0f;
+  if (glm::length(level) > 1e-4f) {
+    const Vec4 far = viewProjection * Vec4(view.eye + glm::normalize(level) * 1000.0f, 1.0f);
+    if (far.w > 0.0f) horizon = std::clamp(far.y / far.w, -1.0f, 1.0f);
+  }
+  sky_.clear();
+  auto band = [&](float top, float bottom, Vec4 upper, Vec4 lower) {
+    for (const auto& [x, y, c] : {std::tuple{-1.0f, bottom, lower}, {1.0f, bottom, lower}, {1.0f, top, upper},
+                                  {-1.0f, bottom, lower}, {1.0f, top, upper}, {-1.0f, top, upper}})
+      sky_.push_back({Vec3(x, y, 0.0f), Vec2(0.0f), c});
+  };
+  band(1.0f, horizon, kSkyTop, kSky);
+  band(horizon, -1.0f, kSky, kSky);
+  drawVertices(sky_, colorProgram_, Mat4(1.0f));
 }
 
 // A wide flat slab just below y = 0 that follows the viewer, so it never ends.

@@ -2,7 +2,7 @@
 // The GL renderer: draws the World's frame into the current OpenGL ES 3.0
 // context as the last step of World::step (it is a System).
 //
-// What a frame draws, in order: the sky (the clear colour) and a checkered
+// What a frame draws, in order: the sky (a gradient to the horizon) and a checkered
 // ground plane; opaque meshes; translucent meshes and sprites, farthest first;
 // trails and particle bursts; world labels facing the viewer; then the UI
 // canvases over everything. See DrawList for what is drawn and from where.
@@ -28,7 +28,7 @@ namespace engine {
 
 class Renderer : public System {
  public:
-  static constexpr Vec4 kSky{0.55f, 0.82f, 1.0f, 1.0f};
+  static constexpr Vec4 kSky{0.78f, 0.9f, 1.0f, 1.0f};  // the horizon, where far things fade to
 
   explicit Renderer(const World& world);
   ~Renderer() override;
@@ -54,6 +54,7 @@ class Renderer : public System {
   void drawWorld();
   void useMeshProgram(const Mat4& viewProjection);
   void drawMeshes(const std::vector<MeshDraw>& draws, const Mat4& viewProjection);
+  void drawSky(const Mat4& viewProjection);
   void drawGround(const Mat4& viewProjection);
   void drawEffects(const Mat4& viewProjection);
   void drawLabels(const Mat4& viewProjection);
@@ -68,13 +69,14 @@ class Renderer : public System {
   int width_ = 540, height_ = 960;
   FontAtlas font_;
   GlProgram meshProgram_, panelProgram_, glyphProgram_, colorProgram_;
-  MeshBuffer meshes_[5];
+  MeshBuffer meshes_[kMeshKinds];
   MeshBuffer dynamic_;  // text, trails and particles, refilled per draw
   GLsizeiptr dynamicCapacity_ = 0;
   GLuint atlas_ = 0;
   DrawList list_;
   EffectsMesh effects_;
   TextMesh text_;
+  std::vector<ColorVertex> sky_;
   std::vector<const Canvas*> canvases_;
   std::vector<std::pair<float, const LabelDraw*>> labels_;  // farthest first
 };

@@ -39,7 +39,7 @@ void main() {
     shade *= 0.94 + 0.06 * mod(cell.x + cell.y, 2.0);
   }
   vec3 color = min(uColor.rgb * shade, vec3(1.0));
-  float haze = smoothstep(60.0, 220.0, distance(vWorld, uEye));
+  float haze = smoothstep(35.0, 130.0, distance(vWorld, uEye));
   fragColor = vec4(mix(color, uFog.rgb, haze), uColor.a);
 }
 )";

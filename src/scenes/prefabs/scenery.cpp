@@ -1,0 +1,111 @@
+#include "scenes/prefabs/scenery.h"
+
+#include <cmath>
+#include <string>
+
+#include "scenes/prefabs/track_shapes.h"
+
+namespace {
+
+using engine::Mesh;
+using engine::Vec3;
+using engine::Vec4;
+
+constexpr float kSpacing = 3.2f;  // z between props on one side, before jitter
+constexpr float kNear = 1.6f;     // the closest a prop stands to the road's edge
+constexpr float kFar = 13.0f;     // and the farthest
+
+const Vec4 kRock{0.62f, 0.6f, 0.58f, 1.0f};
+const Vec4 kBush{0.25f, 0.62f, 0.22f, 1.0f};
+const Vec4 kBushLight{0.4f, 0.75f, 0.3f, 1.0f};
+const Vec4 kTrunk{0.5f, 0.33f, 0.18f, 1.0f};
+const Vec4 kCrown{0.2f, 0.55f, 0.25f, 1.0f};
+const Vec4 kFence{0.93f, 0.88f, 0.8f, 1.0f};
+const Vec4 kFlower{1.0f, 0.45f, 0.6f, 1.0f};
+
+// A small counter-based generator: the scenery must not draw from the game's shared one.
+class Scatter {
+ public:
+  explicit Scatter(std::uint32_t seed) : state_(seed * 2654435761u + 1u) {}
+  float next() {  // 0..1
+    state_ ^= state_ << 13;
+    state_ ^= state_ >> 17;
+    state_ ^= state_ << 5;
+    return static_cast<float>(state_ & 0xFFFFFF) / static_cast<float>(0xFFFFFF);
+  }
+  float between(float low, float high) { return low + (high - low) * next(); }
+
+ private:
+  std::uint32_t state_;
+};
+
+void rock(engine::World& world, engine::GameObject& at, Scatter& scatter) {
+  const float size = scatter.between(0.4f, 0.9f);
+  engine::GameObject& shape = makeShape(world, at, "Rock", Mesh::Sphere, {0.0f, size * 0.2f, 0.0f},
+                                        {size * 1.3f, size * 0.7f, size}, kRock);
+  shape.setLocalEulerAngles({0.0f, scatter.between(0.0f, 180.0f), 0.0f});
+}
+
+void bush(engine::World& world, engine::GameObject& at, Scatter& scatter) {
+  const float size = scatter.between(0.7f, 1.2f);
+  makeShape(world, at, "Bush", Mesh::Sphere, {0.0f, size * 0.35f, 0.0f}, Vec3(size, size * 0.8f, size), kBush);
+  makeShape(world, at, "Top", Mesh::Sphere, {size * 0.25f, size * 0.6f, 0.0f}, Vec3(size * 0.6f), kBushLight);
+  if (scatter.next() < 0.4f)
+    makeShape(world, at, "Flower", Mesh::Sphere, {-size * 0.3f, size * 0.7f, -size * 0.3f}, Vec3(0.18f), kFlower);
+}
+
+void tree(engine::World& world, engine::GameObject& at, Scatter& scatter) {
+  const float height = scatter.between(1.6f, 2.6f);
+  makeShape(world, at, "Trunk", Mesh::Cylinder, {0.0f, height * 0.5f, 0.0f}, {0.3f, height * 0.5f, 0.3f}, kTrunk);
+  makeShape(world, at, "Crown", Mesh::Sphere, {0.0f, height + 0.4f, 0.0f}, Vec3(scatter.between(1.6f, 2.2f)), kCrown);
+}
+
+// A short run of posts and two rails, along the road.
+void fence(engine::World& world, engine::GameObject& at) {
+  constexpr float kLength = 4.0f;
+  for (int post = 0; post < 3; ++post)
+    makeShape(world, at, "Post", Mesh::Cube, {0.0f, 0.4f, (static_cast<float>(post) - 1.0f) * kLength * 0.5f},
+              {0.14f, 0.8f, 0.14f}, kFence);
+  for (float y : {0.35f, 0.65f})
+    makeShape(world, at, "Rail", Mesh::Cube, {0.0f, y, 0.0f}, {0.07f, 0.09f, kLength}, kFence);
+}
+
+bool blocked(const std::vector<Clearing>& clearings, Vec3 at, float reach) {
+  for (const Clearing& clear : clearings)
+    if (std::abs(at.x - clear.centre.x) < clear.halfSize.x + reach && std::abs(at.z - clear.centre.z) < clear.halfSize.y + reach)
+      return true;
+  return false;
+}
+
+}  // namespace
+
+void buildScenery(engine::World& world, engine::GameObject& parent, float fromZ, float toZ, float roadWidth,
+                  const std::vector<Clearing>& clearings, std::uint32_t seed) {
+  Scatter scatter(seed);
+  engine::GameObject& root = makeChild(world, parent, "Scenery", {0.0f, 0.0f, 0.0f});
+  const float edge = roadWidth * 0.5f;
+  for (const float side : {-1.0f, 1.0f})
+    for (float z = fromZ; z < toZ; z += kSpacing) {
+      const float pick = scatter.next();
+      if (pick < 0.12f) {  // fences stand close, along the road
+        const Vec3 at(side * (edge + kNear + 0.4f), 0.0f, z);
+        if (!blocked(clearings, at, 2.0f)) fence(world, makeChild(world, root, "Fence", at));
+        continue;
+      }
+      const Vec3 at(side * (edge + scatter.between(kNear, kFar)), 0.0f, z + scatter.between(-1.2f, 1.2f));
+      if (blocked(clearings, at, 1.2f)) continue;
+      engine::GameObject& prop = makeChild(world, root, "Prop", at);
+      if (pick < 0.4f)
+        rock(world, prop, scatter);
+      else if (pick < 0.8f)
+        bush(world, prop, scatter);
+      else
+        tree(world, prop, scatter);
+    }
+}
+
+std::uint32_t scenerySeed(std::string_view name) {
+  std::uint32_t hash = 2166136261u;
+  for (const char c : name) hash = (hash ^ static_cast<std::uint8_t>(c)) * 16777619u;
+  return hash;
+}
