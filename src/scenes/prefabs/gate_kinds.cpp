@@ -20,6 +20,7 @@ const engine::Vec4 kFrameColor{0.95f, 0.95f, 1.0f, 1.0f};
 const engine::Vec4 kGlass{0.5f, 0.8f, 1.0f, 0.45f};
 const engine::Vec4 kGold{1.0f, 0.8f, 0.2f, 1.0f};
 const engine::Vec4 kGunMetal{0.3f, 0.32f, 0.36f, 1.0f};
+const engine::Vec4 kChamber{0.12f, 0.12f, 0.14f, 1.0f};
 constexpr int kMagazineBullets = 6;
 
 // Two posts and a top bar around an opening 2.8 wide and 3 high, in world units
@@ -69,14 +70,22 @@ void addGunGate(engine::World& world, engine::GameObject& root, float count) {
   AddGunsGate& gate = root.addComponent<AddGunsGate>();
   gate.Total_Count = count;
   gate.Text_Total_Count = &makeWorldLabel(world, root, {0, 3.6f, 0}, 0.8f);
-  engine::GameObject& magazine = makeShape(world, root, "Magzine", engine::Mesh::Cylinder, {0, 1.5f, 0},
-                                           {1.6f, 1.6f, 0.2f}, kGunMetal);
+  // The magazine turns about the track's axis as it fills: a drum facing the rig, a chamber per bullet.
+  engine::GameObject& magazine = makeChild(world, root, "Magzine", {0, 1.5f, 0});
   gate.Magzine = &magazine;
+  makeShape(world, magazine, "Drum", engine::Mesh::Cylinder, {0, 0, 0}, {1.8f, 0.12f, 1.8f}, kGunMetal)
+      .setLocalEulerAngles({90.0f, 0, 0});
+  makeShape(world, magazine, "Hub", engine::Mesh::Cylinder, {0, 0, -0.1f}, {0.4f, 0.1f, 0.4f}, kFrameColor)
+      .setLocalEulerAngles({90.0f, 0, 0});
   for (int i = 0; i < kMagazineBullets; ++i) {
-    const float angle = glm::radians(60.0f * i);
-    engine::GameObject& bullet = makeShape(world, magazine, "MagzineBullet", engine::Mesh::Capsule,
-                                           {0.3f * std::sin(angle), 0.3f * std::cos(angle), -0.6f},
-                                           {0.12f, 0.25f, 0.12f}, kGold);
+    const float degrees = 60.0f * static_cast<float>(i), angle = glm::radians(degrees);
+    const engine::Vec3 at(0.55f * std::sin(angle), 0.55f * std::cos(angle), -0.14f);
+    makeShape(world, magazine, "Chamber", engine::Mesh::Cylinder, at + engine::Vec3(0, 0, 0.02f),
+              {0.32f, 0.02f, 0.32f}, kChamber)
+        .setLocalEulerAngles({90.0f, 0, 0});
+    engine::GameObject& bullet = makeShape(world, magazine, "MagzineBullet", engine::Mesh::Cylinder, at,
+                                           {0.26f, 0.05f, 0.26f}, kGold);
+    bullet.setLocalEulerAngles({90.0f, 0, 0});
     bullet.setActive(false);
     gate.Bullets.push_back(&bullet);
   }

@@ -7,3 +7,7 @@
 
 LevelKind cashKind();
 LevelKind diamondKind();
+
+// A spinning coin or gem under `parent`, where `placed` says; the bonus level lays its own.
+void buildCashPickup(engine::World& world, engine::GameObject& parent, const PlacedObject& placed);
+void buildDiamondPickup(engine::World& world, engine::GameObject& parent, const PlacedObject& placed);

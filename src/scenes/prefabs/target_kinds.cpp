@@ -1,6 +1,7 @@
 #include "scenes/prefabs/target_kinds.h"
 
 #include "platform/physics/rigidbody.h"
+#include "run/run_cycle.h"
 #include "platform/physics/sphere_collider.h"
 #include "scenes/prefabs/track_shapes.h"
 #include "track/add_cash.h"
@@ -15,15 +16,25 @@
 namespace {
 
 using engine::Mesh;
-const engine::Vec4 kStone{0.62f, 0.6f, 0.58f, 1.0f};
-const engine::Vec4 kRubble{0.5f, 0.48f, 0.46f, 1.0f};
+const engine::Vec4 kBrick{0.85f, 0.42f, 0.3f, 1.0f};
+const engine::Vec4 kMortar{0.93f, 0.87f, 0.78f, 1.0f};
+const engine::Vec4 kRubble{0.75f, 0.38f, 0.28f, 1.0f};
+const engine::Vec4 kRibbon{1.0f, 0.85f, 0.2f, 1.0f};
+const engine::Vec4 kBand{0.25f, 0.1f, 0.1f, 1.0f};
+const engine::Vec4 kWarning{1.0f, 0.9f, 0.2f, 1.0f};
+const engine::Vec4 kZombieSkin{0.55f, 0.78f, 0.4f, 1.0f};
+const engine::Vec4 kZombieShirt{0.5f, 0.3f, 0.6f, 1.0f};
+const engine::Vec4 kZombieTrousers{0.35f, 0.3f, 0.25f, 1.0f};
+const engine::Vec4 kEye{0.95f, 0.15f, 0.1f, 1.0f};
+const engine::Vec4 kBambooNode{0.4f, 0.6f, 0.2f, 1.0f};
+const engine::Vec4 kTowerTop{0.55f, 0.5f, 0.7f, 1.0f};
 const engine::Vec4 kCashGreen{0.3f, 0.8f, 0.35f, 1.0f};
 const engine::Vec4 kGiftRed{0.9f, 0.25f, 0.35f, 1.0f};
 const engine::Vec4 kTntRed{0.8f, 0.1f, 0.1f, 1.0f};
-const engine::Vec4 kZombieGreen{0.45f, 0.7f, 0.35f, 1.0f};
 const engine::Vec4 kBamboo{0.55f, 0.8f, 0.3f, 1.0f};
 const engine::Vec4 kBark{0.45f, 0.3f, 0.2f, 1.0f};
 const engine::Vec4 kLeaves{0.2f, 0.6f, 0.25f, 1.0f};
+const engine::Vec4 kBushLeaves{0.35f, 0.72f, 0.3f, 1.0f};
 const engine::Vec4 kTower{0.75f, 0.7f, 0.85f, 1.0f};
 
 void checkCount(const engine::ContentNode& object) { object.number("Total_Count"); }
@@ -45,13 +56,31 @@ engine::GameObject& hiddenCash(engine::World& world, engine::GameObject& wall) {
   return cash;
 }
 
+// Mortar lines over both faces of a wall one unit cube in its own scale: five
+// courses, the joints of each course half a brick from the one below.
+void brickCourses(engine::World& world, engine::GameObject& wall) {
+  constexpr int kCourses = 5;
+  for (const float face : {-0.51f, 0.51f}) {
+    for (int row = 1; row < kCourses; ++row)
+      makeShape(world, wall, "Mortar", Mesh::Cube, {0, -0.5f + static_cast<float>(row) / kCourses, face},
+                {1.0f, 0.03f, 0.02f}, kMortar);
+    for (int row = 0; row < kCourses; ++row)
+      for (int joint = 0; joint < 3; ++joint) {
+        const float x = -0.375f + 0.25f * static_cast<float>(joint) + (row % 2 ? 0.125f : 0.0f);
+        makeShape(world, wall, "Joint", Mesh::Cube, {x, -0.4f + static_cast<float>(row) / kCourses, face},
+                  {0.02f, 1.0f / kCourses, 0.02f}, kMortar);
+      }
+  }
+}
+
 void buildWall(engine::World& world, engine::GameObject& layout, const PlacedObject& placed) {
   engine::GameObject& object = placeOnLayout(world, layout, "Wall", placed.position);
   object.setTag("Wall");
   makeTriggerVolume(object, {3.0f, 2.5f, 0.6f});
   TargetGate& wall = object.addComponent<TargetGate>();
   wall.Total_Count = placed.values.number("Total_Count");
-  wall.un_BreakAble = &makeShape(world, object, "un_BreakAble", Mesh::Cube, {0, 1.25f, 0}, {3.0f, 2.5f, 0.6f}, kStone);
+  wall.un_BreakAble = &makeShape(world, object, "un_BreakAble", Mesh::Cube, {0, 1.25f, 0}, {3.0f, 2.5f, 0.6f}, kBrick);
+  brickCourses(world, *wall.un_BreakAble);
   engine::GameObject& broken = world.create("BreakAble", &object);
   for (int i = 0; i < 4; ++i)
     makeShape(world, broken, "Piece", Mesh::Cube, {-1.1f + 0.75f * i, 0.3f, 0.1f * (i % 2)}, {0.6f, 0.6f, 0.5f}, kRubble);
@@ -67,6 +96,13 @@ void buildGift(engine::World& world, engine::GameObject& layout, const PlacedObj
   object.setLocalScale(engine::Vec3(0.45f));  // its hit pulse rests at 0.45
   makeTriggerVolume(object, {3.0f, 3.0f, 3.0f});
   makeShape(world, object, "Box", Mesh::Cube, {0, 1.5f, 0}, engine::Vec3(3.0f), kGiftRed);
+  makeShape(world, object, "RibbonAcross", Mesh::Cube, {0, 1.5f, 0}, {3.06f, 3.06f, 0.5f}, kRibbon);
+  makeShape(world, object, "RibbonAlong", Mesh::Cube, {0, 1.5f, 0}, {0.5f, 3.06f, 3.06f}, kRibbon);
+  for (const float side : {-1.0f, 1.0f}) {
+    engine::GameObject& loop = makeShape(world, object, "Bow", Mesh::Sphere, {side * 0.5f, 3.25f, 0},
+                                         {1.0f, 0.6f, 0.5f}, kRibbon);
+    loop.setLocalEulerAngles({0, 0, side * 25.0f});
+  }
   Gift& gift = object.addComponent<Gift>();
   gift.Total_Count = placed.values.number("Total_Count");
   gift.Text_Total_Count = &makeWorldLabel(world, object, {0, 4.0f, 0}, 2.0f);
@@ -82,7 +118,11 @@ void buildTnt(engine::World& world, engine::GameObject& layout, const PlacedObje
   object.setTag("TNT");
   object.setLocalScale(engine::Vec3(0.4f));  // its hit pulse rests at 0.4
   makeTriggerVolume(object, {3.0f, 3.0f, 3.0f});
-  makeShape(world, object, "Barrel", Mesh::Cylinder, {0, 1.5f, 0}, {2.5f, 3.0f, 2.5f}, kTntRed);
+  makeShape(world, object, "Barrel", Mesh::Cylinder, {0, 1.5f, 0}, {2.5f, 1.5f, 2.5f}, kTntRed);
+  for (const float y : {0.35f, 2.65f})
+    makeShape(world, object, "Band", Mesh::Cylinder, {0, y, 0}, {2.6f, 0.12f, 2.6f}, kBand);
+  makeShape(world, object, "Warning", Mesh::Cylinder, {0, 1.5f, 0}, {2.56f, 0.25f, 2.56f}, kWarning);
+  makeShape(world, object, "Fuse", Mesh::Cylinder, {0.5f, 3.3f, 0}, {0.15f, 0.3f, 0.15f}, kBand);
   Bomb& bomb = object.addComponent<Bomb>();
   bomb.Total_Count = placed.values.number("Total_Count");
   if (placed.values.has("detectionRadius")) bomb.detectionRadius = placed.values.number("detectionRadius");
@@ -93,11 +133,44 @@ void buildTower(engine::World& world, engine::GameObject& layout, const PlacedOb
   engine::GameObject& object = placeOnLayout(world, layout, "Tower", placed.position);
   makeTriggerVolume(object, {5.0f, 8.0f, 2.0f});
   // First child: what disappears; second child: the base that falls apart.
-  makeShape(world, object, "Top", Mesh::Cube, {0, 6.0f, 0}, {4.0f, 4.0f, 2.0f}, kTower);
-  body(makeShape(world, object, "Base", Mesh::Cube, {0, 2.0f, 0}, {5.0f, 4.0f, 2.0f}, kTower));
+  engine::GameObject& top = makeShape(world, object, "Top", Mesh::Cube, {0, 6.0f, 0}, {4.0f, 4.0f, 2.0f}, kTower);
+  for (int merlon = 0; merlon < 4; ++merlon)
+    makeShape(world, top, "Merlon", Mesh::Cube, {-0.375f + 0.25f * static_cast<float>(merlon), 0.62f, 0},
+              {0.14f, 0.25f, 1.0f}, kTowerTop);
+  makeShape(world, top, "Window", Mesh::Cube, {0, 0.0f, -0.51f}, {0.2f, 0.35f, 0.02f}, kBand);
+  engine::GameObject& base = makeShape(world, object, "Base", Mesh::Cube, {0, 2.0f, 0}, {5.0f, 4.0f, 2.0f}, kTower);
+  body(base);
+  makeShape(world, base, "Door", Mesh::Cube, {0, -0.25f, -0.51f}, {0.25f, 0.5f, 0.02f}, kBand);
   Tower& tower = object.addComponent<Tower>();
   tower.Total_Count = placed.values.number("Total_Count");
   tower.Text_Total_Count = &makeWorldLabel(world, object, {0, 9.0f, 0}, 1.2f);
+}
+
+// A hunched figure facing the rig (towards -z), arms reaching out, shuffling on the spot.
+void zombieFigure(engine::World& world, engine::GameObject& object) {
+  engine::GameObject& figure = makeChild(world, object, "Figure", {0, 0, 0});
+  figure.setLocalEulerAngles({0, 180.0f, 0});
+  RunCycle& walk = figure.addComponent<RunCycle>();
+  walk.stridesPerSecond = 0.8f;
+  auto limb = [&](engine::GameObject& parent, const char* name, engine::Vec3 top, float length, float thickness,
+                  engine::Vec4 color) -> engine::GameObject& {
+    engine::GameObject& pivot = makeChild(world, parent, name, top);
+    makeShape(world, pivot, "Shape", Mesh::Capsule, {0, -length * 0.5f, 0}, {thickness, length * 0.5f, thickness},
+              color);
+    return pivot;
+  };
+  walk.leftLeg = limb(figure, "LeftLeg", {-0.16f, 0.7f, 0}, 0.66f, 0.24f, kZombieTrousers);
+  walk.rightLeg = limb(figure, "RightLeg", {0.16f, 0.7f, 0}, 0.66f, 0.24f, kZombieTrousers);
+  engine::GameObject& upper = makeChild(world, figure, "UpperBody", {0, 0, 0});
+  walk.body = upper;
+  engine::GameObject& chest = makeShape(world, upper, "Body", Mesh::Capsule, {0, 1.1f, 0.05f}, {0.6f, 0.34f, 0.42f},
+                                        kZombieShirt);
+  chest.setLocalEulerAngles({15.0f, 0, 0});
+  makeShape(world, upper, "Head", Mesh::Sphere, {0, 1.72f, 0.15f}, engine::Vec3(0.46f), kZombieSkin);
+  for (const float side : {-1.0f, 1.0f})
+    makeShape(world, upper, "Eye", Mesh::Sphere, {side * 0.1f, 1.76f, 0.37f}, engine::Vec3(0.09f), kEye);
+  walk.leftArm = limb(upper, "LeftArm", {-0.36f, 1.4f, 0.05f}, 0.62f, 0.16f, kZombieSkin);
+  walk.rightArm = limb(upper, "RightArm", {0.36f, 1.4f, 0.05f}, 0.62f, 0.16f, kZombieSkin);
 }
 
 void buildZombie(engine::World& world, engine::GameObject& layout, const PlacedObject& placed) {
@@ -106,7 +179,7 @@ void buildZombie(engine::World& world, engine::GameObject& layout, const PlacedO
   engine::GameObject& object = world.create("Zombie", &parent);
   object.setTag("Zombie");
   makeTriggerVolume(object, {1.0f, 2.0f, 0.8f});
-  makeShape(world, object, "Body", Mesh::Capsule, {0, 1.0f, 0}, {0.8f, 1.0f, 0.6f}, kZombieGreen);
+  zombieFigure(world, object);
   Zombie& zombie = object.addComponent<Zombie>();
   zombie.Total_Count = placed.values.number("Total_Count");
   zombie.Text_Total_Count = &makeWorldLabel(world, object, {0, 2.6f, 0}, 0.8f);
@@ -119,7 +192,13 @@ void buildBambo(engine::World& world, engine::GameObject& layout, const PlacedOb
   makeTriggerVolume(object, {1.2f, 3.0f, 0.6f});
   object.addComponent<Bambo>();
   for (int i = 0; i < 3; ++i)
-    body(makeShape(world, object, "Stem", Mesh::Cylinder, {-0.4f + 0.4f * i, 1.5f, 0}, {0.25f, 3.0f, 0.25f}, kBamboo));
+  {
+    engine::GameObject& stem = makeShape(world, object, "Stem", Mesh::Cylinder, {-0.4f + 0.4f * i, 1.5f, 0},
+                                         {0.25f, 1.5f, 0.25f}, kBamboo);
+    body(stem);
+    for (const float y : {-0.5f, 0.1f, 0.7f})
+      makeShape(world, stem, "Node", Mesh::Cylinder, {0, y, 0}, {1.2f, 0.04f, 1.2f}, kBambooNode);
+  }
 }
 
 void buildTree(engine::World& world, engine::GameObject& layout, const PlacedObject& placed) {
@@ -127,6 +206,7 @@ void buildTree(engine::World& world, engine::GameObject& layout, const PlacedObj
   makeTriggerVolume(object, {1.0f, 3.0f, 1.0f});
   makeShape(world, object, "Trunk", Mesh::Cylinder, {0, 1.0f, 0}, {0.5f, 2.0f, 0.5f}, kBark);
   makeShape(world, object, "Crown", Mesh::Sphere, {0, 2.6f, 0}, engine::Vec3(2.0f), kLeaves);
+  makeShape(world, object, "CrownTop", Mesh::Sphere, {0.3f, 3.5f, -0.2f}, engine::Vec3(1.3f), kBushLeaves);
   object.addComponent<Tree>();
 }
 
