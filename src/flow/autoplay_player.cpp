@@ -194,7 +194,7 @@ void AutoplayPlayer::onBonus() {
 void AutoplayPlayer::steerTowards(float targetX) {
   engine::Engine* engine = program();
   const engine::GameObject* rig = world().findWithTag("Player");
-  if (engine && rig) finger_.steer(engine->input, *rig, targetX, world().clock().deltaTime);
+  if (engine && rig) finger_.steer(engine->input, *rig, targetX);
 }
 
 void AutoplayPlayer::liftFinger() {

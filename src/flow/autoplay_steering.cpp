@@ -8,6 +8,7 @@
 #include "platform/input/scripted_input.h"
 #include "run/player_controller.h"
 #include "run/player_controller_for_bnus_level.h"
+#include "run/steering.h"
 #include "track/gate.h"
 
 namespace {
@@ -64,8 +65,7 @@ float steeringTarget(const std::vector<engine::Ref<Gate>>& gates, engine::Vec3 r
   return best ? best->gameObject().position().x : 0.0f;
 }
 
-void AutoplayFinger::steer(engine::ScriptedInput& input, const engine::GameObject& rig, float targetX,
-                           float frameSeconds) {
+void AutoplayFinger::steer(engine::ScriptedInput& input, const engine::GameObject& rig, float targetX) {
   const float width = static_cast<float>(input.screenWidth());
   const float y = static_cast<float>(input.screenHeight()) * 0.25f;
   if (id_ < 0 || x_ < 0.0f || x_ > width) {
@@ -76,9 +76,8 @@ void AutoplayFinger::steer(engine::ScriptedInput& input, const engine::GameObjec
   }
   const Bounds bounds = steeringOf(rig);
   targetX = std::clamp(targetX, bounds.minX, bounds.maxX);
-  // A drag of p pixels moves the rig by gain × p / (width × 0.01) × frame time.
-  const float dt = std::max(frameSeconds, 1e-4f);
-  const float pixels = (targetX - rig.position().x) * kDragGain * width * 0.01f / (bounds.gain * dt);
+  // A drag of p pixels moves the rig by gain × p / (width × 0.01) × the 60 fps frame time.
+  const float pixels = (targetX - rig.position().x) * kDragGain * width * 0.01f / (bounds.gain * kDragFrameSeconds);
   x_ += std::clamp(pixels, -kMaxDragPixels, kMaxDragPixels);
   input.setTouch(id_, {x_, y});
 }

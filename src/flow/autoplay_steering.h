@@ -22,8 +22,8 @@ float steeringTarget(const std::vector<engine::Ref<Gate>>& gates, engine::Vec3 r
 // brisk drag towards the target, a fresh grip in the middle when it nears an edge.
 class AutoplayFinger {
  public:
-  void steer(engine::ScriptedInput& input, const engine::GameObject& rig, float targetX,
-             float frameSeconds);               // one frame's drag; targetX is held inside the rig's bounds
+  // One frame's drag; targetX is held inside the rig's bounds.
+  void steer(engine::ScriptedInput& input, const engine::GameObject& rig, float targetX);
   void lift(engine::ScriptedInput& input);      // takes the finger off the screen
 
  private:

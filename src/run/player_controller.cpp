@@ -26,10 +26,10 @@ void PlayerController::OnMissionComplete() { canControl = false; }
 void PlayerController::HandleInput() {
   CheckActiveGuns();
   const engine::Input* input = world().findService<engine::Input>();
-  MoveObject(input ? horizontalInput(*input, inputSpeed) : 0.0f);
+  MoveObject(input ? horizontalInput(*input, inputSpeed) : SteeringInput{});
 }
 
-void PlayerController::MoveObject(float horizontalInput) {
+void PlayerController::MoveObject(SteeringInput horizontalInput) {
   moveSideways(gameObject(), horizontalInput, inputSpeed, world().clock().deltaTime,
                {minClampX, maxClampX});
 }

@@ -4,6 +4,7 @@
 // the gun table switches it off while the rig stands there.
 
 #include "platform/core/component.h"
+#include "run/steering.h"
 
 class PlayerController : public engine::Behaviour<PlayerController> {
  public:
@@ -19,6 +20,6 @@ class PlayerController : public engine::Behaviour<PlayerController> {
   void OnMissionStart();
   void OnMissionComplete();
   void HandleInput();
-  void MoveObject(float horizontalInput);
+  void MoveObject(SteeringInput horizontalInput);
   void CheckActiveGuns();
 };

@@ -29,10 +29,10 @@ void PlayerControllerForBnusLevel::OnMissionComplete() { canControl = false; }
 
 void PlayerControllerForBnusLevel::HandleInput() {
   const engine::Input* input = world().findService<engine::Input>();
-  MoveObject(input ? horizontalInput(*input, inputSpeed) : 0.0f);
+  MoveObject(input ? horizontalInput(*input, inputSpeed) : SteeringInput{});
 }
 
-void PlayerControllerForBnusLevel::MoveObject(float horizontalInput) {
+void PlayerControllerForBnusLevel::MoveObject(SteeringInput horizontalInput) {
   moveSideways(gameObject(), horizontalInput, inputSpeed, world().clock().deltaTime,
                {minClampX, maxClampX});
 }

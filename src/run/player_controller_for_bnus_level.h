@@ -3,6 +3,7 @@
 // starts with the mission.
 
 #include "platform/core/component.h"
+#include "run/steering.h"
 #include "platform/core/ref.h"
 
 namespace engine {
@@ -25,5 +26,5 @@ class PlayerControllerForBnusLevel : public engine::Behaviour<PlayerControllerFo
   void OnMissionStart();
   void OnMissionComplete();
   void HandleInput();
-  void MoveObject(float horizontalInput);
+  void MoveObject(SteeringInput horizontalInput);
 };

@@ -5,20 +5,20 @@
 #include "platform/core/game_object.h"
 #include "platform/input/input.h"
 
-float horizontalInput(const engine::Input& input, float inputSpeed) {
+SteeringInput horizontalInput(const engine::Input& input, float inputSpeed) {
   if (input.touchCount() > 0) {
     const float percent = static_cast<float>(input.screenWidth()) * 0.01f;
-    return percent > 0.0f ? input.touch(0).deltaPosition.x / percent : 0.0f;
+    return {percent > 0.0f ? input.touch(0).deltaPosition.x / percent : 0.0f, true};
   }
-  float h = input.axis("Horizontal");
-  if (input.mouseButton()) h = input.axis("Mouse X") * inputSpeed;
-  return h;
+  if (input.mouseButton()) return {input.axis("Mouse X") * inputSpeed, true};
+  return {input.axis("Horizontal"), false};
 }
 
-void moveSideways(engine::GameObject& object, float h, float inputSpeed, float deltaTime,
+void moveSideways(engine::GameObject& object, SteeringInput input, float inputSpeed, float deltaTime,
                   SteeringBounds bounds) {
+  const float seconds = input.drag ? kDragFrameSeconds : deltaTime;
   engine::Vec3 position = object.position();
-  position.x = std::clamp(position.x + inputSpeed * h * deltaTime, bounds.minClampX, bounds.maxClampX);
+  position.x = std::clamp(position.x + inputSpeed * input.h * seconds, bounds.minClampX, bounds.maxClampX);
   object.setPosition(position);
 }
 

@@ -94,6 +94,64 @@ TEST_F(PlayerControllerTest, EachInputPathMovesTheRigByItsOwnRule) {
   EXPECT_GT(x(), 0.0f);
 }
 
+// A drag of 270 px (half the width) over 0.25 s, fed as the window would at each rate.
+TEST_F(PlayerControllerTest, TheSameDragMovesTheRigTheSameDistanceAtAnyFrameRate) {
+  enum class Device { Touch, Mouse };
+  for (Device device : {Device::Touch, Device::Mouse}) {
+    float moved60 = 0.0f;
+    for (int fps : {60, 30, 144, 300}) {
+      SCOPED_TRACE(testing::Message() << (device == Device::Touch ? "touch " : "mouse ") << fps << " fps");
+      const int frames = fps / 4;
+      const float seconds = 1.0f / static_cast<float>(fps);
+      steering().inputSpeed = 0.4f;  // keeps the whole drag inside the bounds
+      input.setPointer({100, 300});
+      world.step(seconds);
+      int finger = -1;
+      if (device == Device::Touch) finger = input.touchDown({100, 300});
+      input.setMouseButton(device == Device::Mouse);
+      world.step(seconds);
+      putAt(-0.7f);
+      for (int k = 1; k <= frames; ++k) {
+        const engine::Vec2 at{100.0f + 270.0f * static_cast<float>(k) / static_cast<float>(frames), 300.0f};
+        if (finger >= 0) input.setTouch(finger, at);
+        input.setPointer(at);
+        world.step(seconds);
+      }
+      const float moved = x() + 0.7f;
+      if (fps == 60) moved60 = moved;
+      EXPECT_GT(moved, 0.05f);
+      EXPECT_NEAR(moved, moved60, moved60 * 0.01f);
+      if (finger >= 0) input.endTouch(finger);
+      input.setMouseButton(false);
+      world.step(seconds);
+      world.step(seconds);
+    }
+  }
+}
+
+TEST_F(PlayerControllerTest, ADragAcrossTheWholeScreenTakesTheRigFromOneBoundToTheOther) {
+  for (bool touch : {true, false}) {
+    SCOPED_TRACE(touch ? "touch" : "mouse");
+    input.setPointer({0, 300});
+    frame();
+    int finger = touch ? input.touchDown({0, 300}) : -1;
+    input.setMouseButton(!touch);
+    frame();
+    putAt(-0.8f);
+    for (int k = 1; k <= 30; ++k) {  // half a second, 18 px a frame
+      const engine::Vec2 at{18.0f * static_cast<float>(k), 300.0f};
+      if (touch) input.setTouch(finger, at);
+      input.setPointer(at);
+      frame();
+    }
+    EXPECT_FLOAT_EQ(x(), 0.8f);
+    if (touch) input.endTouch(finger);
+    input.setMouseButton(false);
+    frame();
+    frame();
+  }
+}
+
 TEST_F(PlayerControllerTest, InputHasNoEffectBeforeTheStartAtAGunTableOrAfterCompletion) {
   enum class Moment { BeforeStart, AtTable, AfterCompletion };
   for (Moment moment : {Moment::BeforeStart, Moment::AtTable, Moment::AfterCompletion}) {

@@ -16,7 +16,7 @@
 namespace {
 
 constexpr float kRunSpeed = 8.0f;      // units per second along the track
-constexpr float kSteerGain = 1.2f;     // rig x per percent of screen width per second
+constexpr float kSteerGain = 1.4f;     // rig x per percent of screen width per second
 constexpr float kGunSpacing = 0.22f;   // between the guns of one set
 constexpr float kGunHeight = 1.25f;
 constexpr float kSplitAngle = 8.0f;    // degrees each split point turns away
