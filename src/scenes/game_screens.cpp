@@ -40,6 +40,7 @@ void buildCompletePanel(engine::World& world, engine::GameObject& canvas, UiMana
   engine::Image& cash = makeImage(world, panel, "Cash_Animation", {{0.5f, 0.5f}, {0, 0}, {200, 200}}, palette::kCash, "cash");
   // The reward's cash flies up to the cash bar of the in-game panel.
   cash.gameObject().addComponent<CashAnimation>().targetPosition = ui.Cash_txt->gameObject().parent();
+  cash.gameObject().setLocalScale(engine::Vec3(0.3f));  // it grows to full size as it appears
   cash.gameObject().setActive(false);
   buildRewardBar(world, panel);
   ui.LvlCompleteMenu = &panel;

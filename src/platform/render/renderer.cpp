@@ -306,7 +306,7 @@ void Renderer::drawWidget(const UiVisit& widget, Vec2 canvas, const Mat4& projec
   }
   if (const Text* text = widget.object.getComponent<Text>(); text && text->enabled() && !text->text.empty()) {
     text_.clear();
-    TextStyle style{fittedSize(font_, text->text, text->fontSize, rect.size().x), text->horizontalAlign,
+    TextStyle style{fittedSize(font_, text->text, text->fontSize * widget.zoom, rect.size().x), text->horizontalAlign,
                     text->verticalAlign, kTextShadow};
     style.color.a *= text->color.a;
     const float drop = style.size * 0.05f;

@@ -37,10 +37,9 @@ void UiClicks::frameStart(const Clock&) {
 }
 
 Vec2 widgetCentre(const GameObject& widget, Vec2 window) {
-  const RectTransform* layout = widget.getComponent<RectTransform>();
   const Canvas* canvas = widget.getComponentInParent<Canvas>();
-  if (!layout || !canvas) return Vec2(0.0f);
-  return layout->rect(window).center() * canvas->scaleFactor(window);
+  if (!canvas) return Vec2(0.0f);
+  return drawnRect(widget, window).center() * canvas->scaleFactor(window);
 }
 
 }  // namespace engine

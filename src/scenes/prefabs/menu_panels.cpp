@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "menu/pose_to_layout.h"
 #include "platform/tween/tween_animation.h"
 #include "platform/ui/rect_transform.h"
 #include "scenes/palette.h"
@@ -70,7 +69,6 @@ engine::GameObject& buildGunPanel(engine::World& world, engine::GameObject& canv
                                   const std::vector<UpgradeGun*>& guns) {
   engine::GameObject& panel = makePanel(world, canvas, "GunPanel", palette::kShade);
   panel.setLocalPosition(MainManuUi::kGunPanelClosed);
-  panel.addComponent<PoseToLayout>();
   engine::TweenAnimation& open = panel.addComponent<engine::TweenAnimation>();
   open.property = engine::TweenProperty::LocalPosition;
   open.endValue = engine::Vec3(0.0f);
