@@ -136,11 +136,15 @@ void AutoplayPlayer::claimReward() {
     return;
   }
   if (run_.claimPressed && now() - run_.claimPressedAt < kAdWaitSeconds) return;  // an ad may still pay
-  // The ad first; when it did not pay, diamonds if there are enough, else the ad again.
+  // The ad first; when it did not pay, diamonds if there are enough, else NO THANKS.
   const bool adTried = run_.claim == "ad";
   if (adTried && PlayerPrefManager::GetDiamond() >= kDiamondPrice) {
     const RewardedBar* bar = w.findComponent<RewardedBar>();
-    if (bar && bar->multiple == 8 && press(w, "ByDiamondButton")) pressedClaim("diamonds");
+    if (bar && bar->multipleAtPress() == 8 && press(w, "ByDiamondButton")) pressedClaim("diamonds");
+    return;
+  }
+  if (adTried && pressable(w, "NoThanksButton")) {
+    if (press(w, "NoThanksButton")) pressedClaim("base");
     return;
   }
   if (press(w, "ByAdButton")) pressedClaim("ad");

@@ -7,8 +7,8 @@
 //                  gate ahead (the centre when there is none), continues past the new-gun
 //                  panel and, on the level-complete panel, claims the reward
 //   reward         by rewarded ad first; when no ad pays, by 10 diamonds with the needle
-//                  in the 8X zone; short of diamonds, the ad again until kClaimSeconds,
-//                  after which the level is "stuck" (the panel has no other way on)
+//                  in the 8X zone; short of diamonds, NO THANKS once it shows (the base
+//                  reward, claim "base"); "stuck" when nothing paid within kClaimSeconds
 //   bonus offer    plays the bonus level (start control, centre) to its exit gate
 //
 // Rules

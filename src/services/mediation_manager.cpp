@@ -75,6 +75,7 @@ void MediationManager::ShowInteresAd() {
 }
 
 void MediationManager::ShowRewardedAd(std::function<void()> action) {
+  if (rewardedAdBusy()) return;  // a press under the ad on screen must not take its reward
   Action = std::move(action);
   const std::uint64_t request = ++rewardRequest_;
   if (!_rewardedAd || !_rewardedAd->canShow()) {
@@ -83,6 +84,7 @@ void MediationManager::ShowRewardedAd(std::function<void()> action) {
     return;
   }
   log().info("Showing rewarded ad.");
+  rewardedOnScreen_ = true;
   engine::Ref<MediationManager> self(this);
   _rewardedAd->show([self, request](const engine::AdReward& reward) {
     if (MediationManager* manager = self.get()) manager->onRewardEarned(request, reward);
@@ -106,7 +108,9 @@ void MediationManager::useUnitIds(const AdUnitIds& ids) {
 
 void MediationManager::onRewardEarned(std::uint64_t request, const engine::AdReward& reward) {
   log().info("Rewarded ad granted a reward: " + amountText(reward.amount) + " " + reward.type);
+  rewardDue_ = true;
   engine::Tweens::of(world()).delayedCall(*this, kRewardDelay, [this, request] {
+    rewardDue_ = false;
     if (request == rewardRequest_) AllRewardedAds_Success();  // no newer request took over
   });
 }
@@ -243,10 +247,11 @@ void MediationManager::keepRewarded(std::shared_ptr<engine::FullScreenAd> ad, in
   _rewardedAd->setEvents(eventsFor(
       _rewardedAd, nullptr,
       [this] {
+        rewardedOnScreen_ = false;
         LoadRewardedAd();
         log().info("Rewarded ad full screen content closed.");
       },
-      nullptr));
+      [this] { rewardedOnScreen_ = false; }));
 }
 
 void MediationManager::keepAppOpen(std::shared_ptr<engine::FullScreenAd> ad, int slot) {

@@ -11,6 +11,8 @@
 //    request; never when no ad could be shown, and never after the scene of
 //    its caller has gone (a scene load drops the pending action).
 //  - App-open ads older than TIMEOUT (by the latest app-open load) are not shown.
+//  - While a rewarded ad is on screen, or its reward is on the way, a new
+//    rewarded request changes nothing: the watched ad pays what asked for it.
 
 #include <chrono>
 #include <cstdint>
@@ -55,6 +57,7 @@ class MediationManager : public engine::Behaviour<MediationManager>, public engi
   void ShowInteresAd();                               // shows the interstitial or loads a new one
   void ShowRewardedAd(std::function<void()> action);  // action runs once the reward is earned
   void AllRewardedAds_Success();                      // runs the pending Action, then clears it
+  bool rewardedAdBusy() const { return rewardedOnScreen_ || rewardDue_; }  // shown, or its reward on the way
   void useUnitIds(const AdUnitIds& ids);              // the six identifiers from the tuning
 
   void onCreate() override;
@@ -89,4 +92,6 @@ class MediationManager : public engine::Behaviour<MediationManager>, public engi
   bool enabledOnce_ = false;
   int appStateToken_ = 0;
   std::uint64_t rewardRequest_ = 0;  // numbers the rewarded requests; a reward pays only the latest
+  bool rewardedOnScreen_ = false;    // from the show to the close (or the failure to open)
+  bool rewardDue_ = false;           // earned; the action runs kRewardDelay later
 };

@@ -1,6 +1,7 @@
 #include "track/rewarded_bar.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -10,8 +11,11 @@
 #include "flow/ui_manager.h"
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
+#include "platform/physics/box_collider_2d.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/tween/tween_animation.h"
+#include "platform/tween/tweens.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "services/mediation_manager.h"
 #include "track/saturating.h"
@@ -37,12 +41,28 @@ std::string extra(int multiple, int base) {
   return "+" + std::to_string(static_cast<std::int64_t>(multiple) * base - base);
 }
 
+constexpr float kHighlight = 0.45f;  // how far a lit zone's colour goes towards white
+
 // The zone's multiplier, or 0 for a part of the bar that is no zone.
 int zoneMultiple(const engine::GameObject& zone) {
   if (zone.compareTag("2X")) return 2;
   if (zone.compareTag("4X")) return 4;
   if (zone.compareTag("8X")) return 8;
   return 0;
+}
+
+// The zone beside the needle whose trigger spans the needle's centre along x, or null.
+engine::GameObject* zoneUnder(const engine::GameObject& needle) {
+  const engine::GameObject* bar = needle.parent();
+  if (!bar) return nullptr;
+  const float x = needle.position().x;
+  for (engine::GameObject* zone : bar->children()) {
+    const auto* volume = zone->getComponent<engine::BoxCollider2D>();
+    if (!volume || !zoneMultiple(*zone) || !zone->activeInHierarchy()) continue;
+    const float centre = zone->position().x + volume->offset.x;
+    if (std::abs(x - centre) <= volume->size.x * 0.5f) return zone;
+  }
+  return nullptr;
 }
 }  // namespace
 
@@ -54,6 +74,13 @@ void RewardedBar::start() {
     write(Cash_txt, std::to_string(level->Current_Level_CashReward));
   }
   if (auto* swing = gameObject().getComponent<engine::TweenAnimation>()) swing->play();
+  if (NoThanks) {
+    NoThanks->setActive(false);
+    engine::Ref<RewardedBar> self = this;
+    engine::Tweens::of(world()).delayedCall(*this, kNoThanksDelay, [self] {
+      if (self && !self->stopped_ && self->NoThanks) self->NoThanks->setActive(true);
+    });
+  }
 }
 
 void RewardedBar::onTriggerEnter2D(engine::Collider2D& other) {
@@ -62,6 +89,7 @@ void RewardedBar::onTriggerEnter2D(engine::Collider2D& other) {
     if (m == 2) VibrateDevice();
     world().log().info(std::to_string(m) + "X");
     multiple = m;
+    highlight(&zone);
     if (engine::GameObject* mark = zone.child(0))
       PulseScale(*mark, {1.3f, 0.14f, engine::Ease::OutSine}, {1.0f, 0.14f, engine::Ease::InSine});
   }
@@ -85,20 +113,41 @@ void RewardedBar::VibrateDevice() { PlayCue(&SoundManger::Tik_sound); }
 
 void RewardedBar::ByAd() {
   MediationManager* ads = MediationManager::instance.get();
-  if (stopped_ || !ads) return;
+  if (stopped_ || waitingForAd_ || !ads) return;
   engine::Ref<RewardedBar> self = this;
   ads->ShowRewardedAd([self] {
     if (!self || self->stopped_) return;
     self->StopNeedle();
     self->moveOn();
   });
+  if (stopped_ || !ads->rewardedAdBusy()) return;  // no ad came: the needle swings on
+  waitingForAd_ = true;
+  if (auto* swing = gameObject().getComponent<engine::TweenAnimation>()) swing->kill();
+  settleOnZoneUnderNeedle();
+}
+
+// The ad closed without paying: the needle swings again for the next claim.
+void RewardedBar::update() {
+  if (!waitingForAd_ || stopped_) return;
+  const MediationManager* ads = MediationManager::instance.get();
+  if (ads && ads->rewardedAdBusy()) return;
+  waitingForAd_ = false;
+  if (auto* swing = gameObject().getComponent<engine::TweenAnimation>()) swing->restart();
 }
 
 void RewardedBar::ByDiamond() {
   if (stopped_ || PlayerPrefManager::GetDiamond() < kDiamondPrice) return;
+  settleOnZoneUnderNeedle();
   StopNeedle();
   PlayerPrefManager::SetDiamond(SaturatingAdd(PlayerPrefManager::GetDiamond(), -kDiamondPrice));
   PlayerPrefManager::Save();
+  moveOn();
+}
+
+void RewardedBar::NoThanksPressed() {
+  if (stopped_) return;
+  multiple = 1;
+  StopNeedle();
   moveOn();
 }
 
@@ -106,6 +155,30 @@ void RewardedBar::StopNeedle() {
   stopped_ = true;
   if (auto* swing = gameObject().getComponent<engine::TweenAnimation>()) swing->kill();
   if (UiManager* screens = UiManager::Instance.get()) screens->MultiplyReward(multiple);
+}
+
+int RewardedBar::multipleAtPress() const {
+  const engine::GameObject* zone = zoneUnder(gameObject());
+  return zone ? zoneMultiple(*zone) : multiple;
+}
+
+void RewardedBar::settleOnZoneUnderNeedle() {
+  engine::GameObject* zone = zoneUnder(gameObject());
+  if (!zone) return;  // between zones: the last zone entered stands
+  multiple = zoneMultiple(*zone);
+  highlight(zone);
+  Show_texts();
+}
+
+void RewardedBar::highlight(engine::GameObject* zone) {
+  if (zone == lit_.get()) return;
+  if (engine::GameObject* old = lit_.get())
+    if (auto* image = old->getComponent<engine::Image>()) image->color = litColor_;
+  lit_ = zone;
+  auto* image = zone ? zone->getComponent<engine::Image>() : nullptr;
+  if (!image) return;
+  litColor_ = image->color;
+  image->color = engine::Vec4(glm::mix(engine::Vec3(litColor_), engine::Vec3(1.0f), kHighlight), litColor_.a);
 }
 
 void RewardedBar::moveOn() {
@@ -119,4 +192,6 @@ void RewardedBar::visitRefs(engine::RefVisitor& visit) {
   visit(Gift_txt_m);
   visit(Cash_txt_m);
   visit(Diamond_txt_m);
+  visit(NoThanks);
+  visit(lit_);
 }

@@ -3,8 +3,16 @@
 // needle's 2D collider passing the zones tagged "2X", "4X" and "8X" sets the
 // multiplier and the +N labels; a claim by rewarded ad or by 10 diamonds stops
 // the needle, pays the level's reward times the multiplier and moves on.
+// NO THANKS, shown kNoThanksDelay after the bar starts, pays the base reward
+// once and moves on: a player with no ad and too few diamonds is never stuck.
+//
+// A claim pays the zone the player saw the needle in: a press settles on the
+// zone under the needle's centre, and CLAIM (AD) stops the needle at the press
+// while the ad plays (it swings again if the ad closes without paying). The
+// zone of the multiplier is drawn highlighted.
 
 #include "platform/core/component.h"
+#include "platform/core/game_object.h"
 #include "platform/core/ref.h"
 
 namespace engine {
@@ -13,12 +21,15 @@ class Text;
 
 class RewardedBar : public engine::Behaviour<RewardedBar> {
  public:
+  static constexpr float kNoThanksDelay = 2.0f;  // real time before NO THANKS shows
+
   engine::Ref<engine::Text> Gift_txt;       // the level's base gifts
   engine::Ref<engine::Text> Cash_txt;       // the level's base cash
   engine::Ref<engine::Text> Diamond_txt;    // the level's base diamonds
   engine::Ref<engine::Text> Gift_txt_m;     // extra gifts of the current zone, "+N"
   engine::Ref<engine::Text> Cash_txt_m;     // extra cash of the current zone, "+N"
   engine::Ref<engine::Text> Diamond_txt_m;  // extra diamonds of the current zone, "+N"
+  engine::Ref<engine::GameObject> NoThanks; // the NO THANKS control, hidden until kNoThanksDelay
   int multiple = 1;                         // the zone the needle entered last
   int cash = 0;                             // base rewards, read back from the labels
   int diamonds = 0;
@@ -26,17 +37,25 @@ class RewardedBar : public engine::Behaviour<RewardedBar> {
 
   void ByAd();                // claim through a rewarded ad; nothing without an ad manager
   void ByDiamond();           // claim for 10 diamonds; nothing with fewer
+  void NoThanksPressed();     // pays the base reward (multiplier 1) and moves on
   void StopNeedle();          // stops the swing and pays reward x multiple
   void Show_texts();          // reads the base labels back, then SetText(multiple)
   void SetText(int m);        // the +N labels for multiplier m
   void VibrateDevice();       // the tick sound of the 2X zone
+  int multipleAtPress() const;  // what a claim pressed now would pay: the zone under the needle, else multiple
 
   void start() override;
+  void update() override;
   void onTriggerEnter2D(engine::Collider2D& other) override;
   void visitRefs(engine::RefVisitor& visit) override;
 
  private:
   void moveOn();
+  void settleOnZoneUnderNeedle();
+  void highlight(engine::GameObject* zone);
 
-  bool stopped_ = false;  // paid out: the needle stands and later claims do nothing
+  bool stopped_ = false;        // paid out: the needle stands and later claims do nothing
+  bool waitingForAd_ = false;   // held at a CLAIM (AD) press while the ad plays
+  engine::Ref<engine::GameObject> lit_;  // the highlighted zone
+  engine::Vec4 litColor_{1.0f};          // its own colour, put back when another zone lights
 };

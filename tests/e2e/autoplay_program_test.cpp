@@ -60,19 +60,22 @@ TEST(AutoplayProgram, TheSameSeedPlaysTheSameRun) {
 
 // A stored game with no diamonds while no ad fills: the level-complete panel
 // offers no claim the player can make, so the run ends with status 1.
-TEST(AutoplayProgram, AnUnclaimableRewardEndsTheRunWithStatusOne) {
+// With no ad and no diamonds the player goes on through NO THANKS, level after level.
+TEST(AutoplayProgram, WithNoAdAndNoDiamondsNoThanksLeadsOnThroughEveryLevel) {
   TempDir data;
   runSql(data / "progress.db",
          "CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL);"
          "INSERT INTO prefs VALUES('Diamond', 0);");
   const ProgramRun run =
       runTrackfire({"--headless", "--levels", "2", "--seed", "1", "--ads", "fail", "--data-dir", data.path().string()});
-  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.exitCode, 0) << run.err;
   const std::vector<nlohmann::json> lines = levelLines(run.out);
-  ASSERT_EQ(lines.size(), 1u) << "the player stops at the level it cannot leave";
-  EXPECT_EQ(lines[0]["result"], "stuck");
-  EXPECT_EQ(lines[0]["claim"], "none");
-  EXPECT_NE(run.err.find("autoplay: level 1 stuck"), std::string::npos);
+  ASSERT_EQ(lines.size(), 2u);
+  for (const nlohmann::json& line : lines) {
+    EXPECT_EQ(line["result"], "complete");
+    EXPECT_EQ(line["multiplier"], 1);
+  }
+  EXPECT_EQ(lines[0]["claim"], "base") << "2 diamonds are not 10";
 }
 
 }  // namespace

@@ -40,8 +40,9 @@ TEST_F(HeadlessFlowTest, SplashMenuLevelRewardAndBackToTheMenu) {
   // The reward bar's diamond claim: the multiplied reward, less the 10 diamonds it costs.
   advance(0.5f);
   const Level& layout = *ReferenceManager::Instance->level;
-  const int multiple = world.findComponent<RewardedBar>()->multiple;
   ASSERT_TRUE(press("ByDiamondButton"));
+  const int multiple = world.findComponent<RewardedBar>()->multiple;  // the zone under the needle at the press
+  EXPECT_GE(multiple, 2);
   EXPECT_EQ(PlayerPrefManager::GetCash(), 100 + multiple * layout.Current_Level_CashReward);
   EXPECT_EQ(PlayerPrefManager::GetDiamond(), 10 + multiple * layout.Current_Level_DiamondReward - 10);
   EXPECT_EQ(PlayerPrefManager::GetGift(), multiple * layout.Current_Level_GiftReward);

@@ -117,7 +117,7 @@ TEST(AutoplayPlayer, ClaimsTheRewardTheWayThePanelAllows) {
       {engine::AdsMode::Fill, std::nullopt, "complete", "ad", false},
       {engine::AdsMode::Fail, std::nullopt, "complete", "diamonds", false},
       {engine::AdsMode::Fill, 0, "complete", "ad", false},
-      {engine::AdsMode::Fail, 0, "stuck", "none", true},
+      {engine::AdsMode::Fail, 0, "complete", "base", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.claim) + (c.diamonds ? " with no diamonds" : ""));
@@ -141,8 +141,8 @@ TEST(AutoplayPlayer, ClaimsTheRewardTheWayThePanelAllows) {
       EXPECT_GE(report.multiplier, 2);
       EXPECT_EQ(report.diamonds, before + report.multiplier * layoutDiamonds);
     } else {
-      EXPECT_EQ(report.multiplier, 0);
-      EXPECT_EQ(report.diamonds, before) << "nothing was paid";
+      EXPECT_EQ(report.multiplier, 1) << "NO THANKS pays the base reward";
+      EXPECT_EQ(report.diamonds, before + layoutDiamonds);
     }
   }
 }

@@ -94,14 +94,20 @@ TEST_F(MediationManagerTest, ClosingBeforeTheRewardRunsNothingAndReloadsBeforeLo
   EXPECT_EQ(runs, 0);
 }
 
-TEST_F(MediationManagerTest, ARewardPaysOnlyTheRequestWhoseAdWasShown) {
+// A press under the ad on screen, or while its reward is on the way, changes nothing.
+TEST_F(MediationManagerTest, TheWatchedAdPaysWhatAskedForItWhateverIsPressedMeanwhile) {
   std::shared_ptr<FakeAd> ad = network.fill(units._RewardedAdUnitId);
   std::vector<char> ran;
   manager->ShowRewardedAd([&] { ran.push_back('a'); });
-  manager->ShowRewardedAd([&] { ran.push_back('b'); });  // the ad is on screen: not ready
+  manager->ShowRewardedAd([&] { ran.push_back('b'); });
+  EXPECT_EQ(log.countText("Rewarded ad is not ready yet."), 0) << "nothing asked, nothing loaded";
+  EXPECT_TRUE(manager->rewardedAdBusy());
   ad->reward({1.0, "Reward"});
+  ad->events.closed();
+  manager->ShowRewardedAd([&] { ran.push_back('c'); });
   advance(0.5f);
-  EXPECT_TRUE(ran.empty()) << "b had no ad shown; a was replaced by b";
+  EXPECT_EQ(ran, std::vector<char>{'a'}) << "paid once, to a";
+  EXPECT_FALSE(manager->rewardedAdBusy());
 }
 
 TEST_F(MediationManagerTest, ASceneLoadDropsTheActionOfItsCaller) {

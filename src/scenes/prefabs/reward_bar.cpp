@@ -5,6 +5,7 @@
 #include "platform/physics/box_collider_2d.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/tween/tween_animation.h"
+#include "scenes/palette.h"
 #include "scenes/ui_builder.h"
 #include "track/rewarded_bar.h"
 
@@ -32,7 +33,8 @@ const Zone kZones[] = {{"2X", -337.5f, 225.0f, kTwo},  {"4X", -150.0f, 150.0f, k
 
 // A zone: a 2D trigger tagged with its multiplier, whose first child is the mark that pulses.
 void buildZone(engine::World& world, engine::GameObject& bar, const Zone& zone) {
-  engine::Image& area = makeImage(world, bar, zone.tag, {{0.5f, 0.5f}, {zone.centre, 0}, {zone.width, kBarHeight}}, zone.color);
+  // Placed by its local position alone, which the 2D trigger and the drawing both follow.
+  engine::Image& area = makeImage(world, bar, zone.tag, {{0.5f, 0.5f}, {0, 0}, {zone.width, kBarHeight}}, zone.color);
   engine::GameObject& object = area.gameObject();
   object.setTag(zone.tag);
   object.setLocalPosition({zone.centre, 0, 0});
@@ -43,7 +45,7 @@ void buildZone(engine::World& world, engine::GameObject& bar, const Zone& zone) 
 }
 
 RewardedBar& buildNeedle(engine::World& world, engine::GameObject& bar) {
-  engine::GameObject& needle = makeImage(world, bar, "Needle", {{0.5f, 0.5f}, {-kBarWidth / 2, 0}, {16, kBarHeight + 40}}, kNeedle).gameObject();
+  engine::GameObject& needle = makeImage(world, bar, "Needle", {{0.5f, 0.5f}, {0, 0}, {16, kBarHeight + 40}}, kNeedle).gameObject();
   needle.setLocalPosition({-kBarWidth / 2, 0, 0});
   needle.addComponent<engine::BoxCollider2D>().size = {16.0f, kBarHeight};
   engine::Rigidbody& body = needle.addComponent<engine::Rigidbody>();
@@ -81,5 +83,9 @@ RewardedBar& buildRewardBar(engine::World& world, engine::GameObject& panel) {
       .onClick(rewards, &RewardedBar::ByAd);
   makeButton(world, panel, "ByDiamondButton", {{0.5f, 0.3f}, {230, 0}, {420, 170}}, "CLAIM (10)", kDiamond)
       .onClick(rewards, &RewardedBar::ByDiamond);
+  engine::Button& noThanks = makeButton(world, panel, "NoThanksButton", {{0.5f, 0.17f}, {0, 0}, {500, 130}},
+                                        "NO THANKS", palette::kLater);
+  noThanks.onClick(rewards, &RewardedBar::NoThanksPressed);
+  rewards.NoThanks = &noThanks.gameObject();
   return rewards;
 }

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "flow/player_pref_manager.h"
+#include "platform/ui/image.h"
+#include "platform/ui/ui_walk.h"
 #include "scenes/prefabs/physics_gameplay_fixture.h"
 
 namespace {
@@ -16,7 +21,60 @@ class RewardBarSceneTest : public PhysicsGameplayTest {
     completeLevel();
     frame();
   }
+
+  struct DrawnZone {
+    int multiple;
+    engine::Rect rect;
+    bool lit;  // drawn highlighted: every channel of its colour lifted towards white
+  };
+
+  // What the renderer walks of the bar: the needle's drawn rectangle and the zones.
+  engine::Rect drawnNeedle(std::vector<DrawnZone>* zones = nullptr) {
+    std::vector<const engine::Canvas*> canvases;
+    engine::findCanvases(world, canvases);
+    engine::Rect needle{};
+    engine::walkUi(canvases, engine::Canvas::kReferenceResolution, [&](const engine::UiVisit& visit) {
+      if (visit.object.name() == "Needle") needle = visit.rect;
+      const engine::Image* image = visit.object.getComponent<engine::Image>();
+      for (int m : {2, 4, 8})
+        if (zones && image && visit.object.compareTag(std::to_string(m) + "X")) {
+          const float least = std::min({image->color.r, image->color.g, image->color.b});
+          zones->push_back({m, visit.rect, least > 0.5f});
+        }
+    });
+    return needle;
+  }
 };
+
+// At each moment of the swing the claim pays the zone the needle is drawn over,
+// and that zone, alone, is drawn highlighted.
+TEST_F(RewardBarSceneTest, TheNeedleIsDrawnWhereItSwingsAndAClaimPaysTheZoneItIsDrawnOver) {
+  startServices();
+  for (float wait : {0.05f, 0.3f, 0.45f, 0.6f, 0.8f, 1.0f, 1.5f, 2.1f}) {
+    SCOPED_TRACE(wait);
+    PlayerPrefManager::SetCash(0);
+    PlayerPrefManager::SetDiamond(10);
+    playLevel(1);
+    completeLevel();
+    frame();
+    const float before = drawnNeedle().center().x;
+    advance(wait);
+    std::vector<DrawnZone> zones;
+    const float x = drawnNeedle(&zones).center().x;
+    EXPECT_NE(x, before) << "the needle moves on screen";
+    const auto under = std::find_if(zones.begin(), zones.end(), [&](const DrawnZone& zone) {
+      return zone.rect.min.x <= x && x <= zone.rect.max.x;
+    });
+    ASSERT_NE(under, zones.end());
+    EXPECT_EQ(std::count_if(zones.begin(), zones.end(), [](const DrawnZone& zone) { return zone.lit; }), 1);
+    EXPECT_TRUE(press("ByDiamondButton"));
+    zones.clear();
+    drawnNeedle(&zones);
+    EXPECT_EQ(PlayerPrefManager::GetCash(), 100 * under->multiple);
+    EXPECT_TRUE(zones[static_cast<std::size_t>(under - zones.begin())].lit);
+    advance(2.1f);
+  }
+}
 
 TEST_F(RewardBarSceneTest, TheOpenedPanelShowsTheLayoutsRewardAndTheDiamondClaimPaysAndMovesOn) {
   finishFirstLevel();
@@ -50,6 +108,26 @@ TEST_F(RewardBarSceneTest, TheAdClaimPaysNothingUntilAnAdHasBeenWatched) {
   advance(0.5f);
   EXPECT_EQ(PlayerPrefManager::GetCash(), 0) << "the ad manager has no network, so no ad is shown";
   EXPECT_FALSE(shown("Cash_Animation"));
+}
+
+// With no ad and too few diamonds, NO THANKS is the way on: it shows 2 s after
+// the panel opens, pays the base reward once and leaves the level.
+TEST_F(RewardBarSceneTest, NoThanksShowsAfterTwoSecondsAndPaysTheBaseRewardOnce) {
+  finishFirstLevel();
+  PlayerPrefManager::SetDiamond(3);
+  EXPECT_FALSE(shown("NoThanksButton"));
+  press("ByDiamondButton");
+  advance(1.5f);
+  EXPECT_FALSE(shown("NoThanksButton")) << "not before 2 s";
+  advance(0.6f);
+  ASSERT_TRUE(shown("NoThanksButton"));
+  EXPECT_TRUE(press("NoThanksButton"));
+  press("NoThanksButton");
+  EXPECT_EQ(PlayerPrefManager::GetCash(), 100) << "paid once";
+  EXPECT_EQ(PlayerPrefManager::GetDiamond(), 3 + 2);
+  EXPECT_TRUE(shown("Cash_Animation"));
+  advance(2.1f);
+  EXPECT_EQ(world.activeScene(), 1) << "back to the main menu";
 }
 
 }  // namespace
