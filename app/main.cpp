@@ -40,6 +40,7 @@ int runInWindow(engine::Engine& engine, const engine::Options& options) {
   window.frameLimit = options.frames;
   window.screenshot = options.screenshot;
   window.click = options.click;
+  window.reportFps = options.reportFps;
   if (!options.screenshot.empty() && !window.frameLimit) window.frameLimit = kScreenshotFrames;
   return engine::runWindow(engine, window);
 }

@@ -22,6 +22,7 @@ constexpr OptionHelp kOptions[] = {
     {"--ads", "fill|fail", "the simulated ad network loads its ads or fails them (default fill)"},
     {"--screenshot", "FILE", "render --frames frames (default 60) of --scene unseen, write the last as a PNG"},
     {"--frames", "N", "frames to run before stopping"},
+    {"--report-fps", "", "with the window: print \"fps <average> worst-ms <slowest frame>\" on stderr at exit"},
     {"--scene", "I", "build index of the first scene: 0 splash, 1 menu, 2 level, 3 bonus"},
     {"--click", "NAME", "with the window: click the control NAME after the first frame (TAP TO START...)"},
     {"--help", "", "print this list and exit"},
@@ -50,6 +51,7 @@ class Parser {
     Options& o = result_.options;
     if (name == "--headless") o.headless = true;
     else if (name == "--help") o.help = true;
+    else if (name == "--report-fps") o.reportFps = true;
     else if (name == "--data-dir") path(name, o.dataDir);
     else if (name == "--content") path(name, o.contentDir);
     else if (name == "--screenshot") path(name, o.screenshot);

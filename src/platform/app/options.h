@@ -24,6 +24,7 @@ struct Options {
   std::optional<int> frames;              // frames to run before stopping
   int scene = 0;                          // build index of the first scene
   std::string click;                      // name of a control the window clicks after the first frame
+  bool reportFps = false;                 // the window's frame rate on stderr at exit
   bool help = false;                      // print the option list and exit
 };
 

@@ -33,6 +33,7 @@ Key keyOf(int glfwKey) {
     case GLFW_KEY_D: return Key::D;
     case GLFW_KEY_ESCAPE: return Key::Escape;
     case GLFW_KEY_SPACE: return Key::Space;
+    case GLFW_KEY_F3: return Key::F3;
     default: return Key::Count;
   }
 }

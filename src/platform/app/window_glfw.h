@@ -5,7 +5,7 @@
 // Input, exactly as the scripted form gives it
 //  - the cursor is the pointer, in framebuffer pixels from the bottom left;
 //  - the left mouse button is the primary button (dragging steers by "Mouse X");
-//  - the arrow keys and A / D are held keys of the "Horizontal" axis; Escape, Space;
+//  - the arrow keys and A / D are held keys of the "Horizontal" axis; Escape, Space, F3;
 //  - the framebuffer size is the screen size.
 
 #include <memory>

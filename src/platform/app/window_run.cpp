@@ -1,19 +1,21 @@
 #include "platform/app/window_run.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace engine {
 
 WindowLoop::WindowLoop(Engine& engine, GlfwWindow& window, Renderer& renderer, const WindowRun& run)
-    : engine_(engine), window_(window), renderer_(renderer), run_(run), lastSeconds_(window.seconds()) {}
+    : engine_(engine), window_(window), renderer_(renderer), run_(run), lastSeconds_(window.seconds()), fpsLabel_(engine.world) {}
 
 bool WindowLoop::frame() {
   window_.pollEvents();
   if (window_.closeRequested()) return false;
   scriptedClick();
   const double now = window_.seconds();
-  const bool fixed = run_.frameLimit.has_value();
-  const float seconds = fixed ? kFixedFrame : std::clamp(static_cast<float>(now - lastSeconds_), 0.0f, kLongestFrame);
+  if (frames_ > 0) stats_.add(now - lastSeconds_);
+  fpsLabel_.frame(engine_.input, now - lastSeconds_);
+  const float seconds = paced() ? std::clamp(static_cast<float>(now - lastSeconds_), 0.0f, kLongestFrame) : kFixedFrame;
   lastSeconds_ = now;
   renderer_.setViewport(window_.framebufferWidth(), window_.framebufferHeight());
   engine_.world.step(seconds);
@@ -21,6 +23,7 @@ bool WindowLoop::frame() {
   const bool last = engine_.quitRequested() || (run_.frameLimit && frames_ >= *run_.frameLimit);
   if (last) finish();
   window_.swapBuffers();
+  if (paced()) pacer_.wait();
   return !last;
 }
 
@@ -70,6 +73,7 @@ int runWindow(Engine& engine, const WindowRun& run) {
   WindowLoop loop(engine, *window, renderer, run);
   while (loop.frame()) {
   }
+  if (run.reportFps) std::fprintf(stderr, "%s\n", loop.stats().line().c_str());
   engine.world.removeSystem(audio);
   engine.world.removeSystem(renderer);
   engine.world.removeSystem(clicks);

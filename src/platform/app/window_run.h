@@ -7,8 +7,9 @@
 // calls it until it says stop; a browser main loop can call it the same way.
 //
 // A run with a screenshot keeps its window hidden and silent, runs its frames at the
-// headless frame time (1/60 s) so the picture is the same every time, writes
-// the last frame as a PNG and stops.
+// headless frame time (1/60 s) so the picture is the same every time, as fast as it
+// can, writes the last frame as a PNG and stops. Any other run is paced at 60 fps
+// (vsync where the display honours it, else by sleeping) and steps real time.
 
 #include <cstdint>
 #include <filesystem>
@@ -16,6 +17,8 @@
 #include <string>
 
 #include "platform/app/engine.h"
+#include "platform/app/fps_label.h"
+#include "platform/app/frame_pacer.h"
 #include "platform/app/window_glfw.h"
 #include "platform/audio/openal_output.h"
 #include "platform/render/renderer.h"
@@ -28,6 +31,7 @@ struct WindowRun {
   std::optional<std::int64_t> frameLimit;  // stop after this many frames; none: when the window closes
   std::filesystem::path screenshot;        // the last frame as a PNG; empty: none
   std::string click;                       // a control clicked after the first frame; empty: none
+  bool reportFps = false;                  // "fps <average> worst-ms <slowest>" on stderr at the end
 };
 
 class WindowLoop {
@@ -38,10 +42,12 @@ class WindowLoop {
   WindowLoop(Engine& engine, GlfwWindow& window, Renderer& renderer, const WindowRun& run);
   bool frame();  // runs one frame; false when the run is over
   bool failed() const { return failed_; }
+  const FrameStats& stats() const { return stats_; }  // real frame lengths, the first frame left out
 
  private:
   void scriptedClick();
   void finish();
+  bool paced() const { return run_.screenshot.empty(); }
 
   Engine& engine_;
   GlfwWindow& window_;
@@ -50,6 +56,9 @@ class WindowLoop {
   std::int64_t frames_ = 0;
   double lastSeconds_;
   bool failed_ = false;
+  FramePacer pacer_;
+  FrameStats stats_;
+  FpsLabel fpsLabel_;
 };
 
 // Opens the window and runs the game in it: 0 when it ended as asked, 1 when

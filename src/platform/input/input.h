@@ -21,7 +21,7 @@
 
 namespace engine {
 
-enum class Key { Left, Right, A, D, Escape, Space, Count };
+enum class Key { Left, Right, A, D, Escape, Space, F3, Count };
 
 enum class TouchPhase { Began, Moved, Stationary, Ended };
 

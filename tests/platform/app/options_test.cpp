@@ -14,7 +14,7 @@ ParsedOptions parse(std::vector<std::string_view> args, const OptionDefaults& de
 TEST(Options, EveryOptionSetsItsField) {
   const ParsedOptions p = parse({"--headless", "--data-dir", "/d", "--content", "/c", "--seed", "42",
                                  "--levels", "3", "--ads", "fail", "--screenshot", "shot.png",
-                                 "--frames", "5", "--scene", "2", "--click", "StartButton"});
+                                 "--frames", "5", "--scene", "2", "--click", "StartButton", "--report-fps"});
   ASSERT_TRUE(p.ok()) << p.error;
   const Options& o = p.options;
   EXPECT_TRUE(o.headless);
@@ -27,6 +27,7 @@ TEST(Options, EveryOptionSetsItsField) {
   EXPECT_EQ(o.frames, 5);
   EXPECT_EQ(o.scene, 2);
   EXPECT_EQ(o.click, "StartButton");
+  EXPECT_TRUE(o.reportFps);
   EXPECT_FALSE(o.help);
 }
 
@@ -76,7 +77,7 @@ TEST(Options, HelpListsEveryOption) {
   EXPECT_TRUE(parse({"--help"}).options.help);
   const std::string help = optionsHelp();
   for (const char* name : {"--headless", "--data-dir DIR", "--content DIR", "--seed N", "--levels N",
-                           "--ads fill|fail", "--screenshot FILE", "--frames N", "--scene I", "--click NAME", "--help"})
+                           "--ads fill|fail", "--screenshot FILE", "--frames N", "--scene I", "--click NAME", "--report-fps", "--help"})
     EXPECT_NE(help.find(name), std::string::npos) << name;
 }
 
