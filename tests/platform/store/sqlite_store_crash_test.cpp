@@ -1,6 +1,8 @@
 // A save interrupted at any moment leaves the last completed save: a child
 // process saves generation after generation to several keys and is killed at
 // random moments; every time, the file opens cleanly and all keys agree.
+// The random wait starts once the child has completed a save, so that a slow
+// or busy machine still kills it in the middle of its saves, not before them.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -22,7 +24,7 @@ constexpr int kRounds = 40;
 
 std::string key(int k) { return "Generation " + std::to_string(k); }
 
-[[noreturn]] void saveGenerationsUntilKilled(const std::filesystem::path& file) {
+[[noreturn]] void saveGenerationsUntilKilled(const std::filesystem::path& file, int savedPipe) {
   Log log;
   auto store = SqliteStore::open(file, log);
   if (!store) _exit(3);
@@ -32,6 +34,12 @@ std::string key(int k) { return "Generation " + std::to_string(k); }
     ++generation;
     for (int k = 0; k < kKeys; ++k) store->setInt(key(k), generation);
     if (!store->save()) _exit(4);
+    if (savedPipe >= 0) {
+      const char saved = 's';
+      if (write(savedPipe, &saved, 1) != 1) _exit(5);
+      close(savedPipe);
+      savedPipe = -1;
+    }
   }
   _exit(0);
 }
@@ -43,9 +51,18 @@ TEST(SqliteStoreCrash, AKillDuringSavesLeavesOneWholeGenerationEveryTime) {
   std::uniform_int_distribution<int> waitMicroseconds(500, 12000);
   int lastGeneration = 0;
   for (int round = 0; round < kRounds; ++round) {
+    int saved[2];
+    ASSERT_EQ(pipe(saved), 0);
     const pid_t child = fork();
     ASSERT_GE(child, 0);
-    if (child == 0) saveGenerationsUntilKilled(file);
+    if (child == 0) {
+      close(saved[0]);
+      saveGenerationsUntilKilled(file, saved[1]);
+    }
+    close(saved[1]);
+    char firstSave = 0;
+    ASSERT_EQ(read(saved[0], &firstSave, 1), 1) << "round " << round << ": the child never completed a save";
+    close(saved[0]);
     usleep(static_cast<useconds_t>(waitMicroseconds(pick)));
     kill(child, SIGKILL);
     int status = 0;
@@ -61,7 +78,6 @@ TEST(SqliteStoreCrash, AKillDuringSavesLeavesOneWholeGenerationEveryTime) {
     EXPECT_GE(generation, lastGeneration) << "a completed save was lost";
     lastGeneration = generation;
   }
-  EXPECT_GT(lastGeneration, 0) << "no save completed: the kills came too early to test anything";
 }
 
 }  // namespace
