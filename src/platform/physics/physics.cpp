@@ -82,6 +82,7 @@ void Physics::add(Collider& collider) {
   e.body = nearestBody(*e.object);
   collider.slot_.index = slot;
   order_.push_back(slot);
+  fresh_.push_back(slot);
 }
 
 void Physics::remove(Collider& collider) {
@@ -143,9 +144,9 @@ void Physics::refreshBodiesBelow(GameObject& object) {
 // ---- the step ----------------------------------------------------------------
 
 void Physics::physicsStep(float dt) {
-  for (int slot : order_) {
+  for (int slot : fresh_) {
     Entry& e = entries_[static_cast<std::size_t>(slot)];
-    if (!e.fresh) continue;
+    if (!e.collider || !e.fresh) continue;
     e.now = e.before = e.collider->worldShape();
     e.shapeStamp = world_.poseClock();
     e.settings = e.collider->shapeSettings();
@@ -154,11 +155,8 @@ void Physics::physicsStep(float dt) {
   sweepColliders();
   findPairs();
   diffPairs(lastPairs_, pairs_, changes_);
-  for (int slot : order_) {
-    Entry& e = entries_[static_cast<std::size_t>(slot)];
-    e.before = e.now;
-    e.fresh = false;
-  }
+  for (int slot : fresh_) entries_[static_cast<std::size_t>(slot)].fresh = false;
+  fresh_.clear();
   auto exit = [](Component& c, Collider& other) { c.onTriggerExit(other); };
   deliver(entries_, changes_.ended, exit);
   deliver(entries_, changes_.begun, [](Component& c, Collider& other) { c.onTriggerEnter(other); });
@@ -212,14 +210,15 @@ void Physics::moveBody(Body& entry, Vec3 offset) {
   entry.stampAfter = object.poseStamp();
 }
 
-// The collider's shape now: the one read last while nothing that places it and
-// none of its settings have changed; moved along with its body when only the
-// body's own move changed it; read afresh otherwise.
-Shape Physics::shapeNow(Entry& e) const {
+// Reads the collider's shape now: the one read last while nothing that places it
+// and none of its settings have changed; moved along with its body when only the
+// body's own move changed it; read afresh otherwise. True when it changed.
+bool Physics::refreshShape(Entry& e) const {
   const ShapeSettings settings = e.collider->shapeSettings();
   if (settings != e.settings) {
     e.settings = settings;
-    return e.collider->worldShape();
+    e.now = e.collider->worldShape();
+    return true;
   }
   const Body* moved = e.body ? &bodies_[static_cast<std::size_t>(e.body->slot_.index)] : nullptr;
   const GameObject* bodyObject = moved ? &moved->body->gameObject() : nullptr;
@@ -230,19 +229,25 @@ Shape Physics::shapeNow(Entry& e) const {
     if (o != bodyObject || o->poseStamp() != moved->stampAfter || moved->stampBefore > e.shapeStamp)
       onlyTheBody = false;
   }
-  if (unchanged) return e.now;
-  if (onlyTheBody) return movedTo(e.now, e.now.center + moved->offset);
-  return e.collider->worldShape();
+  if (unchanged) return false;
+  if (onlyTheBody)
+    e.now.center += moved->offset;
+  else
+    e.now = e.collider->worldShape();
+  return true;
 }
 
-// Poses now, bounds around the whole move, and the broad phase's order along z
-// (an insertion sort: the order changes little from one step to the next).
+// Poses now, bounds around the whole move (read again only while the collider
+// moves), and the broad phase's order along z (an insertion sort: the order
+// changes little from one step to the next).
 void Physics::sweepColliders() {
   for (int slot : order_) {
     Entry& e = entries_[static_cast<std::size_t>(slot)];
-    e.now = shapeNow(e);
+    if (e.moved && !e.fresh) e.before = e.now;  // where the last step ended
+    const bool changed = refreshShape(e);
     e.shapeStamp = world_.poseClock();
-    e.swept = merged(bounds(e.before), bounds(e.now));
+    if (changed || e.moved || e.fresh) e.swept = merged(bounds(e.before), bounds(e.now));
+    e.moved = changed;
   }
   for (std::size_t i = 1; i < order_.size(); ++i) {
     const int slot = order_[i];
@@ -252,6 +257,12 @@ void Physics::sweepColliders() {
       order_[j] = order_[j - 1];
     order_[j] = slot;
   }
+  triggers_.clear();
+  others_.clear();
+  for (int slot : order_) {
+    const Entry& e = entries_[static_cast<std::size_t>(slot)];
+    (e.collider->isTrigger ? triggers_ : others_).push_back({e.swept, slot});
+  }
 }
 
 bool Physics::qualifies(GameObject* objectA, Rigidbody* bodyA, bool triggerA, GameObject* objectB,
@@ -259,27 +270,44 @@ bool Physics::qualifies(GameObject* objectA, Rigidbody* bodyA, bool triggerA, Ga
   return (triggerA || triggerB) && (bodyA || bodyB) && objectA != objectB && bodyA != bodyB;
 }
 
+// Every candidate once: trigger against trigger, and trigger against another
+// collider, counted from whichever of the two starts lower along z.
 void Physics::findPairs() {
   pairs_.clear();
-  for (std::size_t i = 0; i < order_.size(); ++i) {
-    const Entry& a = entries_[static_cast<std::size_t>(order_[i])];
-    for (std::size_t j = i + 1; j < order_.size(); ++j) {
-      const Entry& b = entries_[static_cast<std::size_t>(order_[j])];
-      if (b.swept.min.z > a.swept.max.z) break;
-      if (!touches(a.swept, b.swept)) continue;
-      if (!qualifies(a.object, a.body, a.collider->isTrigger, b.object, b.body,
-                     b.collider->isTrigger))
-        continue;
-      const bool aFirst = a.serial < b.serial;
-      TriggerPair pair{pairKey(a.serial, b.serial), aFirst ? order_[i] : order_[j],
-                       aFirst ? order_[j] : order_[i]};
-      const SweepHit hit = sweep({a.before, a.now, a.fresh}, {b.before, b.now, b.fresh});
-      if (!hit.touched) continue;
-      pair.time = hit.time;
-      pair.atEnd = hit.atEnd;
-      pairs_.push_back(pair);
-    }
+  for (std::size_t i = 0; i < triggers_.size(); ++i) {
+    const Bounds& a = triggers_[i];
+    for (std::size_t j = i + 1; j < triggers_.size() && triggers_[j].box.min.z <= a.box.max.z; ++j)
+      if (touches(a.box, triggers_[j].box)) addPair(a.slot, triggers_[j].slot);
   }
+  auto lowerBound = [](const std::vector<Bounds>& list, std::size_t from, float z, bool inclusive) {
+    while (from < list.size() && (inclusive ? list[from].box.min.z < z : list[from].box.min.z <= z))
+      ++from;
+    return from;
+  };
+  std::size_t first = 0;
+  for (const Bounds& t : triggers_) {  // others starting at or above the trigger's low z
+    first = lowerBound(others_, first, t.box.min.z, true);
+    for (std::size_t j = first; j < others_.size() && others_[j].box.min.z <= t.box.max.z; ++j)
+      if (touches(t.box, others_[j].box)) addPair(t.slot, others_[j].slot);
+  }
+  first = 0;
+  for (const Bounds& o : others_) {  // triggers starting above the other's low z
+    first = lowerBound(triggers_, first, o.box.min.z, false);
+    for (std::size_t j = first; j < triggers_.size() && triggers_[j].box.min.z <= o.box.max.z; ++j)
+      if (touches(o.box, triggers_[j].box)) addPair(o.slot, triggers_[j].slot);
+  }
+}
+
+void Physics::addPair(int slotA, int slotB) {
+  const Entry& a = entries_[static_cast<std::size_t>(slotA)];
+  const Entry& b = entries_[static_cast<std::size_t>(slotB)];
+  if (!qualifies(a.object, a.body, a.collider->isTrigger, b.object, b.body, b.collider->isTrigger))
+    return;
+  const SweepHit hit = sweep({a.before, a.now, a.fresh}, {b.before, b.now, b.fresh});
+  if (!hit.touched) return;
+  const bool aFirst = a.serial < b.serial;
+  pairs_.push_back({pairKey(a.serial, b.serial), aFirst ? slotA : slotB, aFirst ? slotB : slotA,
+                    hit.time, hit.atEnd});
 }
 
 void Physics::findPairs2D() {

@@ -22,8 +22,10 @@
 //    without exit events, and once it leaves inside a callback it gets no further
 //    events in that step.
 //  - 2D colliders follow the same rules with onTriggerEnter2D, at the step's poses.
-//  - The broad phase sorts along z and sweeps (a long track along z); a steady-state
-//    step allocates nothing.
+//  - The broad phase sorts along z (a long track along z) and sweeps the triggers'
+//    bounds against each other and against the other colliders' bounds: two
+//    colliders that are not triggers are never a candidate. A steady-state step
+//    allocates nothing.
 
 #include <cstdint>
 #include <limits>
@@ -88,6 +90,12 @@ class Physics final : public System {
     ShapeSettings settings{};      // the collider's settings when `now` was read
     Aabb swept;                    // around both
     bool fresh = true;             // joined since the last step
+    bool moved = true;             // `now` changed in the last step: `before` and `swept` follow it
+  };
+  // A collider's swept bounds in the broad phase's compact lists.
+  struct Bounds {
+    Aabb box;
+    int slot = 0;
   };
   struct Entry2D {
     Collider2D* collider = nullptr;
@@ -113,8 +121,9 @@ class Physics final : public System {
   void moveBodies(float dt);
   void moveBody(Body& body, Vec3 offset);
   void sweepColliders();
-  Shape shapeNow(Entry& e) const;
+  bool refreshShape(Entry& e) const;
   void findPairs();
+  void addPair(int slotA, int slotB);
   void findPairs2D();
   bool qualifies(GameObject* objectA, Rigidbody* bodyA, bool triggerA, GameObject* objectB,
                  Rigidbody* bodyB, bool triggerB) const;
@@ -126,6 +135,8 @@ class Physics final : public System {
   std::vector<Entry> entries_;
   std::vector<int> freeEntries_;
   std::vector<int> order_;  // live slots by the low z of their swept bounds
+  std::vector<int> fresh_;  // slots joined since the last step
+  std::vector<Bounds> triggers_, others_;  // this step's bounds by low z: triggers, and the rest
   std::vector<Entry2D> entries2D_;
   std::vector<int> freeEntries2D_;
   std::vector<Body> bodies_;
