@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/app/window.h"
 #include "platform/input/scripted_input.h"
 
 struct GLFWwindow;
@@ -23,20 +24,20 @@ struct WindowSettings {
   bool visible = true;  // false for screenshots: nothing shows on the desktop
 };
 
-class GlfwWindow {
+class GlfwWindow final : public Window {
  public:
   // Opens the window with a current context; null and the reason when no display or context can be had.
   static std::unique_ptr<GlfwWindow> open(const WindowSettings& settings, ScriptedInput& input, std::string& error);
-  ~GlfwWindow();
+  ~GlfwWindow() override;
   GlfwWindow(const GlfwWindow&) = delete;
   GlfwWindow& operator=(const GlfwWindow&) = delete;
 
-  void pollEvents();            // feeds what happened since the last call into the Input
-  void swapBuffers();           // shows the frame just drawn
-  bool closeRequested() const;  // the player closed the window
-  int framebufferWidth() const;
-  int framebufferHeight() const;
-  double seconds() const;       // a steady clock for frame times
+  void pollEvents() override;
+  void swapBuffers() override;
+  bool closeRequested() const override;
+  int framebufferWidth() const override;
+  int framebufferHeight() const override;
+  double seconds() const override;
 
  private:
   GlfwWindow(GLFWwindow* window, ScriptedInput& input);

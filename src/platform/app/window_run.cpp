@@ -1,11 +1,10 @@
 #include "platform/app/window_run.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace engine {
 
-WindowLoop::WindowLoop(Engine& engine, GlfwWindow& window, Renderer& renderer, const WindowRun& run)
+WindowLoop::WindowLoop(Engine& engine, Window& window, Renderer& renderer, const WindowRun& run)
     : engine_(engine), window_(window), renderer_(renderer), run_(run), lastSeconds_(window.seconds()), fpsLabel_(engine.world) {}
 
 bool WindowLoop::frame() {
@@ -48,36 +47,6 @@ void WindowLoop::finish() {
     return;
   }
   engine_.log.info("screenshot written to " + run_.screenshot.string());
-}
-
-int runWindow(Engine& engine, const WindowRun& run) {
-  std::string error;
-  const WindowSettings settings{540, 960, run.screenshot.empty()};
-  std::unique_ptr<GlfwWindow> window = GlfwWindow::open(settings, engine.input, error);
-  if (!window) {
-    engine.log.error(error);
-    return 1;
-  }
-  Renderer renderer(engine.world);
-  if (std::string why = renderer.init(); !why.empty()) {
-    engine.log.error("cannot start the renderer: " + why);
-    return 1;
-  }
-  UiClicks clicks(engine.world, engine.input);
-  OpenAlOutput audio(engine.world, engine.log);
-  if (run.screenshot.empty()) audio.open();  // a picture needs no sound
-  engine.world.addSystem(clicks);
-  engine.world.addSystem(renderer);
-  engine.world.addSystem(audio);
-  engine.world.loadSceneNow(run.firstScene);
-  WindowLoop loop(engine, *window, renderer, run);
-  while (loop.frame()) {
-  }
-  if (run.reportFps) std::fprintf(stderr, "%s\n", loop.stats().line().c_str());
-  engine.world.removeSystem(audio);
-  engine.world.removeSystem(renderer);
-  engine.world.removeSystem(clicks);
-  return loop.failed() ? 1 : 0;
 }
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
 // The windowed frame loop: the same frames as the headless driver, drawn by
-// the renderer into a GLFW window, with the mouse and keys as input and the
+// the renderer into a Window (window.h), with its pointer and keys as input and the
 // sound sources heard through OpenAL (silent where there is no device).
 //
 // WindowLoop::frame() is the one per-frame function: the native loop below
@@ -19,7 +19,7 @@
 #include "platform/app/engine.h"
 #include "platform/app/fps_label.h"
 #include "platform/app/frame_pacer.h"
-#include "platform/app/window_glfw.h"
+#include "platform/app/window.h"
 #include "platform/audio/openal_output.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/ui_clicks.h"
@@ -39,7 +39,7 @@ class WindowLoop {
   static constexpr float kFixedFrame = 1.0f / 60.0f;
   static constexpr float kLongestFrame = 0.1f;  // a stall (a dragged window) counts as this much
 
-  WindowLoop(Engine& engine, GlfwWindow& window, Renderer& renderer, const WindowRun& run);
+  WindowLoop(Engine& engine, Window& window, Renderer& renderer, const WindowRun& run);
   bool frame();  // runs one frame; false when the run is over
   bool failed() const { return failed_; }
   const FrameStats& stats() const { return stats_; }  // real frame lengths, the first frame left out
@@ -50,7 +50,7 @@ class WindowLoop {
   bool paced() const { return run_.screenshot.empty(); }
 
   Engine& engine_;
-  GlfwWindow& window_;
+  Window& window_;
   Renderer& renderer_;
   const WindowRun& run_;
   std::int64_t frames_ = 0;

@@ -1,0 +1,40 @@
+// The desktop's runWindow: a GLFW window and the native loop around WindowLoop::frame().
+
+#include <cstdio>
+
+#include "platform/app/window_glfw.h"
+#include "platform/app/window_run.h"
+
+namespace engine {
+
+int runWindow(Engine& engine, const WindowRun& run) {
+  std::string error;
+  const WindowSettings settings{540, 960, run.screenshot.empty()};
+  std::unique_ptr<GlfwWindow> window = GlfwWindow::open(settings, engine.input, error);
+  if (!window) {
+    engine.log.error(error);
+    return 1;
+  }
+  Renderer renderer(engine.world);
+  if (std::string why = renderer.init(); !why.empty()) {
+    engine.log.error("cannot start the renderer: " + why);
+    return 1;
+  }
+  UiClicks clicks(engine.world, engine.input);
+  OpenAlOutput audio(engine.world, engine.log);
+  if (run.screenshot.empty()) audio.open();  // a picture needs no sound
+  engine.world.addSystem(clicks);
+  engine.world.addSystem(renderer);
+  engine.world.addSystem(audio);
+  engine.world.loadSceneNow(run.firstScene);
+  WindowLoop loop(engine, *window, renderer, run);
+  while (loop.frame()) {
+  }
+  if (run.reportFps) std::fprintf(stderr, "%s\n", loop.stats().line().c_str());
+  engine.world.removeSystem(audio);
+  engine.world.removeSystem(renderer);
+  engine.world.removeSystem(clicks);
+  return loop.failed() ? 1 : 0;
+}
+
+}  // namespace engine
