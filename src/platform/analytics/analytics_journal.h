@@ -1,14 +1,17 @@
 #pragma once
-// The file both native analytics services append their events to, one JSON
-// object per line in the order sent (<data-dir>/analytics.jsonl):
+// The journal both analytics services append their events to, one JSON object
+// per line in the order sent:
 //   {"service":"game","kind":"design","name":"LevelStart3","value":3}
 //   {"service":"app","kind":"event","name":"LevelStart_","params":{"_Current_Level":"3"}}
-// Appending is safe from any thread. A file that cannot be written is
+// Natively the lines go to a file (<data-dir>/analytics.jsonl); in the browser
+// to the console and a bounded ring in the page's local storage.
+// Appending is safe from any thread. An output that cannot be written is
 // reported once in the log; events are then dropped and the game goes on.
 
 #include <filesystem>
-#include <fstream>
+#include <functional>
 #include <mutex>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -18,17 +21,20 @@ namespace engine {
 
 class AnalyticsJournal {
  public:
-  AnalyticsJournal(std::filesystem::path path, Log& log);
+  AnalyticsJournal(std::filesystem::path path, Log& log);  // opens this platform's output
 
   void append(const nlohmann::ordered_json& event);  // one line, flushed at once
-  bool writable() const;                     // the file is open for appending
+  bool writable() const;                     // the last line (or the opening) succeeded
   const std::filesystem::path& path() const { return path_; }
 
  private:
+  using LineWriter = std::function<bool(const std::string& line)>;  // true when written
+
   std::filesystem::path path_;
   Log& log_;
   mutable std::mutex mutex_;
-  std::ofstream file_;
+  LineWriter writeLine_;
+  bool writable_ = false;
   bool reported_ = false;
 };
 

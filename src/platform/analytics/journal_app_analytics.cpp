@@ -4,13 +4,6 @@ namespace engine {
 
 JournalAppAnalytics::~JournalAppAnalytics() { waitForChecks(); }
 
-void JournalAppAnalytics::checkDependencies(CheckDone done) {
-  std::lock_guard lock(workersMutex_);
-  workers_.emplace_back([this, done = std::move(done)] {
-    done(journal_.writable() ? DependencyStatus::Available : DependencyStatus::Missing);
-  });
-}
-
 void JournalAppAnalytics::waitForChecks() {
   std::vector<std::thread> running;
   {

@@ -1,8 +1,9 @@
 #pragma once
 // The native app-analytics service: every event goes to the analytics journal.
 //   {"service":"app","kind":"event","name":"login"}
-// Its dependency check runs on a worker thread and finds the service available
-// when the journal can be written. The destructor waits for running checks.
+// Its dependency check finds the service available when the journal can be
+// written; natively it runs on a worker thread (the destructor waits for running
+// checks), in the browser at once.
 
 #include <atomic>
 #include <mutex>

@@ -1,16 +1,10 @@
 #include "platform/app/engine.h"
 
-#include "platform/store/memory_store.h"
-#include "platform/store/sqlite_store.h"
+#include "platform/store/progress_store.h"
 
 namespace engine {
 
 namespace {
-
-std::unique_ptr<Store> openStore(const std::filesystem::path& dataDir, Log& log) {
-  if (std::unique_ptr<Store> file = SqliteStore::open(dataDir / "progress.db", log)) return file;
-  return std::make_unique<MemoryStore>();
-}
 
 SimulatedAdNetwork::Options adOptions(const Options& options) {
   SimulatedAdNetwork::Options ads;
@@ -24,7 +18,7 @@ Engine::Engine(const Options& options)
     : options(options),
       logOutput(log, options.dataDir / "trackfire.log"),
       random(options.seed.value_or(Random::clockSeed())),
-      store(openStore(options.dataDir, log)),
+      store(openProgressStore(options.dataDir, log)),
       ads(adOptions(options)),
       analyticsJournal(options.dataDir / "analytics.jsonl", log),
       gameAnalytics(analyticsJournal),

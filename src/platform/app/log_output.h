@@ -1,11 +1,10 @@
 #pragma once
-// Where the program's log lines go: stderr and a file, each line as
-// "info: text" or "error: text". A file that cannot be opened costs one error
-// line; stderr still gets everything.
+// Where the program's log lines go, each line as "info: text" or "error: text".
+// Natively: stderr and a file; a file that cannot be opened costs one error
+// line, stderr still gets everything. In the browser (log_output_web): the
+// console and a bounded ring of the last lines in the page's local storage.
 
 #include <filesystem>
-#include <fstream>
-#include <memory>
 
 #include "platform/core/log.h"
 
@@ -14,9 +13,6 @@ namespace engine {
 class LogOutput {
  public:
   LogOutput(Log& log, const std::filesystem::path& file);  // every later line goes to both
-
- private:
-  std::shared_ptr<std::ofstream> file_;  // shared with the log's sink, which may outlive this
 };
 
 }  // namespace engine

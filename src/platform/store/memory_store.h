@@ -25,6 +25,7 @@ class MemoryStore final : public Store {
   void markSaved() { pending_.clear(); }
   int saveCount() const { return saves_; }        // save() calls so far
   std::size_t size() const { return values_.size(); }
+  const std::map<std::string, int, std::less<>>& values() const { return values_; }  // in key order
 
  private:
   std::map<std::string, int, std::less<>> values_;
