@@ -26,8 +26,17 @@ void GameObject::setActive(bool active) {
   followActivation(was);
 }
 
+bool GameObject::isAncestorOf(const GameObject& other) const {
+  for (const GameObject* o = other.parent_; o; o = o->parent_)
+    if (o == this) return true;
+  return false;
+}
+
 void GameObject::setParent(GameObject* parent, bool keepWorldPose) {
   if (parent == parent_ || parent == this) return;
+  ENGINE_ASSERT(!parent || !isAncestorOf(*parent),
+                "setParent() would put an object under its own child; move the child out first");
+  if (parent && isAncestorOf(*parent)) return;
   const Vec3 worldPosition = position();
   const Quat worldRotation = rotation();
   const bool was = activeInHierarchy();

@@ -94,6 +94,7 @@ class GameObject {
   GameObject(World& world, std::string name);
   Component& attach(std::unique_ptr<Component> component);
   void touchPose();
+  bool isAncestorOf(const GameObject& other) const;
   void followActivation(bool wasActive);
 
   template <class T>

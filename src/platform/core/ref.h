@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/core/assert.h"
+
 namespace engine {
 
 class GameObject;
@@ -34,8 +36,8 @@ class Ref {
   Ref(T& target) : Ref(&target) {}                                            // NOLINT
 
   T* get() const { return ptr_ && isAlive(id_) ? ptr_ : nullptr; }
-  T* operator->() const { return get(); }
-  T& operator*() const { return *get(); }
+  T* operator->() const { return alive(); }
+  T& operator*() const { return *alive(); }
   explicit operator bool() const { return get() != nullptr; }
   bool operator==(const Ref& other) const { return get() == other.get(); }
   bool operator==(const T* other) const { return get() == other; }
@@ -44,6 +46,13 @@ class Ref {
   T* raw() const { return ptr_; }  // the target as it was, for remapping copies only
 
  private:
+  T* alive() const {
+    T* target = get();
+    ENGINE_ASSERT(target, "a Ref to an object that is gone was used; test it first (if (ref)) "
+                          "or hold it only as long as its scene");
+    return target;
+  }
+
   T* ptr_ = nullptr;
   ObjectId id_{};
 };

@@ -51,8 +51,19 @@ World::~World() {
 }
 
 void World::destroyAll() {
+  if (refusedInFrame("destroyAll() called during a frame; destroy() each object instead, "
+                     "which the World carries out at the end of the frame")) return;
   for (GameObject* root : std::vector<GameObject*>(roots_))
     if (get(root->id_)) destroyNow(*root);
+}
+
+// A call that must not run inside a frame: breaks the contract where checks are on,
+// else logs the refusal, and tells the caller to return.
+bool World::refusedInFrame(std::string_view refusal) const {
+  if (!locked_) return false;
+  ENGINE_ASSERT(!locked_, refusal);
+  log_.error(std::string(refusal));
+  return true;
 }
 
 // ---- objects -------------------------------------------------------------
@@ -323,7 +334,9 @@ void World::CallList::compact(int Component::*slot) {
 //  5. destructions and the scene load that were asked for during the frame;
 //  6. rendering, which sees the frame's final state.
 void World::step(float realSeconds) {
-  inFrame_ = true;
+  if (refusedInFrame("step() called from inside a frame; frames run one after another, "
+                     "driven by the program's loop")) return;
+  locked_ = true;
   clock_.unscaledDeltaTime = realSeconds;
   clock_.deltaTime = realSeconds * clock_.timeScale;
   clock_.realTime += realSeconds;
@@ -353,8 +366,8 @@ void World::step(float realSeconds) {
     unloadScene();
     buildScene(index);
   }
-  inFrame_ = false;
   for (System* s : systems_) s->render();
+  locked_ = false;
 }
 
 void World::advance(float realSeconds, float frameSeconds) {
@@ -459,11 +472,17 @@ void World::destroyNow(GameObject& object) {
 
 // ---- scenes ----------------------------------------------------------------
 
-void World::registerScene(int index, SceneBuilder builder) { scenes_[index] = std::move(builder); }
+void World::registerScene(int index, SceneBuilder builder) {
+  if (refusedInFrame("registerScene() called during a frame; register every scene "
+                     "before the first frame")) return;
+  scenes_[index] = std::move(builder);
+}
 
 void World::loadScene(int index) { pendingLoad_ = index; }
 
 void World::loadSceneNow(int index) {
+  if (refusedInFrame("loadSceneNow() called during a frame; call loadScene(), "
+                     "which loads at the end of the frame")) return;
   unloadScene();
   buildScene(index);
 }

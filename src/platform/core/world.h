@@ -8,6 +8,8 @@
 //  - Objects created or copied at run time are live at once; their start runs at
 //    the beginning of the next frame, before their first update.
 //  - destroy() and loadScene() are queued and carried out at the end of the frame.
+//  - The World is locked while step() runs: loadSceneNow(), destroyAll(), registerScene(),
+//    step() and advance() refuse to run from inside a frame (an engine contract check).
 //  - Systems (physics, tweens, rendering) plug into the frame through System.
 
 #include <cstddef>
@@ -20,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/assert.h"
 #include "platform/core/clock.h"
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
@@ -54,7 +57,7 @@ class World {
   // Services of the running program, looked up by type (tweens, physics, store, input...).
   template <class T> void provide(T& service);
   template <class T> T* findService() const;
-  template <class T> T& service() const;  // must have been provided
+  template <class T> T& service() const;  // must have been provided; names T when it was not
 
   // Objects
   GameObject& create(std::string name, GameObject* parent = nullptr);
@@ -79,6 +82,7 @@ class World {
   void loadScene(int index);        // at the end of this frame
   void loadSceneNow(int index);     // at once; for start-up and tests, never inside a frame
   int activeScene() const { return activeScene_; }
+  bool locked() const { return locked_; }  // inside step(): the frame is running
   void batch(const std::function<void()>& build);  // build objects, then bring them to life together
   void destroyAll();                // every object, kept ones too, with their callbacks
 
@@ -118,6 +122,7 @@ class World {
     void compact(int Component::*slot);
   };
 
+  bool refusedInFrame(std::string_view refusal) const;
   GameObject& newObject(std::string name, GameObject* parent);
   GameObject& copyTree(const GameObject& original, GameObject* parent, CopyMap& map);
   void launch(GameObject& root);
@@ -158,7 +163,7 @@ class World {
   std::optional<int> pendingLoad_;
   int activeScene_ = -1;
   int building_ = 0;   // nesting depth of scene builds and batches
-  bool inFrame_ = false;
+  bool locked_ = false;  // step() is running
   double fixedAccumulator_ = 0.0;
   std::uint64_t poseClock_ = 0;
   Clock clock_;
@@ -186,7 +191,13 @@ T* World::findService() const {
 template <class T>
 T& World::service() const {
   T* found = findService<T>();
-  if (!found) std::abort();  // a service the program forgot to provide
+  if (!found) {
+    static const std::string message = "World::service<" + std::string(typeName<T>()) +
+                                       ">() found nothing; call world.provide<" +
+                                       std::string(typeName<T>()) +
+                                       ">(...) where the program wires its services";
+    contractBroken(message, __FILE__, __LINE__);
+  }
   return *found;
 }
 
