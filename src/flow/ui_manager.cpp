@@ -9,6 +9,7 @@
 #include "flow/level.h"
 #include "flow/player_pref_manager.h"
 #include "flow/reference_manager.h"
+#include "flow/scene_index.h"
 #include "flow/sound_manger.h"
 #include "platform/core/world.h"
 #include "platform/tween/tweens.h"
@@ -17,9 +18,6 @@
 #include "services/mediation_manager.h"
 
 namespace {
-
-constexpr int kBonusLevelScene = 3;
-constexpr int kMainMenuScene = 1;
 
 // Stored values come from outside: sums saturate instead of overflowing.
 int addClamped(int value, std::int64_t amount) {
@@ -53,6 +51,7 @@ const std::array<UiManager::DeveloperCommand, 5> UiManager::DeveloperCommands = 
 
 void UiManager::onCreate() {
   if (!Instance) Instance = this;
+  if (!LevelScreens::Instance) LevelScreens::Instance = this;
 }
 
 void UiManager::start() {
@@ -130,7 +129,7 @@ void UiManager::ShowBounesLevel() {
   setActive(BonusePanel, true);
 }
 
-void UiManager::PlayBonusLevel() { world().loadScene(kBonusLevelScene); }
+void UiManager::PlayBonusLevel() { world().loadScene(kBonusScene); }
 
 void UiManager::CashAnimation() {
   play(&SoundManger::Cash_Add);
@@ -151,6 +150,10 @@ void UiManager::GA_FB_Pass(int level) {
 
 void UiManager::DisableAllPanels() {
   for (const engine::Ref<engine::GameObject>& panel : GameScreens) setActive(panel, false);
+}
+
+void UiManager::ShowBalance(Balance balance, int value) {
+  write(balance == Balance::Cash ? Cash_txt : Diamond_txt, value);
 }
 
 void UiManager::showLabels() {

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "flow/level_screens.h"
 #include "platform/audio/sound_source.h"
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
@@ -23,7 +24,7 @@
 
 class SoundManger;
 
-class UiManager : public engine::Behaviour<UiManager> {
+class UiManager : public engine::Behaviour<UiManager, LevelScreens> {
  public:
   static inline engine::Ref<UiManager> Instance;  // the registered screen manager
   static constexpr float kInterstitialDelay = 0.5f;
@@ -42,9 +43,10 @@ class UiManager : public engine::Behaviour<UiManager> {
   void ShowInGameUi();              // writes level, cash and diamonds, shows the in-game panel
   void OnStartGame();               // reports the level start, raises OnMissionStarted
   void ShowLevelCompleteMenu();     // on OnMissionComplete: report, interstitial, level + 1, panel
-  void MultiplyReward(int multiplyer);  // adds multiplyer × the layout's three rewards, one save
-  void Next();                      // cash animation; 2 s later the bonus offer or the main menu
-  void ShowNewGun();                // the new-gun panel
+  void ShowBalance(Balance balance, int value) override;  // writes Cash_txt or Diamond_txt
+  void MultiplyReward(int multiplyer) override;  // adds multiplyer × the layout's three rewards, one save
+  void Next() override;             // cash animation; 2 s later the bonus offer or the main menu
+  void ShowNewGun() override;       // the new-gun panel
   void ShowBounesLevel();           // the bonus-level offer
   void PlayBonusLevel();            // loads the bonus level
   void CashAnimation();             // plays Cash_Add, activates Cash_Animation

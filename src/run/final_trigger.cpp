@@ -3,7 +3,7 @@
 #include <string>
 
 #include "flow/player_pref_manager.h"
-#include "flow/ui_manager.h"
+#include "flow/level_screens.h"
 #include "platform/core/game_object.h"
 #include "platform/physics/collider.h"
 #include "platform/render/sprite_renderer.h"
@@ -31,7 +31,7 @@ void FinalTrigger::onTriggerEnter(engine::Collider& other) {
   if (PlayerPrefManager::GetPowerUpLevel() != GunMAxValue) return;
   PlayerPrefManager::SetLastNewGun(SaturatingAdd(PlayerPrefManager::GetLastNewGun(), 1));
   GunMAxValue = SaturatingAdd(GunMAxValue, GunMAxValue);
-  if (UiManager* screens = UiManager::Instance.get()) screens->ShowNewGun();
+  if (LevelScreens* screens = LevelScreens::Instance.get()) screens->ShowNewGun();
 }
 
 void FinalTrigger::visitRefs(engine::RefVisitor& visit) { visit(text); }

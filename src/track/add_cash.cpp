@@ -1,7 +1,6 @@
 #include "track/add_cash.h"
 
 #include "flow/player_pref_manager.h"
-#include "flow/ui_manager.h"
 #include "platform/core/game_object.h"
 #include "platform/physics/collider.h"
 #include "track/pickup.h"
@@ -11,5 +10,5 @@ void AddCash::onTriggerEnter(engine::Collider& other) {
   if (collected_ || !IsPlayer(other.gameObject())) return;
   collected_ = true;
   CollectPickup(gameObject(), {&ParticleManager::Cash_Particle, &PlayerPrefManager::GetCash,
-                               &PlayerPrefManager::SetCash, 50, &UiManager::Cash_txt});
+                               &PlayerPrefManager::SetCash, 50, Balance::Cash});
 }

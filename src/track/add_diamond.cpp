@@ -1,7 +1,6 @@
 #include "track/add_diamond.h"
 
 #include "flow/player_pref_manager.h"
-#include "flow/ui_manager.h"
 #include "platform/core/game_object.h"
 #include "platform/physics/collider.h"
 #include "track/pickup.h"
@@ -11,5 +10,5 @@ void AddDiamond::onTriggerEnter(engine::Collider& other) {
   if (collected_ || !IsPlayer(other.gameObject())) return;
   collected_ = true;
   CollectPickup(gameObject(), {&ParticleManager::gift_Particle, &PlayerPrefManager::GetDiamond,
-                               &PlayerPrefManager::SetDiamond, 1, &UiManager::Diamond_txt});
+                               &PlayerPrefManager::SetDiamond, 1, Balance::Diamonds});
 }

@@ -1,12 +1,8 @@
 #include "track/pickup.h"
 
-#include <string>
-
 #include "flow/player_pref_manager.h"
-#include "flow/ui_manager.h"
 #include "platform/core/game_object.h"
 #include "platform/tween/tweens.h"
-#include "platform/ui/text.h"
 #include "track/saturating.h"
 
 namespace {
@@ -18,8 +14,7 @@ void CollectPickup(engine::GameObject& pickup, const PickupValue& value) {
   PlayCue(&SoundManger::Cash_Pick);
   value.write(SaturatingAdd(value.read(), value.amount));
   PlayerPrefManager::Save();
-  if (UiManager* screens = UiManager::Instance.get())
-    if (engine::Text* label = (screens->*value.label).get()) label->text = std::to_string(value.read());
+  if (LevelScreens* screens = LevelScreens::Instance.get()) screens->ShowBalance(value.balance, value.read());
   engine::Ref<engine::GameObject> self = &pickup;
   engine::Tweens::of(pickup.world()).scale(pickup, 0.0f, kShrinkSeconds).onComplete([self] {
     if (self) self->setActive(false);

@@ -3,21 +3,19 @@
 // pickup sound, the value into the store (saved), the in-game counter refreshed
 // from the store, and a 0.2 s shrink before the pickup is switched off.
 
+#include "flow/level_screens.h"
 #include "track/track_cues.h"
 
 namespace engine {
 class GameObject;
-class Text;
 }  // namespace engine
-
-class UiManager;
 
 struct PickupValue {
   EffectTemplate effect;                        // spawned where the pickup lay
   int (*read)();                                // the stored balance
   void (*write)(int);                           // and its setter
   int amount;                                   // added to it
-  engine::Ref<engine::Text> UiManager::*label;  // the in-game counter showing the balance
+  Balance balance;                              // the in-game counter that shows it
 };
 
 void CollectPickup(engine::GameObject& pickup, const PickupValue& value);  // the whole collection, once

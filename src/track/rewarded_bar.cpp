@@ -8,7 +8,7 @@
 #include "flow/level.h"
 #include "flow/player_pref_manager.h"
 #include "flow/reference_manager.h"
-#include "flow/ui_manager.h"
+#include "flow/level_screens.h"
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
 #include "platform/physics/box_collider_2d.h"
@@ -154,7 +154,7 @@ void RewardedBar::NoThanksPressed() {
 void RewardedBar::StopNeedle() {
   stopped_ = true;
   if (auto* swing = gameObject().getComponent<engine::TweenAnimation>()) swing->kill();
-  if (UiManager* screens = UiManager::Instance.get()) screens->MultiplyReward(multiple);
+  if (LevelScreens* screens = LevelScreens::Instance.get()) screens->MultiplyReward(multiple);
 }
 
 int RewardedBar::multipleAtPress() const {
@@ -182,7 +182,7 @@ void RewardedBar::highlight(engine::GameObject* zone) {
 }
 
 void RewardedBar::moveOn() {
-  if (UiManager* screens = UiManager::Instance.get()) screens->Next();
+  if (LevelScreens* screens = LevelScreens::Instance.get()) screens->Next();
 }
 
 void RewardedBar::visitRefs(engine::RefVisitor& visit) {
