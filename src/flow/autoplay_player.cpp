@@ -6,11 +6,11 @@
 #include "flow/autoplay_steering.h"
 #include "flow/player_pref_manager.h"
 #include "flow/reference_manager.h"
+#include "flow/scene_index.h"
 #include "platform/app/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
 #include "platform/ui/button.h"
-#include "scenes/scene_table.h"
 #include "track/rewarded_bar.h"
 
 namespace {

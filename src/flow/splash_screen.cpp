@@ -1,5 +1,6 @@
 #include "flow/splash_screen.h"
 
+#include "flow/scene_index.h"
 #include "platform/core/world.h"
 #include "platform/tween/tweens.h"
 
@@ -16,7 +17,7 @@ void SplashScreen::start() {
       .onComplete([this] { GoToMainMenu(); });
 }
 
-void SplashScreen::GoToMainMenu() { world().loadScene(1); }
+void SplashScreen::GoToMainMenu() { world().loadScene(kMainMenuScene); }
 
 void SplashScreen::AnimateLogo() {
   if (!logo) return;

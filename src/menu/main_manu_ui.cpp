@@ -5,6 +5,7 @@
 #include <string>
 
 #include "flow/player_pref_manager.h"
+#include "flow/scene_index.h"
 #include "menu/grid_manager.h"
 #include "platform/core/world.h"
 #include "platform/tween/tween_animation.h"

@@ -31,7 +31,6 @@
 class MainManuUi : public engine::Behaviour<MainManuUi> {
  public:
   static inline engine::Ref<MainManuUi> Instance;  // the menu of the main-menu scene
-  static constexpr int kGameplayScene = 2;  // the build index Play loads
   static constexpr float kGunPanelCloseSeconds = 0.3f;
   static constexpr engine::Vec3 kGunPanelClosed{0.0f, -1919.0f, 0.0f};
 

@@ -4,12 +4,8 @@
 //   2 gameplay level, 3 bonus level.
 // The builders keep a reference to the content; it must outlive the World's scenes.
 
+#include "flow/scene_index.h"
 #include "platform/core/world.h"
 #include "scenes/game_content.h"
-
-inline constexpr int kSplashScene = 0;
-inline constexpr int kMainMenuScene = 1;
-inline constexpr int kGameplayScene = 2;
-inline constexpr int kBonusScene = 3;
 
 void registerScenes(engine::World& world, const GameContent& content);
