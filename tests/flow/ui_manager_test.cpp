@@ -34,11 +34,11 @@ TEST_F(UiManagerTest, AFreshStoreShowsLevelOneWithTheStartingCurrencies) {
 
 TEST_F(UiManagerTest, TheStartControlRaisesMissionStartedOnceAndHidesItself) {
   playLevel(4);
-  const EventProbe& started = listen(hub().OnMissionStarted);
+  const CallCounter& started = listen(hub().OnMissionStarted);
   EXPECT_TRUE(press("StartButton"));
-  EXPECT_EQ(started.raised, 1);
+  EXPECT_EQ(started.calls, 1);
   EXPECT_FALSE(press("StartButton"));
-  EXPECT_EQ(started.raised, 1);
+  EXPECT_EQ(started.calls, 1);
   EXPECT_TRUE(shown("InGameUi"));
 }
 

@@ -9,10 +9,10 @@ using BonusSceneTest = GameplayTest;
 TEST_F(BonusSceneTest, ItsOwnStartControlStartsTheMissionOnce) {
   world.loadSceneNow(3);
   frame();
-  const EventProbe& started = listen(hub().OnMissionStarted);
+  const CallCounter& started = listen(hub().OnMissionStarted);
   EXPECT_TRUE(press("BonusStartButton"));
   EXPECT_FALSE(press("BonusStartButton")) << "the control hides once pressed";
-  EXPECT_EQ(started.raised, 1);
+  EXPECT_EQ(started.calls, 1);
 }
 
 }  // namespace

@@ -48,10 +48,10 @@ bool GameplayTest::press(const std::string& button) {
   return control && control->press();
 }
 
-EventProbe& GameplayTest::listen(MissionEvent& event) {
-  EventProbe* probe = nullptr;
-  build([&] { probe = &world.create("probe").addComponent<EventProbe>(); });
-  event.subscribe<&EventProbe::heard>(*probe);
+CallCounter& GameplayTest::listen(MissionEvent& event) {
+  CallCounter* probe = nullptr;
+  build([&] { probe = &world.create("probe").addComponent<CallCounter>(); });
+  event.subscribe<&CallCounter::count>(*probe);
   return *probe;
 }
 

@@ -14,6 +14,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "scenes/game_content.h"
+#include "support/call_counter.h"
 #include "support/game_test.h"
 
 // Both analytics services, writing what they are sent into one list:
@@ -37,12 +38,6 @@ class AnalyticsRecorder : public engine::GameAnalytics, public engine::AppAnalyt
   std::string app_ = "[DEFAULT]";
 };
 
-// Counts the raises of a mission event it listens to.
-struct EventProbe : engine::Behaviour<EventProbe> {
-  int raised = 0;
-  void heard() { ++raised; }
-};
-
 class GameplayTest : public GameTest {
  protected:
   GameplayTest();
@@ -54,7 +49,7 @@ class GameplayTest : public GameTest {
   void completeLevel();             // the rig reaches the finish
   bool press(const std::string& button);   // presses the named control; false when it ignored the press
   std::string label(const std::string& name) const;  // text of a label
-  EventProbe& listen(MissionEvent& event);           // a probe subscribed to the event
+  CallCounter& listen(MissionEvent& event);           // a probe subscribed to the event
   bool shown(const std::string& name) const;         // the object exists and is active
   GlobelEventSystem& hub() const { return *ReferenceManager::Instance->GlobelEventSystem; }
   UiManager& screens() const { return *UiManager::Instance; }

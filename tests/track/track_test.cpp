@@ -32,7 +32,7 @@ TrackTest::TrackTest() {
     hub = &root.addComponent<GlobelEventSystem>();
     sounds = &root.addComponent<SoundManger>();
     effects = &root.addComponent<ParticleManager>();
-    counter = &root.addComponent<MissionCounter>();
+    counter = &root.addComponent<CallCounter>();
     registry->GlobelEventSystem = hub;
     registry->sound_Manger = sounds;
     registry->particle_Manager = effects;
@@ -56,7 +56,7 @@ TrackTest::TrackTest() {
     player->setPosition({0, 0, -100});
     registry->spline_Move = &player->addComponent<SplineMove>();
   });
-  hub->OnMissionComplete.subscribe<&MissionCounter::completed>(*counter);
+  hub->OnMissionComplete.subscribe<&CallCounter::count>(*counter);
 }
 
 TrackTest::~TrackTest() {

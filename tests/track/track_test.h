@@ -19,14 +19,9 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/tween/tweens.h"
 #include "platform/ui/world_text.h"
+#include "support/call_counter.h"
 #include "support/game_test.h"
 #include "track/track_cues.h"
-
-// Counts how often the mission completes.
-struct MissionCounter : engine::Behaviour<MissionCounter> {
-  int completions = 0;
-  void completed() { ++completions; }
-};
 
 class TrackTest : public GameTest {
  protected:
@@ -49,7 +44,7 @@ class TrackTest : public GameTest {
   bool knockedBackBy(const engine::GameObject& target);
 
   int plays(SoundCue cue) const { return (sounds->*cue)->playCount(); }
-  int completions() const { return counter->completions; }
+  int completions() const { return counter->calls; }
 
   engine::Tweens tweens;
   std::unique_ptr<engine::Physics> physics;
@@ -58,6 +53,6 @@ class TrackTest : public GameTest {
   SoundManger* sounds = nullptr;
   ParticleManager* effects = nullptr;
   Shooting_Mechanic* mechanic = nullptr;
-  MissionCounter* counter = nullptr;
+  CallCounter* counter = nullptr;
   engine::GameObject* player = nullptr;
 };

@@ -8,16 +8,12 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_clicks.h"
+#include "support/call_counter.h"
 #include "support/game_test.h"
 
 namespace {
 
 using namespace engine;
-
-struct Counter : Behaviour<Counter> {
-  int presses = 0;
-  void press() { ++presses; }
-};
 
 class UiClicksTest : public GameTest {
  protected:
@@ -34,12 +30,12 @@ class UiClicksTest : public GameTest {
     RectTransform::fullScreen(c);
     return c;
   }
-  Button& button(GameObject& parent, const char* name, Vec2 at, Counter& counter) {
+  Button& button(GameObject& parent, const char* name, Vec2 at, CallCounter& counter) {
     GameObject& b = world.create(name, &parent);
     RectTransform::at(b, Vec2(0.0f), at, {200, 100});
     b.addComponent<Image>();
     Button& control = b.addComponent<Button>();
-    control.onClick(counter, &Counter::press);
+    control.onClick(counter, &CallCounter::count);
     GameObject& label = world.create("Label", &b);
     RectTransform::fullScreen(label);
     return control;
@@ -57,22 +53,22 @@ class UiClicksTest : public GameTest {
 
   ScriptedInput input;
   UiClicks clicks{world, input};
-  Counter* counter = nullptr;
+  CallCounter* counter = nullptr;
 };
 
 TEST_F(UiClicksTest, AClickOnAButtonPressesItOnceInWindowPixels) {
   Button* play = nullptr;
   loadScene(1, [&](World&) {
-    counter = &world.create("Target").addComponent<Counter>();
+    counter = &world.create("Target").addComponent<CallCounter>();
     play = &button(canvas(), "Play", {500, 500}, *counter);  // reference rect 400..600 × 450..550
   });
   const Vec2 centre = widgetCentre(play->gameObject(), {540, 960});
   EXPECT_EQ(centre, Vec2(250, 250));
   click(centre);
-  EXPECT_EQ(counter->presses, 1);
+  EXPECT_EQ(counter->calls, 1);
   click({150, 250});  // the same point in reference pixels, outside in window pixels
   click({250, 250}, {400, 600});  // slid off before letting go
-  EXPECT_EQ(counter->presses, 1);
+  EXPECT_EQ(counter->calls, 1);
   EXPECT_EQ(clicks.clicks(), 1);
 }
 
@@ -92,7 +88,7 @@ TEST_F(UiClicksTest, TheTopmostTargetTakesTheClick) {
     SCOPED_TRACE(c.name);
     Button* control = nullptr;
     loadScene(1, [&](World&) {
-      counter = &world.create("Target").addComponent<Counter>();
+      counter = &world.create("Target").addComponent<CallCounter>();
       GameObject& below = canvas(0);
       control = &button(below, "Play", {500, 500}, *counter);
       control->interactable = c.interactable;
@@ -102,16 +98,16 @@ TEST_F(UiClicksTest, TheTopmostTargetTakesTheClick) {
       cover.addComponent<Image>().raycastTarget = c.coverCatches;
     });
     click(widgetCentre(control->gameObject(), {540, 960}));
-    EXPECT_EQ(counter->presses, c.presses);
+    EXPECT_EQ(counter->calls, c.presses);
   }
 }
 
 TEST_F(UiClicksTest, InactivePanelsAndLaterCanvasesDecideWhatIsUnderThePointer) {
-  Counter* lower = nullptr;
+  CallCounter* lower = nullptr;
   GameObject* upperPanel = nullptr;
   loadScene(1, [&](World&) {
-    counter = &world.create("Upper").addComponent<Counter>();
-    lower = &world.create("Lower").addComponent<Counter>();
+    counter = &world.create("Upper").addComponent<CallCounter>();
+    lower = &world.create("Lower").addComponent<CallCounter>();
     GameObject& top = canvas(5);
     upperPanel = &world.create("Panel", &top);
     RectTransform::fullScreen(*upperPanel);
@@ -119,11 +115,11 @@ TEST_F(UiClicksTest, InactivePanelsAndLaterCanvasesDecideWhatIsUnderThePointer) 
     button(canvas(0), "Lower", {500, 500}, *lower);  // built later, drawn first
   });
   click({250, 250});
-  EXPECT_EQ(counter->presses, 1);
-  EXPECT_EQ(lower->presses, 0);
+  EXPECT_EQ(counter->calls, 1);
+  EXPECT_EQ(lower->calls, 0);
   upperPanel->setActive(false);
   click({250, 250});
-  EXPECT_EQ(lower->presses, 1) << "a hidden panel catches nothing";
+  EXPECT_EQ(lower->calls, 1) << "a hidden panel catches nothing";
 }
 
 }  // namespace

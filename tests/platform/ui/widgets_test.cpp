@@ -9,14 +9,10 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "support/call_counter.h"
 
 namespace engine {
 namespace {
-
-struct Counter : Behaviour<Counter> {
-  int presses = 0;
-  void hit() { ++presses; }
-};
 
 struct UiTest : ::testing::Test {
   Log log;
@@ -74,13 +70,13 @@ TEST_F(UiTest, PressRunsActionsInOrderOnlyWhenPressable) {
   GameObject& panel = world.create("panel");
   GameObject& control = world.create("start", &panel);
   Button& button = control.addComponent<Button>();
-  Counter& counter = world.create("target").addComponent<Counter>();
+  CallCounter& counter = world.create("target").addComponent<CallCounter>();
   std::vector<int> order;
-  button.onClick(counter, &Counter::hit);
-  button.onClick<Counter>(counter, [&](Counter& c) { order.push_back(c.presses); });
+  button.onClick(counter, &CallCounter::count);
+  button.onClick<CallCounter>(counter, [&](CallCounter& c) { order.push_back(c.calls); });
 
   EXPECT_TRUE(button.press());
-  EXPECT_EQ(counter.presses, 1);
+  EXPECT_EQ(counter.calls, 1);
   EXPECT_EQ(order, std::vector<int>{1}) << "actions run in binding order";
 
   button.interactable = false;
@@ -91,35 +87,35 @@ TEST_F(UiTest, PressRunsActionsInOrderOnlyWhenPressable) {
   panel.setActive(true);
   button.setEnabled(false);
   EXPECT_FALSE(button.press());
-  EXPECT_EQ(counter.presses, 1);
+  EXPECT_EQ(counter.calls, 1);
 }
 
 TEST_F(UiTest, ActionsOfADestroyedTargetAreSkipped) {
   Button& button = world.create("start").addComponent<Button>();
   GameObject& doomed = world.create("gone");
-  Counter& gone = doomed.addComponent<Counter>();
-  Counter& kept = world.create("kept").addComponent<Counter>();
-  button.onClick(gone, &Counter::hit);
-  button.onClick(kept, &Counter::hit);
+  CallCounter& gone = doomed.addComponent<CallCounter>();
+  CallCounter& kept = world.create("kept").addComponent<CallCounter>();
+  button.onClick(gone, &CallCounter::count);
+  button.onClick(kept, &CallCounter::count);
   world.destroy(doomed);
   world.step(1.0f / 60);
   EXPECT_TRUE(button.press());
-  EXPECT_EQ(kept.presses, 1);
+  EXPECT_EQ(kept.calls, 1);
 }
 
 TEST_F(UiTest, ACopiedPanelsButtonCallsTheCopiedTarget) {
   GameObject& prefab = world.createTemplate("panel");
-  Counter& inside = prefab.addComponent<Counter>();
-  Counter& outside = world.create("outside").addComponent<Counter>();
+  CallCounter& inside = prefab.addComponent<CallCounter>();
+  CallCounter& outside = world.create("outside").addComponent<CallCounter>();
   Button& templateButton = world.create("button", &prefab).addComponent<Button>();
-  templateButton.onClick(inside, &Counter::hit);
-  templateButton.onClick(outside, &Counter::hit);
+  templateButton.onClick(inside, &CallCounter::count);
+  templateButton.onClick(outside, &CallCounter::count);
 
   GameObject& copy = world.instantiate(prefab);
   ASSERT_TRUE(copy.child(0)->getComponent<Button>()->press());
-  EXPECT_EQ(copy.getComponent<Counter>()->presses, 1);
-  EXPECT_EQ(inside.presses, 0);
-  EXPECT_EQ(outside.presses, 1);
+  EXPECT_EQ(copy.getComponent<CallCounter>()->calls, 1);
+  EXPECT_EQ(inside.calls, 0);
+  EXPECT_EQ(outside.calls, 1);
 }
 
 }  // namespace
