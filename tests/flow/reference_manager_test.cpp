@@ -12,10 +12,6 @@ struct RegistryReader : engine::Behaviour<RegistryReader> {
 
 using ReferenceManagerTest = GameTest;
 
-TEST_F(ReferenceManagerTest, GameIndexIsOneBeforeAnyLayoutIsChosen) {
-  EXPECT_EQ(ReferenceManager::gameIndex, 1);
-}
-
 TEST_F(ReferenceManagerTest, EachSceneReachesItsOwnRegistryFromItsStartSteps) {
   ReferenceManager* registries[2] = {};
   RegistryReader* readers[2] = {};

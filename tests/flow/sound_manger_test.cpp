@@ -1,5 +1,7 @@
 #include "flow/sound_manger.h"
 
+#include <utility>
+
 #include "flow/particle_manager.h"
 #include "support/game_test.h"
 
@@ -27,13 +29,22 @@ TEST_F(HoldersTest, PlayBulletSoundRestartsTheShotAndToleratesAMissingSource) {
   EXPECT_FLOAT_EQ(shot->position(), 0.0f);
 }
 
-// A copied holder points at the copy's own sources and effects, not the template's.
+// Every reference of a holder, with the name of the object it points at in the test tree.
+using SoundRef = engine::Ref<engine::SoundSource> SoundManger::*;
+const std::pair<SoundRef, const char*> kSounds[] = {
+    {&SoundManger::bullet_sound, "bullet"}, {&SoundManger::tnt_sound, "tnt"},     {&SoundManger::Win_sound, "win"},
+    {&SoundManger::Wood_sound, "wood"},     {&SoundManger::Stone_sound, "stone"}, {&SoundManger::Tik_sound, "tik"},
+    {&SoundManger::Dino_Running, "running"}, {&SoundManger::Lvl_up, "level up"}, {&SoundManger::Gate_Hit, "gate hit"},
+    {&SoundManger::Cash_Pick, "cash pick"}, {&SoundManger::Cash_Add, "cash add"}};
+
+// A copied holder points at the copy's own sources and effects, not the template's,
+// and at the same object as before when that lies outside the copied tree.
 TEST_F(HoldersTest, CopiesOfTheHoldersPointIntoTheirOwnTree) {
   engine::GameObject& prefab = world.createTemplate("holders");
   auto& sounds = prefab.addComponent<SoundManger>();
   auto& particles = prefab.addComponent<ParticleManager>();
-  sounds.bullet_sound = world.createTemplate("shot", &prefab).addComponent<engine::SoundSource>();
-  sounds.Cash_Add = world.createTemplate("cash add", &prefab).addComponent<engine::SoundSource>();
+  for (const auto& [member, name] : kSounds)
+    sounds.*member = world.createTemplate(name, &prefab).addComponent<engine::SoundSource>();
   particles.gift_Particle = world.createTemplate("gift", &prefab);
   engine::GameObject& outside = world.create("outside");
   particles.Cash_Particle = outside;
@@ -41,8 +52,10 @@ TEST_F(HoldersTest, CopiesOfTheHoldersPointIntoTheirOwnTree) {
   engine::GameObject& copy = world.instantiate(prefab);
   auto* copiedSounds = copy.getComponent<SoundManger>();
   auto* copiedParticles = copy.getComponent<ParticleManager>();
-  EXPECT_EQ(copiedSounds->bullet_sound.get(), copy.findChild("shot")->getComponent<engine::SoundSource>());
-  EXPECT_EQ(copiedSounds->Cash_Add.get(), copy.findChild("cash add")->getComponent<engine::SoundSource>());
+  for (const auto& [member, name] : kSounds) {
+    ASSERT_NE(copy.findChild(name), nullptr) << name;
+    EXPECT_EQ((copiedSounds->*member).get(), copy.findChild(name)->getComponent<engine::SoundSource>()) << name;
+  }
   EXPECT_EQ(copiedParticles->gift_Particle.get(), copy.findChild("gift"));
   EXPECT_EQ(copiedParticles->Cash_Particle.get(), &outside);
 }

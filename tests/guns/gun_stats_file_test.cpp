@@ -29,8 +29,21 @@ TEST(GunStatsFileTest, TheBundledTableHasFortyPositiveRisingRows) {
   const UpgradeGunShooting table =
       loadGunStats(TRACKFIRE_SOURCE_DIR "/data/tables/gun_stats.json", "gun_stats.json");
   ASSERT_EQ(table.Upgrade_GunShooting.size(), 40u);
-  EXPECT_EQ(table.row(39)->gun_Level, Gun_Level::Level_40);
-  EXPECT_GT(table.row(39)->Damage, table.row(0)->Damage);
+  for (int i = 0; i < 40; ++i) {
+    const UpgradeGunShootingStruct& row = *table.row(i);
+    EXPECT_EQ(row.gun_Level, static_cast<Gun_Level>(static_cast<int>(Gun_Level::Level_1) + i)) << "row " << i;
+    if (i == 0) {
+      EXPECT_GT(row.Firerate, 0.0f);
+      EXPECT_GT(row.Range, 0.0f);
+      EXPECT_GT(row.Damage, 0.0f);
+      continue;
+    }
+    const UpgradeGunShootingStruct& before = *table.row(i - 1);
+    EXPECT_GE(row.Firerate, before.Firerate) << "row " << i;
+    EXPECT_GE(row.Range, before.Range) << "row " << i;
+    EXPECT_GE(row.Damage, before.Damage) << "row " << i;
+  }
+  EXPECT_GT(table.row(39)->Damage, table.row(0)->Damage) << "the table rises, it does not stay flat";
   EXPECT_EQ(table.row(40), nullptr);
   EXPECT_EQ(table.row(-1), nullptr);
 }
