@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 
 #include "services/mediation_manager_fixture.h"
@@ -20,6 +21,16 @@ struct Message {
 };
 
 void PrintTo(const Message& m, std::ostream* out) { *out << m.unit << ": " << m.text; }
+
+// "Loaded", or "Loaded3" for the third app-open unit: names that stay the same from run to run.
+std::string caseName(const ::testing::TestParamInfo<Message>& info) {
+  constexpr const char* kEvents[] = {"Loaded", "LoadFailed", "LoadedNothing", "Paid",        "Impression",
+                                     "Clicked", "Opened",    "Closed",        "FailedToOpen"};
+  std::string name = kEvents[static_cast<int>(info.param.event)];
+  const std::string unit = info.param.unit;
+  if (!unit.empty() && std::isdigit(static_cast<unsigned char>(unit.back()))) name += unit.back();
+  return name;
+}
 
 class AdMessageTest : public MediationManagerFixture, public ::testing::WithParamInterface<Message> {
  protected:
@@ -80,7 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
         Message{"banner", Event::Impression, kInfo, "Banner view recorded an impression."},
         Message{"banner", Event::Clicked, kInfo, "Banner view was clicked."},
         Message{"banner", Event::Opened, kInfo, "Banner view full screen content opened."},
-        Message{"banner", Event::Closed, kInfo, "Banner view full screen content closed."}));
+        Message{"banner", Event::Closed, kInfo, "Banner view full screen content closed."}),
+    caseName);
 
 INSTANTIATE_TEST_SUITE_P(
     Interstitial, AdMessageTest,
@@ -96,7 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
         Message{kI, Event::Opened, kInfo, "Interstitial ad full screen content opened."},
         Message{kI, Event::Closed, kInfo, "Interstitial ad full screen content closed."},
         Message{kI, Event::FailedToOpen, kError,
-                "Interstitial ad failed to open full screen content with error : Code: 1, Message: Broken."}));
+                "Interstitial ad failed to open full screen content with error : Code: 1, Message: Broken."}),
+    caseName);
 
 INSTANTIATE_TEST_SUITE_P(
     Rewarded, AdMessageTest,
@@ -112,7 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
         Message{kR, Event::Opened, kInfo, "Rewarded ad full screen content opened."},
         Message{kR, Event::Closed, kInfo, "Rewarded ad full screen content closed."},
         Message{kR, Event::FailedToOpen, kError,
-                "Rewarded ad failed to open full screen content with error : Code: 1, Message: Broken."}));
+                "Rewarded ad failed to open full screen content with error : Code: 1, Message: Broken."}),
+    caseName);
 
 INSTANTIATE_TEST_SUITE_P(
     AppOpen, AdMessageTest,
@@ -129,6 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
         Message{kA2, Event::Opened, kInfo, "App open ad full screen content opened."},
         Message{kA3, Event::Closed, kInfo, "App open ad full screen content closed."},
         Message{kA1, Event::FailedToOpen, kError,
-                "App open ad failed to open full screen content with error : Code: 1, Message: Broken."}));
+                "App open ad failed to open full screen content with error : Code: 1, Message: Broken."}),
+    caseName);
 
 }  // namespace

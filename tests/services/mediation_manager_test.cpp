@@ -222,6 +222,7 @@ TEST_F(MediationManagerTest, TheCoverNeverStaysUpForAnAdThatCannotOpen) {
 }
 
 struct ExpiryCase {
+  std::string name;
   std::vector<std::pair<int, double>> loads;  // slot, hour of its load
   double foregroundHour;
   int shownSlot;  // 0: none
@@ -254,10 +255,11 @@ TEST_P(AppOpenExpiryTest, AppOpenAdsExpireFourHoursAfterTheLatestAppOpenLoad) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Hours, AppOpenExpiryTest,
-                         ::testing::Values(ExpiryCase{{{1, 0.0}}, 3.9, 1},
-                                           ExpiryCase{{{1, 0.0}}, 5.0, 0},
+                         ::testing::Values(ExpiryCase{"ShownBeforeFourHours", {{1, 0.0}}, 3.9, 1},
+                                           ExpiryCase{"ExpiredAfterFourHours", {{1, 0.0}}, 5.0, 0},
                                            // the later load of slot 2 renews the expiry shared by all slots
-                                           ExpiryCase{{{1, 0.0}, {2, 3.0}}, 5.0, 1}));
+                                           ExpiryCase{"RenewedByALaterLoad", {{1, 0.0}, {2, 3.0}}, 5.0, 1}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(MediationManagerTest, GoingToTheBackgroundOnlyLogs) {
   std::shared_ptr<FakeAd> ad = network.fill(units._AppOpenAdUnitId_1);

@@ -99,8 +99,17 @@ TEST_P(SilentLeave, AColliderThatGoesAwayGetsNoExit) {
   EXPECT_EQ(journal.size(), 2u) << "no exit for either side";
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, SilentLeave,
-                         ::testing::Values(Leave::SwitchOff, Leave::Deactivate, Leave::Destroy));
+std::string leaveName(const ::testing::TestParamInfo<Leave>& info) {
+  switch (info.param) {
+    case Leave::SwitchOff: return "SwitchOff";
+    case Leave::Deactivate: return "Deactivate";
+    case Leave::Destroy: return "Destroy";
+  }
+  return "";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, SilentLeave, ::testing::Values(Leave::SwitchOff, Leave::Deactivate, Leave::Destroy),
+                         leaveName);
 
 TEST_F(PhysicsTest, AColliderSwitchedBackOnEntersAgain) {
   wall("gate", 0.0f, 1.0f);
