@@ -21,13 +21,18 @@ std::string quoted(const std::string& arg) {
 ProgramRun runTrackfire(const std::vector<std::string>& args) { return runTrackfireUnder({}, args); }
 
 ProgramRun runTrackfireUnder(const std::vector<std::string>& launcher, const std::vector<std::string>& args) {
+  std::vector<std::string> command = launcher;
+  command.push_back(TRACKFIRE_BINARY);
+  command.insert(command.end(), args.begin(), args.end());
+  return runCommand(command);
+}
+
+ProgramRun runCommand(const std::vector<std::string>& command) {
   TempDir capture;
-  std::string command;
-  for (const std::string& part : launcher) command += quoted(part) + " ";
-  command += quoted(TRACKFIRE_BINARY);
-  for (const std::string& arg : args) command += " " + quoted(arg);
-  command += " </dev/null >" + quoted((capture / "out").string()) + " 2>" + quoted((capture / "err").string());
-  const int status = std::system(command.c_str());
+  std::string line;
+  for (const std::string& part : command) line += quoted(part) + " ";
+  line += "</dev/null >" + quoted((capture / "out").string()) + " 2>" + quoted((capture / "err").string());
+  const int status = std::system(line.c_str());
   ProgramRun run;
   run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   run.out = readBytes(capture / "out");

@@ -1,5 +1,5 @@
 #pragma once
-// Runs the built trackfire program with arguments and collects what it said.
+// Runs the built trackfire program (or another command) and collects what it said.
 
 #include <string>
 #include <vector>
@@ -13,4 +13,5 @@ struct ProgramRun {
 ProgramRun runTrackfire(const std::vector<std::string>& args);
 // The same, started through a launcher command (xvfb-run -a, env -u DISPLAY).
 ProgramRun runTrackfireUnder(const std::vector<std::string>& launcher, const std::vector<std::string>& args);
+ProgramRun runCommand(const std::vector<std::string>& command);  // the program and its arguments
 std::vector<std::string> linesOf(const std::string& text);  // without the line breaks
