@@ -11,7 +11,7 @@
 #include "platform/analytics/analytics_journal.h"
 #include "platform/analytics/journal_app_analytics.h"
 #include "platform/analytics/journal_game_analytics.h"
-#include "scenes/content_dir.h"
+#include "support/temp_dir.h"
 
 namespace engine {
 namespace {
@@ -25,7 +25,7 @@ std::vector<std::string> readLines(const std::filesystem::path& file) {
 
 class AnalyticsJournalTest : public ::testing::Test {
  protected:
-  ContentDir dir;
+  TempDir dir;
   Log log;
   std::filesystem::path file = dir.path() / "data" / "analytics.jsonl";
   AnalyticsJournal journal{file, log};
