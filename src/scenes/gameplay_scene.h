@@ -1,6 +1,8 @@
 #pragma once
-// Scene 2: one gameplay level. The registry and its holders, the rig, the level
-// manager with a template of every layout, and the in-game screens.
+// Scene 2: one gameplay level. The registry and its holders, the rig carrying
+// the gun holder (the chosen gun's model, whose damage/fire-rate level becomes
+// the stored gun level), the level manager with a template of every layout, and
+// the in-game screens.
 
 #include "platform/core/world.h"
 #include "scenes/game_content.h"
