@@ -26,6 +26,13 @@ void refreshUpgradeCell(CellData& cell) {
   if (auto* label = cell.gameObject().getComponent<UpdateDFRGrid>()) label->SetDFR_TextAndImage();
 }
 
+bool isUpgradeCell(const CellData& cell) { return cell.MyIndex > CellData::kLastGridIndex; }
+
+// An upgrade cell holds only the chosen gun's levels: a level past them would be
+// stored as a gun level the gun cannot take, and its cap would then refuse every
+// later write to it, the reset included.
+bool takes(const CellData& cell, int level) { return level >= cell.minValue && level <= cell.maxValue; }
+
 }  // namespace
 
 void GridManager::onCreate() { Instance = this; }
@@ -73,6 +80,7 @@ void GridManager::drop(CellData& target) {
   const int cur = target.MyValue;
   if (prev == cur && cur >= 1) {
     if (static_cast<std::size_t>(cur) >= sprites.size()) return putBack();  // no picture for cur + 1
+    if (isUpgradeCell(target) && !takes(target, cur + 1)) return putBack();
     play(MArge_Sound);
     return SetCellInfo(cur + 1);
   }
@@ -80,8 +88,14 @@ void GridManager::drop(CellData& target) {
     if (prev >= 1 && cur == 0) return SetCellInfo(prev);
     return putBack();
   }
-  if (cur == 0 && prev >= 1 && prev >= target.minValue) return SetCellInfo(prev);
+  if (cur == 0 && prev >= 1 && takes(target, prev)) return SetCellInfo(prev);
   putBack();
+}
+
+void GridManager::gunChanged() {
+  std::vector<UpdateDFRGrid*> labels;
+  gameObject().getComponentsInChildren(labels, true);
+  for (UpdateDFRGrid* label : labels) label->SetDFR_TextAndImage();
 }
 
 void GridManager::putBack() {
@@ -134,6 +148,7 @@ void GridManager::SetCurrentGunDetails(CellData& cellData, int current_cell_valu
       setBar(menu->fill_bar_Damage, cellData.MyValue);
       setBar(menu->fill_bar_FireRate, cellData.MyValue);
     }
+    PlayerPrefManager::Save();  // the gun level and the tutorial, for guns without a level of their own too
   }
   if (fromUpgrade) leftUpgradeCell(*previousCell, gun);
 }

@@ -13,6 +13,8 @@
 //  - Every store write of a drop happens in the frame of the drop.
 //  - Two boxes of the highest level that has a picture do not merge: the box
 //    springs back, so every level on the grid can be shown.
+//  - An upgrade cell takes, by a drop or a merge, only levels from its minValue
+//    to its maxValue (the chosen gun's range); anything else springs back.
 //  - A stored gun number without a gun object skips the gun's own upgrade and
 //    logs an error; the cell, the gun level, the bars and the tutorial still follow.
 
@@ -52,6 +54,7 @@ class GridManager : public engine::Behaviour<GridManager> {
   void SetCellInfo(int current_Cell_Value);                          // completes a drop of this level
   void SetCurrentGunDetails(CellData& cellData, int current_cell_value);  // upgrade-cell effects
   void DestroyTutorialPanel();                                       // tutorial done, its panel gone
+  void gunChanged();  // the upgrade cells' ranges, labels and backgrounds for the newly chosen gun
   const std::string* pictureOf(int level) const {                   // the level's picture, or null
     const bool known = level >= 1 && static_cast<std::size_t>(level) <= sprites.size();
     return known ? &sprites[static_cast<std::size_t>(level) - 1] : nullptr;

@@ -102,13 +102,26 @@ void MainManuUi::AddBox() {
     }
     adOffered = true;
     if (MediationManager* ads = MediationManager::instance.get()) {
-      engine::Ref<CellData> bound = cell;
       engine::Ref<MainManuUi> self = this;
-      ads->ShowRewardedAd([bound, self] {
-        if (bound && self) self->placeShopBox(*bound);
+      ads->ShowRewardedAd([self] {
+        if (self) self->placeRewardedBox();
       });
     }
   }
+}
+
+void MainManuUi::placeRewardedBox() {
+  // The player may have filled the offered cell while the ad played: the box
+  // goes to the first cell empty now, and with none the reward is not taken.
+  if (CellData* cell = firstEmptyCell()) placeShopBox(*cell);
+}
+
+CellData* MainManuUi::firstEmptyCell() const {
+  GridManager* grid = GridManager::Instance.get();
+  if (!grid) return nullptr;
+  for (const engine::Ref<CellData>& cell : grid->Cells)
+    if (cell && cell->MyValue == 0) return cell.get();
+  return nullptr;
 }
 
 void MainManuUi::SetCashValue() {
@@ -180,6 +193,7 @@ void MainManuUi::placeShopBox(CellData& cell) {
   if (row < 0) return;
   cell.MyValue = row + 1;
   cell.showPicture(SO_GB_Data.pictureOf(row), cell.MyValue);
+  cell.SetMyValue(cell.MyValue);  // paid for: stored now, not when the menu is left
 }
 
 void MainManuUi::showGiftCount() {

@@ -6,8 +6,9 @@
 //
 // Rules
 //  - A box placed by the shop, a gift or an ad goes into the first empty cell of
-//    the grid, in memory; the cell saves it when it is disabled. Cash and gift
-//    changes are saved at once.
+//    the grid and is saved at once, as are the cash and gift it cost. A box paid
+//    by an ad goes to the first cell empty when the reward comes; with none, the
+//    reward is not taken.
 //  - The box on sale has level CurrentGift + 1 and the picture of row
 //    CurrentGift mod 12. The shop never moves past the table's last row; a
 //    stored CurrentGift outside the table uses the nearest row and logs an error.
@@ -72,6 +73,8 @@ class MainManuUi : public engine::Behaviour<MainManuUi> {
   void startUp();
   int shopRow();                // the table row of the stored CurrentGift, or -1 without rows
   void placeShopBox(CellData& cell);
+  void placeRewardedBox();
+  CellData* firstEmptyCell() const;
   void showGiftCount();
   engine::Text* giftCountLabel() const;
 };

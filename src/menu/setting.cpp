@@ -17,6 +17,7 @@ void Setting::OnOffVibration() {
   const bool wasOn = PlayerPrefManager::GetVibration() == 1;
   showVibration(!wasOn);
   PlayerPrefManager::SetVibration(wasOn ? 0 : 1);
+  PlayerPrefManager::Save();
 }
 
 void Setting::OnOffSound() {
@@ -29,6 +30,7 @@ void Setting::OnOffSound() {
     engine::AudioListener::setPaused(false);
     PlayerPrefManager::SetSound(1);
   }
+  PlayerPrefManager::Save();
 }
 
 void Setting::MRP(const std::string& url) {

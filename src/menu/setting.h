@@ -5,7 +5,7 @@
 // Rules
 //  - A switch is on exactly while its stored value (Sound, Vibration) is 1, the
 //    same test the haptic pulse uses; a press turns an on switch off and any
-//    other value on.
+//    other value on. The new state is saved at once.
 //  - Sound off pauses all audio output at once, across scene loads; on resumes it.
 //    The stored state is applied to the audio pause when the settings come to
 //    life, so a game switched silent stays silent after a restart.

@@ -3,6 +3,8 @@
 #include <cstddef>
 
 #include "flow/player_pref_manager.h"
+#include "guns/set_current_gun.h"
+#include "menu/grid_manager.h"
 #include "platform/core/world.h"
 
 int UpgradeGun::GetGunDF() {
@@ -33,7 +35,12 @@ void UpgradeGun::Upgrade(int Total_Obj_Upgrade) {
       part->setActive(static_cast<long long>(i) < Total_Obj_Upgrade);
 }
 
-void UpgradeGun::SetCurrentGun(int Number) { PlayerPrefManager::SetCurrentGun(Number); }
+void UpgradeGun::SetCurrentGun(int Number) {
+  PlayerPrefManager::SetCurrentGun(Number);
+  // The choice shows at once: the holder's model and gun level, the upgrade cells' ranges.
+  if (auto* holder = gameObject().getComponentInParent<::SetCurrentGun>()) holder->_SetCurrentGun();
+  if (GridManager* grid = GridManager::Instance.get()) grid->gunChanged();
+}
 
 void UpgradeGun::onEnable() {
   GetGunDF();

@@ -28,7 +28,8 @@ class UpgradeGun : public engine::Behaviour<UpgradeGun> {
   void SetGunDF(int myValue);            // stores and saves it, unless the stored level is above the cap
   void SetGunR(int myValue);             // the same for the range level
   void Upgrade(int Total_Obj_Upgrade);   // part i is shown exactly when i < Total_Obj_Upgrade
-  void SetCurrentGun(int Number);        // selects gun Number (1-based) as CurrentGun; a gun button's action
+  void SetCurrentGun(int Number);        // selects gun Number (1-based) as CurrentGun and shows it at once;
+                                         // a gun button's action
 
   void onEnable() override;
   void onDisable() override;

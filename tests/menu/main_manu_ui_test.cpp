@@ -46,8 +46,8 @@ TEST_F(MainManuUiTest, AFreshStoreSellsTheFirstBoxForOneHundredThenOffersTheNext
   EXPECT_EQ(text(menu().GiftAndTruns_txt), "1/5");
   EXPECT_EQ(cell(0).MyValue, 1);
   EXPECT_EQ(boxPicture(0), "Shop 0") << "the shop's picture until the box is moved";
-  EXPECT_FALSE(store.hasKey(PlayerPrefManager::MyValueKey(0))) << "the cell saves when it is disabled";
-  EXPECT_EQ(store.pendingChanges().size(), 1u) << "only the purchase count waits for a save";
+  EXPECT_EQ(store.getInt(PlayerPrefManager::MyValueKey(0), 0), 1) << "the box paid for is stored at once";
+  EXPECT_TRUE(store.pendingChanges().empty()) << "and saved with the purchase";
 }
 
 TEST_F(MainManuUiTest, ThePurchaseThatReachesARowsTargetAlreadyYieldsTheNextLevel) {

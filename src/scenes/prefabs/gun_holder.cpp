@@ -102,7 +102,9 @@ UpgradeGun& buildGun(engine::World& world, engine::GameObject& holder, int numbe
   engine::GameObject& gunObject = world.create("Gun " + std::to_string(number), &holder);
   UpgradeGun& gun = gunObject.addComponent<UpgradeGun>();
   gun.GunIndex = number;
-  gun.maxValue = kUpgradeParts;
+  // The cap is the highest box level the gun's cells take: the range cell stores
+  // the box level itself, up to 15 from gun 2 on.
+  gun.maxValue = number == 1 ? kUpgradeParts : kTopBoxLevel;
   const GunDesign& design = kGuns[number - 1];
   engine::GameObject& model = world.create(design.model, &gunObject);
   for (const PartDesign& part : design.parts)

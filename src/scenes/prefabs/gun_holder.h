@@ -3,7 +3,7 @@
 // model of the selected gun shown (SetCurrentGun) and the models dressed in
 // their material sets (MaterialChanger).
 //   GunHolder                    SetCurrentGun, MaterialChanger
-//     Gun 1 … Gun 4              UpgradeGun (GunIndex = gun number, maxValue 8)
+//     Gun 1 … Gun 4              UpgradeGun (GunIndex = gun number, maxValue 8 for gun 1, else 15)
 //       <model>                  "Disert Egal 50 CAL", "Glock G22", "S & W 357", "S & W 500"
 //         MainBody, RELODER / Chamber, MAG, PART … PART5   the named parts
 //         Upgrade 1 … Upgrade 8  the upgrade parts, UpgradeGun::GameObjects in order
@@ -22,5 +22,6 @@ struct GunHolder {
 
 inline constexpr int kGunCount = 4;
 inline constexpr int kUpgradeParts = 8;
+inline constexpr int kTopBoxLevel = 15;  // the highest level an upgrade cell takes (gun 2's 8 to 15)
 
 GunHolder buildGunHolder(engine::World& world, engine::GameObject* parent);

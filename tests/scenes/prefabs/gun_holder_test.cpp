@@ -35,7 +35,7 @@ TEST_F(GunHolderTest, GunsInGunOrderEachWithItsNamedModelPartsAndUpgradeParts) {
     UpgradeGun* gun = gunObject.getComponent<UpgradeGun>();
     ASSERT_EQ(gun, holder->guns[k]);
     EXPECT_EQ(gun->GunIndex, k + 1);
-    EXPECT_EQ(gun->maxValue, 8);
+    EXPECT_EQ(gun->maxValue, k == 0 ? kUpgradeParts : kTopBoxLevel) << "the highest level the gun's cells take";
     engine::GameObject& model = *gunObject.child(0);
     EXPECT_EQ(model.name(), cases[k].model);
     for (const char* part : cases[k].parts) {
