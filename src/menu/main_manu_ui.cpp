@@ -126,9 +126,7 @@ CellData* MainManuUi::firstEmptyCell() const {
 
 void MainManuUi::SetCashValue() {
   PlayerPrefManager::SetCash(static_cast<int>(PlayerPrefManager::GetCash() - price()));
-  PlayerPrefManager::Save();
   setText(Cash_txt, std::to_string(PlayerPrefManager::GetCash()));
-  PlayerPrefManager::Save();
 }
 
 void MainManuUi::HandleGifPrefs() {
@@ -159,7 +157,6 @@ void MainManuUi::AddBoxByGift() {
 
 void MainManuUi::SetGiftValue() {
   PlayerPrefManager::SetGift(PlayerPrefManager::GetGift() - 1);
-  PlayerPrefManager::Save();
   showGiftCount();
 }
 
@@ -193,7 +190,7 @@ void MainManuUi::placeShopBox(CellData& cell) {
   if (row < 0) return;
   cell.MyValue = row + 1;
   cell.showPicture(SO_GB_Data.pictureOf(row), cell.MyValue);
-  cell.SetMyValue(cell.MyValue);  // paid for: stored now, not when the menu is left
+  cell.SetMyValue(cell.MyValue);  // one save with what it cost: a kill leaves both or neither
 }
 
 void MainManuUi::showGiftCount() {

@@ -6,7 +6,8 @@
 //
 // Rules
 //  - A box placed by the shop, a gift or an ad goes into the first empty cell of
-//    the grid and is saved at once, as are the cash and gift it cost. A box paid
+//    the grid and is saved at once, in one save with the cash or gift it cost and
+//    the purchase count, so a kill at any moment keeps both or neither. A box paid
 //    by an ad goes to the first cell empty when the reward comes; with none, the
 //    reward is not taken.
 //  - The box on sale has level CurrentGift + 1 and the picture of row
@@ -56,10 +57,10 @@ class MainManuUi : public engine::Behaviour<MainManuUi> {
   void SetBoxValue();           // the buy button: price and picture, or "Free" with the ad icon
   void SetGunDetails();         // the bars from the stored upgrade-cell levels
   void AddBox();                // buys a box into the first empty cell, or offers it for an ad
-  void SetCashValue();          // takes the price from Cash, saves, shows the new amount
+  void SetCashValue();          // takes the price from Cash and shows it; saved with the box
   void HandleGifPrefs();        // counts the purchase and moves the shop on at the row's target
   void AddBoxByGift();          // turns one held gift into a box
-  void SetGiftValue();          // takes one gift, saves, shows the new count
+  void SetGiftValue();          // takes one gift and shows the count; saved with the box
   void Play();                  // loads the gameplay level
   void OpenGunPanel();          // restarts the gun panel's animation from its beginning
   void CloseGunPanel();         // moves the gun panel down out of sight in 0.3 s

@@ -40,7 +40,10 @@ const char* textOf(sqlite3_stmt* row, int column) {
 
 // A rollback journal with a full fsync at every commit: a save is all or nothing
 // and, once save() returns, on the disk.
+constexpr int kBusyMilliseconds = 2000;  // another program reading the file holds a save back this long at most
+
 bool configure(sqlite3* db) {
+  sqlite3_busy_timeout(db, kBusyMilliseconds);
   return exec(db, "PRAGMA journal_mode=DELETE") && exec(db, "PRAGMA synchronous=FULL");
 }
 

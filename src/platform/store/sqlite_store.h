@@ -5,7 +5,8 @@
 // Rules
 //  - Opening loads every row into memory; reads and writes then touch memory only.
 //  - save() writes the pending changes in one transaction with a rollback journal
-//    and full fsync, so a kill at any moment leaves the last completed save.
+//    and full fsync, so a kill at any moment leaves the last completed save. A save
+//    waits up to 2 s for another program reading the file instead of failing.
 //  - A file that is not a readable progress database (random bytes, no prefs table,
 //    a value that is not an integer) is renamed to "<file>.corrupt-<time>" with its
 //    bytes unchanged, one error line is logged, and the store starts empty.
