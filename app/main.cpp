@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "flow/autoplay_player.h"
+#include "menu/autoplay_menu_player.h"
 #include "platform/app/data_dir.h"
 #include "platform/app/engine.h"
 #include "platform/app/headless_driver.h"
@@ -54,11 +55,13 @@ int run(const engine::Options& options, const GameContent& content) {
     return 1;
   }
   AutoplayPlayer* player = nullptr;
-  if (options.levels > 0)
+  if (options.levels > 0) {
     player = &addAutoplayPlayer(engine.world, options.levels, [](const std::string& line) {
       std::fputs((line + "\n").c_str(), stdout);
       std::fflush(stdout);
     });
+    playMenuWith(*player);
+  }
   engine::HeadlessRun headless;
   headless.firstScene = options.scene;
   if (options.levels == 0) headless.stopAtScene = kMainMenuScene;

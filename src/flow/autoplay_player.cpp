@@ -65,6 +65,7 @@ void AutoplayPlayer::update() {
 }
 
 void AutoplayPlayer::onMenu() {
+  liftFinger();  // the bonus level's exit gate brings the game here with the finger still down
   run_ = Run{};
   if (bonusStartedAt_ >= 0.0) ++bonusLevels_;  // its exit gate brought the game back here
   bonusStartedAt_ = -1.0;
@@ -72,7 +73,11 @@ void AutoplayPlayer::onMenu() {
     quit();
     return;
   }
-  press(world(), "PlayButton");
+  engine::Engine* engine = program();
+  if (playMenu && engine)
+    playMenu(world(), engine->input);
+  else
+    press(world(), "PlayButton");
 }
 
 void AutoplayPlayer::onLevel() {
@@ -103,6 +108,7 @@ void AutoplayPlayer::startLevel() {
   run_.startFrame = world().clock().frameCount;
   run_.report.level = PlayerPrefManager::GetLevel();
   run_.report.layout = ReferenceManager::gameIndex;
+  run_.report.gunLevel = PlayerPrefManager::GetPowerUpLevel();
   run_.gates = gatesOf(world());
   press(world(), "StartButton");
 }
@@ -112,6 +118,7 @@ void AutoplayPlayer::runLevel() {
     run_.complete = true;
     run_.completeAt = now();
     run_.completeFrame = world().clock().frameCount;
+    run_.report.guns = gunsCarried ? gunsCarried() : 0;
     liftFinger();
     return;
   }

@@ -2,7 +2,8 @@
 // The autoplay player of the headless run: plays the game through its real
 // controls, as a person would, for a number of levels.
 //
-//   main menu      presses PLAY, or asks the program to quit once `levels` levels are done
+//   main menu      plays the menu through playMenu (presses PLAY without it), or asks the
+//                  program to quit once `levels` levels are done
 //   level          presses the start control, drags one finger towards the nearest green
 //                  gate ahead (the centre when there is none), continues past the new-gun
 //                  panel and, on the level-complete panel, claims the reward
@@ -30,6 +31,7 @@
 
 namespace engine {
 class Engine;
+class ScriptedInput;
 class World;
 }  // namespace engine
 
@@ -42,6 +44,10 @@ class AutoplayPlayer : public engine::Behaviour<AutoplayPlayer> {
 
   int levels = 0;                                  // levels to play before quitting
   std::function<void(const std::string&)> printLine;  // receives each level's JSON line
+  // Set by the program from the layers above: one frame of playing the main menu,
+  // and the guns the rig carries (reported as 0 without it).
+  std::function<void(engine::World&, engine::ScriptedInput&)> playMenu;
+  std::function<int()> gunsCarried;
 
   static double secondsAtMost(int levels);         // game time a run may take before the player gives up
 

@@ -14,5 +14,7 @@ std::string toJsonLine(const LevelReport& report) {
   line["cash"] = report.cash;
   line["diamonds"] = report.diamonds;
   line["gifts"] = report.gifts;
+  line["gunLevel"] = report.gunLevel;
+  line["guns"] = report.guns;
   return line.dump();
 }

@@ -16,6 +16,8 @@ struct LevelReport {
   int cash = 0;                // stored balances after the reward
   int diamonds = 0;
   int gifts = 0;
+  int gunLevel = 0;            // the stored gun level the level started with
+  int guns = 0;                // guns the rig carried at the finish
 };
 
 std::string toJsonLine(const LevelReport& report);  // one JSON object, fields in the order above, no line break

@@ -143,6 +143,12 @@ void Shooting_Mechanic::Set_UseFire(bool on) {
   if (Bullet_Pooler* pool = Bullet_Pooler::instance.get()) pool->UseFire();
 }
 
+int Shooting_Mechanic::shownGunSet() const {
+  for (std::size_t k = 0; k < Guns.size(); ++k)
+    if (Guns[k] && Guns[k]->activeSelf()) return static_cast<int>(k) + 1;
+  return 0;
+}
+
 void Shooting_Mechanic::ActiveGuns() {
   const GunTable* table = GunTable::Instance.get();
   if (!table || Guns.empty()) return;

@@ -51,6 +51,7 @@ class Shooting_Mechanic : public engine::Behaviour<Shooting_Mechanic> {
   void Set_UsePenetration(bool on);   // piercing bullets, trails on
   void Set_UseFire(bool on);          // piercing bullets, fire effect on
   void ActiveGuns();                  // shows the gun set for the gun table's Count
+  int shownGunSet() const;            // the number of guns in the set shown, 0 with none
   void UpdateShootPoints();           // rebuilds shootPoints from the active Shoot_Points
 
   void onCreate() override;

@@ -41,7 +41,8 @@ TEST(AutoplayProgram, PlaysThreeLevelsAndReportsEach) {
       EXPECT_GE(line["multiplier"].get<int>(), 2);
       EXPECT_GT(line["seconds"].get<double>(), 1.0);
       EXPECT_GT(line["frames"].get<int>(), 60);
-      for (const char* field : {"cash", "diamonds", "gifts"}) EXPECT_TRUE(line[field].is_number_integer()) << field;
+      for (const char* field : {"cash", "diamonds", "gifts", "gunLevel", "guns"})
+        EXPECT_TRUE(line[field].is_number_integer()) << field;
     }
     const auto rows = storedRows(data / "progress.db");
     EXPECT_EQ(rows.at("Level"), 4);
@@ -76,6 +77,26 @@ TEST(AutoplayProgram, WithNoAdAndNoDiamondsNoThanksLeadsOnThroughEveryLevel) {
     EXPECT_EQ(line["multiplier"], 1);
   }
   EXPECT_EQ(lines[0]["claim"], "base") << "2 diamonds are not 10";
+}
+
+// Twenty levels from a fresh folder: the player spends in the menu between
+// levels, so the shop moves on, the gun cell holds a merged box and every
+// level starts from the gun level the menu built.
+TEST(AutoplayProgram, TwentyLevelsBuildTheGunInTheMenuBetweenLevels) {
+  TempDir data;
+  const ProgramRun run =
+      runTrackfire({"--headless", "--levels", "20", "--seed", "4", "--data-dir", data.path().string()});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const std::vector<nlohmann::json> lines = levelLines(run.out);
+  ASSERT_EQ(lines.size(), 20u);
+  for (const nlohmann::json& line : lines) {
+    EXPECT_GE(line["guns"].get<int>(), 1) << line;
+    EXPECT_GE(line["gunLevel"].get<int>(), 1) << line;
+  }
+  EXPECT_GT(lines.back()["gunLevel"].get<int>(), lines.front()["gunLevel"].get<int>());
+  const auto rows = storedRows(data / "progress.db");
+  EXPECT_GE(rows.at("CurrentGiftTurns"), 1);
+  EXPECT_GE(rows.at("My Value 11"), 2);
 }
 
 }  // namespace

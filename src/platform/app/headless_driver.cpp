@@ -1,8 +1,12 @@
 #include "platform/app/headless_driver.h"
 
+#include "platform/ui/ui_clicks.h"
+
 namespace engine {
 
-RunEnd runHeadless(Engine& engine, const HeadlessRun& run) {
+namespace {
+
+RunEnd runFrames(Engine& engine, const HeadlessRun& run) {
   World& world = engine.world;
   world.loadSceneNow(run.firstScene);
   for (std::int64_t frame = 0; frame < run.frameLimit; ++frame) {
@@ -13,6 +17,17 @@ RunEnd runHeadless(Engine& engine, const HeadlessRun& run) {
       return RunEnd::SceneReached;
   }
   return RunEnd::FrameLimit;
+}
+
+}  // namespace
+
+RunEnd runHeadless(Engine& engine, const HeadlessRun& run) {
+  World& world = engine.world;
+  UiClicks clicks(world, engine.input);  // pointer clicks press controls, as in a window
+  world.addSystem(clicks);
+  const RunEnd end = runFrames(engine, run);
+  world.removeSystem(clicks);
+  return end;
 }
 
 }  // namespace engine

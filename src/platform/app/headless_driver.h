@@ -1,6 +1,7 @@
 #pragma once
 // The headless frame loop: the same frames a window would run, at a fixed
-// frame time, with no drawing. Tests, balancing runs and CI use it.
+// frame time, with no drawing. Tests, balancing runs and CI use it. Pointer
+// clicks press controls as they do in a window.
 //
 // The run loads the first scene, then steps frames until one of these, in order:
 //  - the game called Engine::requestQuit() (the autoplay player, after its levels);
