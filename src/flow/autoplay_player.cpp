@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "flow/autoplay_steering.h"
+#include "flow/pickup_steering.h"
 #include "flow/player_pref_manager.h"
 #include "flow/reference_manager.h"
 #include "flow/scene_index.h"
@@ -199,7 +200,7 @@ void AutoplayPlayer::onBonus() {
     quit();
     return;
   }
-  steerTowards(0.0f);
+  if (const engine::GameObject* rig = w.findWithTag("Player")) steerTowards(pickupTarget(w, rig->position()));
 }
 
 void AutoplayPlayer::steerTowards(float targetX) {

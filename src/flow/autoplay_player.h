@@ -10,7 +10,7 @@
 //   reward         by rewarded ad first; when no ad pays, by 10 diamonds with the needle
 //                  in the 8X zone; short of diamonds, NO THANKS once it shows (the base
 //                  reward, claim "base"); "stuck" when nothing paid within kClaimSeconds
-//   bonus offer    plays the bonus level (start control, centre) to its exit gate
+//   bonus offer    plays the bonus level (start control, then towards the nearest pickup) to its exit gate
 //
 // Rules
 //  - It waits while a full-screen ad is on screen: nobody can press through one.

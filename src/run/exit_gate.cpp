@@ -4,7 +4,14 @@
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"
+#include "run/bonus_tally.h"
 
 void ExitGate::onTriggerEnter(engine::Collider& other) {
-  if (other.gameObject().compareTag("Player")) world().loadScene(kMainMenuScene);
+  if (!other.gameObject().compareTag("Player")) return;
+  if (BonusTally* purse = tally.get())
+    purse->finish();
+  else
+    world().loadScene(kMainMenuScene);
 }
+
+void ExitGate::visitRefs(engine::RefVisitor& visit) { visit(tally); }

@@ -6,6 +6,8 @@
 GameContent loadGameContent(const std::filesystem::path& contentDir) {
   GameContent content;
   content.levels = loadLevelLayouts(contentDir);
+  const std::filesystem::path bonus = contentDir / "levels" / "bonus.json";
+  content.bonusLevel = readLevelLayout(engine::ContentNode::load(bonus, bonus.string()));
   const std::filesystem::path tuning = contentDir / "tuning.json";
   content.tuning = loadTuning(tuning, tuning.string());
   const std::filesystem::path gunStats = contentDir / "tables" / "gun_stats.json";

@@ -12,6 +12,7 @@
 
 struct GameContent {
   std::vector<LevelLayout> levels;  // the gameplay layouts, in play order
+  LevelLayout bonusLevel;           // levels/bonus.json: the bonus level's pickups and gates
   Tuning tuning;                    // tuning.json: the ad unit identifiers
   UpgradeGunShooting gunStats;      // tables/gun_stats.json: the gun stat table
   SO_GB_Data giftBoxes;             // tables/gift_boxes.json: the box shop's rows

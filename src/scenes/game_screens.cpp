@@ -8,14 +8,6 @@
 
 namespace {
 
-// A currency bar at the top of the screen: icon and amount.
-engine::Text& currencyBar(engine::World& world, engine::GameObject& panel, const char* name,
-                          const char* amount, float x, engine::Color iconColor, const char* icon) {
-  engine::Image& bar = makeImage(world, panel, name, {{x, 1.0f}, {0, -90}, {320, 100}}, palette::kBar);
-  makeImage(world, bar.gameObject(), "Icon", {{0.0f, 0.5f}, {50, 0}, {80, 80}}, iconColor, icon);
-  return makeLabel(world, bar.gameObject(), amount, {{0.5f, 0.5f}, {30, 0}, {220, 90}}, "0", 60.0f);
-}
-
 engine::GameObject& titledPanel(engine::World& world, engine::GameObject& canvas, const char* name,
                                 const char* title) {
   engine::GameObject& panel = makePanel(world, canvas, name, palette::kShade);
@@ -67,6 +59,13 @@ void buildNewGunPanel(engine::World& world, engine::GameObject& canvas, UiManage
 }
 
 }  // namespace
+
+engine::Text& currencyBar(engine::World& world, engine::GameObject& panel, const char* name,
+                          const char* amount, float x, engine::Color iconColor, const char* icon) {
+  engine::Image& bar = makeImage(world, panel, name, {{x, 1.0f}, {0, -90}, {320, 100}}, palette::kBar);
+  makeImage(world, bar.gameObject(), "Icon", {{0.0f, 0.5f}, {50, 0}, {80, 80}}, iconColor, icon);
+  return makeLabel(world, bar.gameObject(), amount, {{0.5f, 0.5f}, {30, 0}, {220, 90}}, "0", 60.0f);
+}
 
 UiManager& buildGameScreens(engine::World& world) {
   engine::GameObject& canvas = makeCanvas(world, "GameCanvas");

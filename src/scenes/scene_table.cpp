@@ -9,5 +9,5 @@ void registerScenes(engine::World& world, const GameContent& content) {
   world.registerScene(kSplashScene, [&content](engine::World& w) { buildSplashScene(w, content); });
   world.registerScene(kMainMenuScene, [&content](engine::World& w) { buildMainMenuScene(w, content.giftBoxes); });
   world.registerScene(kGameplayScene, [&content](engine::World& w) { buildGameplayScene(w, content); });
-  world.registerScene(kBonusScene, buildBonusScene);
+  world.registerScene(kBonusScene, [&content](engine::World& w) { buildBonusScene(w, content.bonusLevel); });
 }

@@ -10,5 +10,5 @@ void AddCash::onTriggerEnter(engine::Collider& other) {
   if (collected_ || !IsPlayer(other.gameObject())) return;
   collected_ = true;
   CollectPickup(gameObject(), {&ParticleManager::Cash_Particle, &PlayerPrefManager::GetCash,
-                               &PlayerPrefManager::SetCash, 50, Balance::Cash});
+                               &PlayerPrefManager::SetCash, 50, Balance::Cash, -1.0f});
 }

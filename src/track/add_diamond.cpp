@@ -10,5 +10,5 @@ void AddDiamond::onTriggerEnter(engine::Collider& other) {
   if (collected_ || !IsPlayer(other.gameObject())) return;
   collected_ = true;
   CollectPickup(gameObject(), {&ParticleManager::gift_Particle, &PlayerPrefManager::GetDiamond,
-                               &PlayerPrefManager::SetDiamond, 1, Balance::Diamonds});
+                               &PlayerPrefManager::SetDiamond, 1, Balance::Diamonds, 1.0f});
 }

@@ -1,7 +1,8 @@
 #pragma once
 // What both pickups do when the rig touches them: an effect where they lie, the
 // pickup sound, the value into the store (saved), the in-game counter refreshed
-// from the store, and a 0.2 s shrink before the pickup is switched off.
+// from the store, and a 0.2 s shrink, flying up towards its counter's side of
+// the screen, before the pickup is switched off.
 
 #include "flow/level_screens.h"
 #include "track/track_cues.h"
@@ -16,6 +17,7 @@ struct PickupValue {
   void (*write)(int);                           // and its setter
   int amount;                                   // added to it
   Balance balance;                              // the in-game counter that shows it
+  float counterSide;                            // -1: the counter is on the left of the screen, 1: the right
 };
 
 void CollectPickup(engine::GameObject& pickup, const PickupValue& value);  // the whole collection, once

@@ -60,6 +60,8 @@ TEST_F(PickupsTest, TheValueCountsAtTouchBeforeTheShrinkEndsAndOnlyOnce) {
   frame();
   EXPECT_EQ(PlayerPrefManager::GetCash(), 50);
   EXPECT_TRUE(cash.activeSelf()) << "still shrinking";
+  advance(0.1f);
+  EXPECT_GT(cash.position().y, 1.0f) << "it flies up towards its counter";
   placePlayer({0, 0, -100});
   frame();
   placePlayer(cash.position());

@@ -36,8 +36,8 @@ engine::GameObject& buildBulletPrefab(engine::World& world) {
   flame.width = 0.3f;
   flame.colour = {1.0f, 0.35f, 0.05f, 0.85f};
   fire.setActive(false);
-  // The tracer's glow behind every bullet.
-  engine::Trail& glow = world.create("Tracer", &bullet).addComponent<engine::Trail>();
+  // The tracer's glow behind every bullet, on its core: no object more per bullet.
+  engine::Trail& glow = look.addComponent<engine::Trail>();
   glow.time = 0.07f;
   glow.width = 0.1f;
   glow.colour = {1.0f, 0.8f, 0.25f, 0.8f};

@@ -56,11 +56,11 @@ engine::GameObject& hiddenCash(engine::World& world, engine::GameObject& wall) {
   return cash;
 }
 
-// Mortar lines over both faces of a wall one unit cube in its own scale: five
-// courses, the joints of each course half a brick from the one below.
+// Mortar lines over the face the rig sees of a wall one unit cube in its own
+// scale: five courses, the joints of each course half a brick from the one below.
 void brickCourses(engine::World& world, engine::GameObject& wall) {
   constexpr int kCourses = 5;
-  for (const float face : {-0.51f, 0.51f}) {
+  for (const float face : {-0.51f}) {
     for (int row = 1; row < kCourses; ++row)
       makeShape(world, wall, "Mortar", Mesh::Cube, {0, -0.5f + static_cast<float>(row) / kCourses, face},
                 {1.0f, 0.03f, 0.02f}, kMortar);
