@@ -10,6 +10,7 @@
 #include "scenes/prefabs/hit_effect.h"
 #include "scenes/prefabs/rig.h"
 #include "scenes/scene_holders.h"
+#include "track/hit_popups.h"
 
 namespace {
 
@@ -46,5 +47,6 @@ engine::GameObject& buildShootingRig(engine::World& world, ReferenceManager& reg
   registry.player_Controller = rig.getComponent<PlayerController>();
   buildBulletPool(world);
   buildHitEffectPool(world);
+  world.create("HitPopups").addComponent<HitPopups>();
   return rig;
 }

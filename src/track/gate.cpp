@@ -1,9 +1,11 @@
 #include "track/gate.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "guns/shooting_mechanic.h"
 #include "platform/core/game_object.h"
+#include "platform/core/world.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/tween/tweens.h"
@@ -15,6 +17,9 @@
 
 namespace {
 constexpr float kElevenths = 11.0f;  // range and fire rate take a eleventh of the count
+constexpr float kFlashAlpha = 0.7f;
+constexpr ScaleStep kNumberOut{1.4f, 0.06f, engine::Ease::OutQuad};
+constexpr ScaleStep kNumberBack{1.0f, 0.12f, engine::Ease::OutQuad};
 }
 
 void Gate::start() {
@@ -26,7 +31,7 @@ void Gate::start() {
 void Gate::ChangeColors() {
   IsGreenGate = Total_Count >= 0.0f;
   if (engine::SpriteRenderer* area = image_1.get())
-    area->color = IsGreenGate ? engine::Vec4(0, 1, 0, 1) : engine::Vec4(1, 0, 0, 1);
+    area->color = engine::Vec4(IsGreenGate ? engine::Vec3(0, 1, 0) : engine::Vec3(1, 0, 0), area->color.a);
 }
 
 void Gate::UpdateText() {
@@ -45,6 +50,12 @@ void Gate::INIT() {
 
 void Gate::PlayAnimation() {
   PulseScale(gameObject(), {31.0f, 0.1f, engine::Ease::InOutBounce}, {29.0f, 0.1f, engine::Ease::InOutBounce});
+}
+
+void Gate::update() {
+  if (flashLeft_ <= 0.0f) return;
+  flashLeft_ = std::max(0.0f, flashLeft_ - world().clock().deltaTime);
+  if (engine::SpriteRenderer* sheen = flash.get()) sheen->color.a = kFlashAlpha * flashLeft_ / kFlashSeconds;
 }
 
 void Gate::TurnOff() {
@@ -69,9 +80,11 @@ void Gate::takeHit(engine::GameObject& bullet) {
   PlayCue(&SoundManger::Gate_Hit);
   PlayHitEffect(bullet.position());
   PlayAnimation();
+  flashLeft_ = kFlashSeconds;
   Total_Count += Multiplier;
   ChangeColors();
   UpdateText();
+  if (engine::WorldText* label = Text_Total_Count.get()) PulseScale(label->gameObject(), kNumberOut, kNumberBack);
   ConsumeUnlessPiercing(bullet);
 }
 
@@ -91,4 +104,5 @@ void Gate::visitRefs(engine::RefVisitor& visit) {
   visit(Text_Total_Count);
   visit(Text_Powerup_Type);
   visit(image_1);
+  visit(flash);
 }

@@ -22,7 +22,9 @@ class Gate : public engine::Behaviour<Gate> {
   engine::Ref<engine::WorldText> Text_Powerup_Type;  // shows the kind
   float Multiplier = 1.0f;                      // added to the count per bullet hit
   float Total_Count = 0.0f;
-  engine::Ref<engine::SpriteRenderer> image_1;  // the colour-changing area
+  engine::Ref<engine::SpriteRenderer> image_1;  // the colour-changing area; its alpha is kept
+  engine::Ref<engine::SpriteRenderer> flash;    // a white sheen lit for kFlashSeconds by each hit; may be none
+  static constexpr float kFlashSeconds = 0.12f;
 
   void ChangeColors();   // green from a count of 0 up, red below
   void UpdateText();     // the count, "F0", with "+" while green
@@ -31,10 +33,12 @@ class Gate : public engine::Behaviour<Gate> {
   void TurnOff();        // colliders off, shrink to 0, then deactivate
 
   void start() override;
+  void update() override;  // fades the flash
   void onTriggerEnter(engine::Collider& other) override;
   void visitRefs(engine::RefVisitor& visit) override;
 
  private:
   void takeHit(engine::GameObject& bullet);
   void letPlayerThrough();
+  float flashLeft_ = 0.0f;
 };

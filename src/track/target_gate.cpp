@@ -50,6 +50,7 @@ void TargetGate::clearRubble() {
 void TargetGate::onTriggerEnter(engine::Collider& other) {
   engine::GameObject& entered = other.gameObject();
   if (IsBullet(entered)) {
+    AnswerHit(entered, CurrentDamage(), un_BreakAble.get());
     Total_Count -= CurrentDamage();
     UpdateText();
     ConsumeUnlessPiercing(entered);

@@ -31,7 +31,7 @@ void Tower::collapse() {
 void Tower::onTriggerEnter(engine::Collider& other) {
   engine::GameObject& entered = other.gameObject();
   if (IsBullet(entered)) {
-    PlayHitEffect(entered.position());
+    AnswerHit(entered, CurrentDamage(), gameObject().child(0));
     Total_Count -= CurrentDamage();
     UpdateText();
     ConsumeUnlessPiercing(entered);

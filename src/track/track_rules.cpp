@@ -4,6 +4,7 @@
 #include "guns/particle_pooler.h"
 #include "guns/shooting_mechanic.h"
 #include "platform/core/game_object.h"
+#include "track/hit_popups.h"
 
 bool IsBullet(const engine::GameObject& object) {
   return object.getComponent<Bullet>() != nullptr || object.compareTag("Bullet");
@@ -29,4 +30,12 @@ void ConsumeUnlessPiercing(engine::GameObject& bullet) {
 
 void PlayHitEffect(engine::Vec3 position) {
   if (ParticlePooler* pool = ParticlePooler::instance.get()) pool->PlayParticleAtPosition(position);
+}
+
+void AnswerHit(const engine::GameObject& bullet, float damage, engine::GameObject* body) {
+  PlayHitEffect(bullet.position());
+  HitPopups* popups = HitPopups::instance.get();
+  if (!popups) return;
+  popups->showNumber(bullet.position(), damage);
+  if (body) popups->shake(*body);
 }

@@ -16,12 +16,16 @@ float CurrentDamage();                                   // Shoot_Damage now; 0 
 void ConsumeBullet(engine::GameObject& bullet);          // deactivates it: back to its pool
 void ConsumeUnlessPiercing(engine::GameObject& bullet);  // ConsumeBullet unless bullets pierce
 void PlayHitEffect(engine::Vec3 position);               // the pooled hit effect, if a pool exists
+// What the player sees of a bullet's hit on a counted target: sparks where it
+// struck, the damage floating up from there, and a shake of `body` if given.
+void AnswerHit(const engine::GameObject& bullet, float damage, engine::GameObject* body = nullptr);
 
 // A bullet's hit on a counted target (gift box, TNT): its pulse, the live damage
-// off Total_Count, the counter rewritten, the bullet used up unless bullets pierce.
+// off Total_Count with its answer on screen, the counter rewritten, the bullet used up unless bullets pierce.
 template <class Target>
 void TakeBulletHit(Target& target, engine::GameObject& bullet) {
   target.PlayAnimation();
+  AnswerHit(bullet, CurrentDamage());
   target.Total_Count -= CurrentDamage();
   target.UpdateText();
   ConsumeUnlessPiercing(bullet);

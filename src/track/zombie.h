@@ -1,7 +1,9 @@
 #pragma once
 // The zombie: every bullet takes exactly 1 off its counter and is used up,
-// piercing or not; at 0 or less it disappears. The rig running into it hops
-// back, and the zombie stops blocking.
+// piercing or not; at 0 or less it leaves the path at once (its counter hidden,
+// nothing more blocks or takes bullets) and falls over backwards, gone
+// kFallSeconds later. The rig running into it hops back, and the zombie stops
+// blocking.
 
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
@@ -14,10 +16,15 @@ class Zombie : public engine::Behaviour<Zombie> {
  public:
   engine::Ref<engine::WorldText> Text_Total_Count;  // shows the counter
   float Total_Count = 3.0f;                         // bullets still needed
+  static constexpr float kFallSeconds = 0.4f;
 
   void UpdateText();  // hides the zombie at 0 or less, then writes the counter
 
   void start() override;
   void onTriggerEnter(engine::Collider& other) override;
   void visitRefs(engine::RefVisitor& visit) override;
+
+ private:
+  void fall();
+  bool fallen_ = false;
 };

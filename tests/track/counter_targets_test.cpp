@@ -131,7 +131,9 @@ TEST_F(CounterTargetsTest, ATntBlastBreaksWallsAndBambooRemovesGiftsAndZombiesAn
   EXPECT_FALSE(b.gameObject().activeSelf());
 }
 
-TEST_F(CounterTargetsTest, ZombiesTakeOnePerBulletAndCatchPiercingBullets) {
+// A broken zombie leaves the path at once: while it falls nothing is knocked
+// back by it and no bullet is caught; then it is gone.
+TEST_F(CounterTargetsTest, ZombiesTakeOnePerBulletAndCatchPiercingBulletsThenFallOutOfThePath) {
   mechanic->Shoot_Damage = 100;
   mechanic->UsePenetration = true;
   Zombie& z = target<Zombie>("Zombie", 3);
@@ -140,7 +142,13 @@ TEST_F(CounterTargetsTest, ZombiesTakeOnePerBulletAndCatchPiercingBullets) {
   EXPECT_EQ(shown(z.Text_Total_Count), "1");
   EXPECT_TRUE(z.gameObject().activeSelf());
   EXPECT_TRUE(shoot(z.gameObject()));
+  EXPECT_TRUE(z.gameObject().activeSelf()) << "it falls before it goes";
+  EXPECT_FALSE(z.gameObject().getComponent<engine::BoxCollider>()->enabled());
+  EXPECT_FALSE(z.Text_Total_Count->gameObject().activeSelf());
+  EXPECT_FALSE(shoot(z.gameObject())) << "a falling zombie catches no bullet";
+  advance(Zombie::kFallSeconds);
   EXPECT_FALSE(z.gameObject().activeSelf());
+  EXPECT_FALSE(knockedBackBy(z.gameObject()));
 }
 
 TEST_F(CounterTargetsTest, ObstaclesKnockTheRigBackOnceAndTreesLetBulletsThrough) {

@@ -44,6 +44,12 @@ engine::GameObject& statGate(engine::World& world, engine::GameObject& gateObjec
   sprite.size = engine::Vec2(2.8f, 3.0f) * kUnit;
   sprite.color = {0, 1, 0, 0.45f};
   gate.image_1 = &sprite;
+  engine::GameObject& sheen = world.create("Flash", &gateObject);
+  sheen.setLocalPosition(engine::Vec3(0, 1.5f, -0.02f) * kUnit);
+  engine::SpriteRenderer& flash = sheen.addComponent<engine::SpriteRenderer>();
+  flash.size = sprite.size;
+  flash.color = {1, 1, 1, 0};
+  gate.flash = &flash;
   gate.Text_Powerup_Type = &makeWorldLabel(world, gateObject, engine::Vec3(0, 2.3f, 0) * kUnit, 0.5f * kUnit);
   gate.Text_Total_Count = &makeWorldLabel(world, gateObject, engine::Vec3(0, 1.4f, 0) * kUnit, 0.9f * kUnit);
   return gateObject;

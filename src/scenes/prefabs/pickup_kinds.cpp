@@ -49,9 +49,5 @@ void buildDiamondPickup(engine::World& world, engine::GameObject& parent, const 
   buildPickup<AddDiamond>(world, parent, placed, "AddDiamond", gem);
 }
 
-namespace {
-
-}  // namespace
-
 LevelKind cashKind() { return {checkNothing, buildCashPickup}; }
 LevelKind diamondKind() { return {checkNothing, buildDiamondPickup}; }

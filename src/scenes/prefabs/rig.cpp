@@ -29,7 +29,6 @@ const engine::Vec4 kShoe{0.2f, 0.15f, 0.12f, 1.0f};
 const engine::Vec4 kMetal{0.25f, 0.25f, 0.3f, 1.0f};
 const engine::Vec4 kGrip{0.12f, 0.12f, 0.14f, 1.0f};
 const engine::Vec4 kSight{1.0f, 0.6f, 0.1f, 1.0f};
-const engine::Vec4 kShadow{0.05f, 0.15f, 0.05f, 0.22f};
 
 // x of gun g in a set of `guns`, centred on the character.
 float gunX(int g, int guns) { return (static_cast<float>(g) - 0.5f * static_cast<float>(guns - 1)) * kGunSpacing; }
@@ -112,7 +111,7 @@ engine::GameObject& buildRunner(engine::World& world, engine::GameObject*& chara
   rig.addComponent<SplineMove>().initialSpeed = kRunSpeed;
   character = &makeChild(world, rig, "Character", {0.0f, 0.0f, 0.0f});
   buildFigure(world, *character);
-  makeShape(world, rig, "Shadow", engine::Mesh::Cylinder, {0.0f, 0.02f, 0.0f}, {1.0f, 0.005f, 0.8f}, kShadow);
+  makeBlobShadow(world, rig, {1.0f, 0.8f});
   return rig;
 }
 

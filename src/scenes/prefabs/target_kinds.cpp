@@ -7,6 +7,7 @@
 #include "track/add_cash.h"
 #include "track/bambo.h"
 #include "track/bomb.h"
+#include "track/burst_apart.h"
 #include "track/gift.h"
 #include "track/target_gate.h"
 #include "track/tower.h"
@@ -79,11 +80,16 @@ void buildWall(engine::World& world, engine::GameObject& layout, const PlacedObj
   makeTriggerVolume(object, {3.0f, 2.5f, 0.6f});
   TargetGate& wall = object.addComponent<TargetGate>();
   wall.Total_Count = placed.values.number("Total_Count");
+  makeBlobShadow(world, object, {3.6f, 1.4f});
   wall.un_BreakAble = &makeShape(world, object, "un_BreakAble", Mesh::Cube, {0, 1.25f, 0}, {3.0f, 2.5f, 0.6f}, kBrick);
   brickCourses(world, *wall.un_BreakAble);
   engine::GameObject& broken = world.create("BreakAble", &object);
-  for (int i = 0; i < 4; ++i)
-    makeShape(world, broken, "Piece", Mesh::Cube, {-1.1f + 0.75f * i, 0.3f, 0.1f * (i % 2)}, {0.6f, 0.6f, 0.5f}, kRubble);
+  for (int row = 0; row < 3; ++row)
+    for (int column = 0; column < 3; ++column)
+      makeShape(world, broken, "Piece", Mesh::Cube,
+                {-1.0f + 1.0f * static_cast<float>(column), 0.45f + 0.8f * static_cast<float>(row), 0.0f},
+                {0.9f, 0.7f, 0.5f}, (row + column) % 2 ? kRubble : kBrick);
+  broken.addComponent<BurstApart>();
   broken.setActive(false);
   wall.BreakAble = &broken;
   wall.Cash = &hiddenCash(world, object);
@@ -95,6 +101,7 @@ void buildGift(engine::World& world, engine::GameObject& layout, const PlacedObj
   object.setTag("Gift");
   object.setLocalScale(engine::Vec3(0.45f));  // its hit pulse rests at 0.45
   makeTriggerVolume(object, {3.0f, 3.0f, 3.0f});
+  makeBlobShadow(world, object, {4.2f, 4.2f});
   makeShape(world, object, "Box", Mesh::Cube, {0, 1.5f, 0}, engine::Vec3(3.0f), kGiftRed);
   makeShape(world, object, "RibbonAcross", Mesh::Cube, {0, 1.5f, 0}, {3.06f, 3.06f, 0.5f}, kRibbon);
   makeShape(world, object, "RibbonAlong", Mesh::Cube, {0, 1.5f, 0}, {0.5f, 3.06f, 3.06f}, kRibbon);
@@ -118,6 +125,7 @@ void buildTnt(engine::World& world, engine::GameObject& layout, const PlacedObje
   object.setTag("TNT");
   object.setLocalScale(engine::Vec3(0.4f));  // its hit pulse rests at 0.4
   makeTriggerVolume(object, {3.0f, 3.0f, 3.0f});
+  makeBlobShadow(world, object, {3.6f, 3.6f});
   makeShape(world, object, "Barrel", Mesh::Cylinder, {0, 1.5f, 0}, {2.5f, 1.5f, 2.5f}, kTntRed);
   for (const float y : {0.35f, 2.65f})
     makeShape(world, object, "Band", Mesh::Cylinder, {0, y, 0}, {2.6f, 0.12f, 2.6f}, kBand);
@@ -180,6 +188,7 @@ void buildZombie(engine::World& world, engine::GameObject& layout, const PlacedO
   object.setTag("Zombie");
   makeTriggerVolume(object, {1.0f, 2.0f, 0.8f});
   zombieFigure(world, object);
+  makeBlobShadow(world, object, {1.1f, 0.9f});
   Zombie& zombie = object.addComponent<Zombie>();
   zombie.Total_Count = placed.values.number("Total_Count");
   zombie.Text_Total_Count = &makeWorldLabel(world, object, {0, 2.6f, 0}, 0.8f);
@@ -191,6 +200,7 @@ void buildBambo(engine::World& world, engine::GameObject& layout, const PlacedOb
   object.setTag("Bambo");
   makeTriggerVolume(object, {1.2f, 3.0f, 0.6f});
   object.addComponent<Bambo>();
+  makeBlobShadow(world, object, {1.6f, 0.8f});
   for (int i = 0; i < 3; ++i)
   {
     engine::GameObject& stem = makeShape(world, object, "Stem", Mesh::Cylinder, {-0.4f + 0.4f * i, 1.5f, 0},
@@ -204,6 +214,7 @@ void buildBambo(engine::World& world, engine::GameObject& layout, const PlacedOb
 void buildTree(engine::World& world, engine::GameObject& layout, const PlacedObject& placed) {
   engine::GameObject& object = placeOnLayout(world, layout, "Tree", placed.position);
   makeTriggerVolume(object, {1.0f, 3.0f, 1.0f});
+  makeBlobShadow(world, object, {2.4f, 2.4f});
   makeShape(world, object, "Trunk", Mesh::Cylinder, {0, 1.0f, 0}, {0.5f, 2.0f, 0.5f}, kBark);
   makeShape(world, object, "Crown", Mesh::Sphere, {0, 2.6f, 0}, engine::Vec3(2.0f), kLeaves);
   makeShape(world, object, "CrownTop", Mesh::Sphere, {0.3f, 3.5f, -0.2f}, engine::Vec3(1.3f), kBushLeaves);

@@ -1,5 +1,6 @@
 #include "scenes/prefabs/track_shapes.h"
 
+#include <algorithm>
 #include <cmath>
 
 engine::GameObject& makeChild(engine::World& world, engine::GameObject& parent, std::string name,
@@ -17,6 +18,13 @@ engine::GameObject& makeShape(engine::World& world, engine::GameObject& parent, 
   renderer.mesh = mesh;
   renderer.material.color = color;
   return shape;
+}
+
+engine::GameObject& makeBlobShadow(engine::World& world, engine::GameObject& parent, engine::Vec2 size) {
+  constexpr engine::Vec4 kShadow{0.05f, 0.15f, 0.05f, 0.22f};
+  const float lift = 0.02f / std::max(parent.localScale().y, 1e-3f);  // just above the road
+  return makeShape(world, parent, "Shadow", engine::Mesh::Cylinder, {0.0f, lift, 0.0f}, {size.x, 0.001f, size.y},
+                   kShadow);
 }
 
 engine::BoxCollider& makeTriggerVolume(engine::GameObject& object, engine::Vec3 size) {

@@ -19,6 +19,8 @@ engine::GameObject& makeChild(engine::World& world, engine::GameObject& parent, 
 // A child shape of `parent` at a local position and scale, in one colour.
 engine::GameObject& makeShape(engine::World& world, engine::GameObject& parent, std::string name, engine::Mesh mesh,
                               engine::Vec3 position, engine::Vec3 scale, engine::Vec4 color);
+// A soft dark oval on the ground under `parent`'s origin, `size` across in its local units.
+engine::GameObject& makeBlobShadow(engine::World& world, engine::GameObject& parent, engine::Vec2 size);
 // A trigger box on `object`, standing on its origin.
 engine::BoxCollider& makeTriggerVolume(engine::GameObject& object, engine::Vec3 size);
 // A label above `parent`, facing the camera.
