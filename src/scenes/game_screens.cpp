@@ -29,14 +29,23 @@ void buildInGamePanel(engine::World& world, engine::GameObject& canvas, UiManage
 
 void buildCompletePanel(engine::World& world, engine::GameObject& canvas, UiManager& ui) {
   engine::GameObject& panel = titledPanel(world, canvas, "LvlCompleteMenu", "LEVEL COMPLETE");
-  engine::Image& cash = makeImage(world, panel, "Cash_Animation", {{0.5f, 0.5f}, {0, 0}, {200, 200}}, palette::kCash, "cash");
-  // The reward's cash flies up to the cash bar of the in-game panel.
-  cash.gameObject().addComponent<CashAnimation>().targetPosition = ui.Cash_txt->gameObject().parent();
-  cash.gameObject().setLocalScale(engine::Vec3(0.3f));  // it grows to full size as it appears
-  cash.gameObject().setActive(false);
+  // The reward's coins fly up to the cash bar of the in-game panel, one after another.
+  engine::Image& flock = makeImage(world, panel, "Cash_Animation", {{0.5f, 0.5f}, {0, 0}, {400, 300}}, engine::kClear);
+  flock.raycastTarget = false;
+  constexpr engine::Vec2 kCoins[] = {{0, 0}, {-120, 60}, {110, 80}, {-70, -90}, {90, -70}, {10, 120}, {-150, -20}};
+  for (std::size_t i = 0; i < std::size(kCoins); ++i) {
+    engine::Image& coin = makeImage(world, flock.gameObject(), "Coin", {{0.5f, 0.5f}, kCoins[i], {120, 120}},
+                                    palette::kCash, "cash");
+    coin.raycastTarget = false;
+    CashAnimation& flight = coin.gameObject().addComponent<CashAnimation>();
+    flight.targetPosition = ui.Cash_txt->gameObject().parent();
+    flight.duration = 0.5f + 0.08f * static_cast<float>(i);
+    coin.gameObject().setLocalScale(engine::Vec3(0.3f));  // it grows to full size as it appears
+  }
+  flock.gameObject().setActive(false);
   buildRewardBar(world, panel);
   ui.LvlCompleteMenu = &panel;
-  ui.Cash_Animation = &cash.gameObject();
+  ui.Cash_Animation = &flock.gameObject();
 }
 
 void buildBonusPanel(engine::World& world, engine::GameObject& canvas, UiManager& ui) {

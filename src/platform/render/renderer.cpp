@@ -53,6 +53,16 @@ int fillCode(FillMethod method) {
   return 0;
 }
 
+// The currency and gift icons and the logo are drawn as shapes: 1 a coin, 2 a gem,
+// 3 a box, 4 a target; 0 a plain panel.
+int iconShape(const Image& image) {
+  if (image.sprite == "cash") return 1;
+  if (image.sprite == "diamond") return 2;
+  if (image.sprite == "gift" || image.sprite.starts_with("Gift Box")) return 3;
+  if (image.sprite == "logo") return 4;
+  return 0;
+}
+
 // Buttons are chunky, bars and icons round; full-screen panels keep square corners.
 float cornerRadius(const UiVisit& widget, const Image& image, Vec2 canvas) {
   const Vec2 size = widget.rect.size();
@@ -161,6 +171,23 @@ void Renderer::render() {
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   drawWorld();
   drawUi();
+  drawFade();
+}
+
+// Each scene comes in from dark over kFadeSeconds of real time.
+void Renderer::drawFade() {
+  const double now = world_.clock().realTime;
+  if (world_.activeScene() != fadeScene_) {
+    fadeScene_ = world_.activeScene();
+    fadeStart_ = now;
+  }
+  const float t = static_cast<float>(now - fadeStart_) / kFadeSeconds;
+  if (t >= 1.0f) return;
+  const Vec2 window(static_cast<float>(width_), static_cast<float>(height_));
+  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_BLEND);
+  drawPanel({Vec2(0.0f), window}, Vec4(0.04f, 0.05f, 0.1f, 1.0f - t), 0.0f,
+            glm::ortho(0.0f, window.x, 0.0f, window.y, -1.0f, 1.0f), 0, 1.0f, false, 0);
 }
 
 void Renderer::drawWorld() {
@@ -292,17 +319,20 @@ void Renderer::drawUi() {
   });
 }
 
+// A held button and everything on it sit down on its lip.
 void Renderer::drawWidget(const UiVisit& widget, Vec2 canvas, const Mat4& projection) {
-  const Rect& rect = widget.rect;
+  const Button* holder = widget.object.getComponentInParent<Button>();
+  const Vec2 pressed(0.0f, holder && holder->held ? -kButtonLip : 0.0f);
+  const Rect rect{widget.rect.min + pressed, widget.rect.max + pressed};
   if (const Image* image = widget.object.getComponent<Image>(); image && image->enabled() && image->color.a > 0.0f) {
     const float radius = cornerRadius(widget, *image, canvas);
     const int fill = fillCode(image->fillMethod);
     if (widget.object.getComponent<Button>()) {
       const Vec4 lip(Vec3(image->color) * 0.7f, image->color.a);
-      drawPanel({rect.min - Vec2(0.0f, kButtonLip), rect.max - Vec2(0.0f, kButtonLip)}, lip, radius, projection, 0,
-                1.0f, false);
+      drawPanel({widget.rect.min - Vec2(0.0f, kButtonLip), widget.rect.max - Vec2(0.0f, kButtonLip)}, lip, radius,
+                projection, 0, 1.0f, false, 0);
     }
-    drawPanel(rect, image->color, radius, projection, fill, image->fillAmount(), image->fillFromEnd);
+    drawPanel(rect, image->color, radius, projection, fill, image->fillAmount(), image->fillFromEnd, iconShape(*image));
   }
   if (const Text* text = widget.object.getComponent<Text>(); text && text->enabled() && !text->text.empty()) {
     text_.clear();
@@ -318,7 +348,7 @@ void Renderer::drawWidget(const UiVisit& widget, Vec2 canvas, const Mat4& projec
 }
 
 void Renderer::drawPanel(const Rect& rect, Vec4 color, float radius, const Mat4& projection, int fill, float amount,
-                         bool fromEnd) {
+                         bool fromEnd, int shape) {
   const Vec2 size = rect.size();
   if (size.x <= 0.0f || size.y <= 0.0f) return;
   const Mat4 transform = projection * glm::translate(Mat4(1.0f), Vec3(rect.center(), 0.0f)) *
@@ -331,6 +361,7 @@ void Renderer::drawPanel(const Rect& rect, Vec4 color, float radius, const Mat4&
   glUniform1i(panelProgram_.uniform("uFill"), fill);
   glUniform1f(panelProgram_.uniform("uAmount"), amount);
   glUniform1i(panelProgram_.uniform("uFromEnd"), fromEnd ? 1 : 0);
+  glUniform1i(panelProgram_.uniform("uShape"), shape);
   const MeshBuffer& quad = meshes_[static_cast<int>(Mesh::Quad)];
   glBindVertexArray(quad.vao);
   glDrawArrays(GL_TRIANGLES, 0, quad.count);

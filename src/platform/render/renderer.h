@@ -5,7 +5,8 @@
 // What a frame draws, in order: the sky (a gradient to the horizon) and a checkered
 // ground plane; opaque meshes; translucent meshes and sprites, farthest first;
 // trails and particle bursts; world labels facing the viewer; then the UI
-// canvases over everything. See DrawList for what is drawn and from where.
+// canvases over everything, and for kFadeSeconds after a scene loads, a veil
+// that clears from dark. See DrawList for what is drawn and from where.
 //
 // Rules
 //  - init() needs a current context; until it succeeds render() draws nothing.
@@ -29,6 +30,7 @@ namespace engine {
 class Renderer : public System {
  public:
   static constexpr Vec4 kSky{0.78f, 0.9f, 1.0f, 1.0f};  // the horizon, where far things fade to
+  static constexpr float kFadeSeconds = 0.25f;           // a new scene's fade in from dark
 
   explicit Renderer(const World& world);
   ~Renderer() override;
@@ -59,9 +61,10 @@ class Renderer : public System {
   void drawEffects(const Mat4& viewProjection);
   void drawLabels(const Mat4& viewProjection);
   void drawUi();
+  void drawFade();
   void drawWidget(const UiVisit& widget, Vec2 canvas, const Mat4& projection);
   void drawPanel(const Rect& rect, Vec4 color, float radius, const Mat4& projection, int fill, float amount,
-                 bool fromEnd);
+                 bool fromEnd, int shape);  // shape: 0 a rounded panel, else an icon (see iconShape)
   void drawVertices(const std::vector<ColorVertex>& vertices, const GlProgram& program, const Mat4& transform);
 
   const World& world_;
@@ -74,6 +77,8 @@ class Renderer : public System {
   GLsizeiptr dynamicCapacity_ = 0;
   GLuint atlas_ = 0;
   DrawList list_;
+  int fadeScene_ = -1;  // the scene the fade last started for
+  double fadeStart_ = 0.0;
   EffectsMesh effects_;
   TextMesh text_;
   std::vector<ColorVertex> sky_;

@@ -55,6 +55,9 @@ void main() {
 )";
 
 // uFill: 0 whole, 1 horizontal, 2 vertical, 3 radial from the top, clockwise.
+// uShape: 0 a rounded panel; 1 a coin, 2 a cut gem, 3 a gift box with its
+// ribbon, 4 a target with cross hairs (the logo), drawn in the square in the
+// middle of the rectangle.
 const char* const kPanelFragment = R"(#version 300 es
 precision highp float;
 in vec2 vUv;
@@ -64,7 +67,51 @@ uniform float uRadius;
 uniform int uFill;
 uniform float uAmount;
 uniform int uFromEnd;
+uniform int uShape;
 out vec4 fragColor;
+float box(vec2 p, vec2 extent) {
+  vec2 q = abs(p) - extent;
+  return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0);
+}
+float line(vec2 p, vec2 a, vec2 b) {  // < 0 towards the middle of a shape drawn clockwise
+  vec2 n = normalize(vec2(a.y - b.y, b.x - a.x));
+  return dot(p - a, n);
+}
+vec4 coin(vec2 p) {
+  float r = length(p);
+  vec3 c = uColor.rgb;
+  if (r > 0.74) c *= 0.72;
+  else if (r > 0.64) c = min(c * 1.25, vec3(1.0));
+  if (r < 0.64 && box(p, vec2(0.09, 0.38)) < 0.0) c *= 0.78;
+  if (length(p - vec2(-0.35, 0.4)) < 0.16) c = mix(c, vec3(1.0), 0.6);
+  return vec4(c, r - 0.96);
+}
+vec4 gem(vec2 p) {
+  vec2 q = vec2(abs(p.x), p.y);
+  float d = max(max(q.y - 0.6, line(q, vec2(0.55, 0.6), vec2(0.95, 0.2))), line(q, vec2(0.95, 0.2), vec2(0.0, -0.92)));
+  vec3 c = uColor.rgb;
+  if (p.y > 0.2) c = min(c * (q.x < 0.3 ? 1.35 : 1.15), vec3(1.0));
+  else c *= p.x < 0.0 ? 1.0 : 0.72;
+  if (p.y < 0.2 && q.x < (p.y + 0.92) * 0.3) c = min(uColor.rgb * 1.2, vec3(1.0));
+  if (length(p - vec2(-0.3, 0.42)) < 0.1) c = vec3(1.0);
+  return vec4(c, d);
+}
+vec4 gift(vec2 p) {
+  float body = box(p - vec2(0.0, -0.3), vec2(0.78, 0.55));
+  float lid = box(p - vec2(0.0, 0.33), vec2(0.9, 0.15));
+  float bow = min(length((p - vec2(-0.26, 0.66)) * vec2(1.0, 1.6)), length((p - vec2(0.26, 0.66)) * vec2(1.0, 1.6))) - 0.24;
+  vec3 c = uColor.rgb;
+  if (lid < 0.0) c *= 1.15;
+  if (abs(p.x) < 0.14 || bow < 0.0) c = vec3(1.0, 0.86, 0.25);
+  if (lid < 0.0 && p.y < 0.25) c *= 0.8;
+  return vec4(min(c, vec3(1.0)), min(min(body, lid), bow));
+}
+vec4 target(vec2 p) {
+  float r = length(p);
+  vec3 c = mod(floor(r * 5.0), 2.0) < 1.0 ? uColor.rgb : vec3(1.0);
+  if ((abs(p.x) < 0.045 || abs(p.y) < 0.045) && r > 0.22) c = vec3(0.12, 0.12, 0.16);
+  return vec4(c, r - 0.96);
+}
 void main() {
   float t = 0.0;
   if (uFill == 1) t = vUv.x;
@@ -75,6 +122,15 @@ void main() {
     if (t > uAmount || uAmount <= 0.0) discard;
   }
   vec2 p = vUv * uSize;
+  if (uShape > 0) {
+    float side = min(uSize.x, uSize.y) * 0.5;
+    vec2 s = (p - uSize * 0.5) / side;
+    vec4 shape = uShape == 1 ? coin(s) : uShape == 2 ? gem(s) : uShape == 3 ? gift(s) : target(s);
+    float d = shape.w * side;
+    float edge = max(fwidth(d), 1e-4);
+    fragColor = vec4(shape.rgb, uColor.a * clamp(0.5 - d / edge, 0.0, 1.0));
+    return;
+  }
   vec2 q = abs(p - uSize * 0.5) - (uSize * 0.5 - vec2(uRadius));
   float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - uRadius;
   float edge = max(fwidth(d), 1e-4);

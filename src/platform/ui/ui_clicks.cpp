@@ -29,8 +29,12 @@ Button* UiClicks::buttonAt(Vec2 pixel, Vec2 window) {
 
 void UiClicks::frameStart(const Clock&) {
   const Vec2 window(static_cast<float>(input_.screenWidth()), static_cast<float>(input_.screenHeight()));
-  if (input_.mouseButtonDown()) downOn_ = buttonAt(input_.mousePosition(), window);
+  if (input_.mouseButtonDown()) {
+    downOn_ = buttonAt(input_.mousePosition(), window);
+    if (Button* held = downOn_.get()) held->held = true;
+  }
   if (!input_.mouseButtonUp()) return;
+  if (Button* held = downOn_.get()) held->held = false;
   Button* released = buttonAt(input_.mousePosition(), window);
   if (released && released == downOn_.get() && released->press()) ++clicks_;
   downOn_.reset();

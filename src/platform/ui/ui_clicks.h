@@ -1,6 +1,7 @@
 #pragma once
 // Pointer presses on the UI: a click (the primary button going down and up
-// over the same control) presses that Button.
+// over the same control) presses that Button; the control is held from the
+// down to the up.
 //
 // Rules
 //  - The control hit is the topmost raycast target under the pointer (an

@@ -18,9 +18,9 @@ constexpr engine::Color kGift{0.85f, 0.35f, 0.85f, 1.0f};
 constexpr float kDesignFill = 0.05f;  // the bars' fill before any upgrade
 
 engine::Text& currencyBar(engine::World& world, engine::GameObject& panel, const char* name, float x,
-                          engine::Color icon) {
+                          engine::Color icon, const char* picture) {
   engine::Image& bar = makeImage(world, panel, name, {{x, 0.96f}, {0, 0}, {440, 110}}, palette::kBar);
-  makeImage(world, bar.gameObject(), "Icon", {{0.0f, 0.5f}, {60, 0}, {80, 80}}, icon);
+  makeImage(world, bar.gameObject(), "Icon", {{0.0f, 0.5f}, {60, 0}, {80, 80}}, icon, picture);
   engine::Text& amount = makeLabel(world, bar.gameObject(), "Amount", {{0.5f, 0.5f}, {40, 0}, {300, 100}}, "0", 64);
   return amount;
 }
@@ -52,8 +52,12 @@ void buildShop(engine::World& world, engine::GameObject& panel, MainManuUi& menu
   engine::Button& buy = makeButton(world, panel, "BuyButton", {{0.33f, 0.0f}, {0, 270}, {460, 150}}, "", kShop);
   buy.onClick(menu, &MainManuUi::AddBox);
   menu.gridBox_Image = makeImage(world, buy.gameObject(), "BoxPicture", {{0.0f, 0.5f}, {90, 0}, {120, 120}},
-                                 engine::Color{0.95f, 0.75f, 0.25f, 1.0f});
-  menu.GridBox_txt = makeLabel(world, buy.gameObject(), "Price", {{0.5f, 0.5f}, {60, 0}, {260, 120}}, "", 64);
+                                 engine::Color{0.55f, 0.35f, 0.9f, 1.0f}, "gift");
+  makeLabel(world, buy.gameObject(), "Caption", {{0.5f, 0.5f}, {60, 34}, {260, 56}}, "BUY", 48);
+  engine::Image& coin = makeImage(world, buy.gameObject(), "CoinIcon", {{0.5f, 0.5f}, {-20, -30}, {50, 50}},
+                                  palette::kCash, "cash");
+  coin.raycastTarget = false;
+  menu.GridBox_txt = makeLabel(world, buy.gameObject(), "Price", {{0.5f, 0.5f}, {90, -30}, {200, 70}}, "", 56);
   engine::Image& ad = makeImage(world, buy.gameObject(), "AdIcon", {{1.0f, 1.0f}, {-30, -30}, {80, 60}},
                                 palette::kDiamond);
   makeLabel(world, ad.gameObject(), "Label", {{0.5f, 0.5f}, {0, 0}, {80, 60}}, "AD", 36);
@@ -63,6 +67,8 @@ void buildShop(engine::World& world, engine::GameObject& panel, MainManuUi& menu
   gift.onClick(menu, &MainManuUi::AddBoxByGift);
   menu.Gift_Count = gift.gameObject();  // its first child is the button's label: the count
   makeLabel(world, gift.gameObject(), "Caption", {{0.5f, 1.0f}, {0, -28}, {280, 40}}, "GIFTS", 32);
+  makeImage(world, gift.gameObject(), "BoxIcon", {{0.0f, 0.5f}, {55, -10}, {80, 80}}, engine::Color{0.95f, 0.3f, 0.4f, 1.0f}, "gift").raycastTarget =
+      false;
 }
 
 engine::GameObject& buildGunPanel(engine::World& world, engine::GameObject& canvas, MainManuUi& menu,
@@ -95,8 +101,8 @@ engine::GameObject& buildGunPanel(engine::World& world, engine::GameObject& canv
 engine::GameObject& buildMenuPanels(engine::World& world, MainManuUi& menu, const std::vector<UpgradeGun*>& guns) {
   engine::GameObject& canvas = makeCanvas(world, "MainMenuCanvas");
   engine::GameObject& panel = makePanel(world, canvas, "MainMenu");
-  menu.Cash_txt = currencyBar(world, panel, "CashBar", 0.27f, palette::kCash);
-  menu.Diamond_txt = currencyBar(world, panel, "DiamondBar", 0.73f, palette::kDiamond);
+  menu.Cash_txt = currencyBar(world, panel, "CashBar", 0.27f, palette::kCash, "cash");
+  menu.Diamond_txt = currencyBar(world, panel, "DiamondBar", 0.73f, palette::kDiamond, "diamond");
   buildGunDetails(world, panel, menu);
   engine::Image& tutorial = makeImage(world, panel, "TutorialPanel", {{0.5f, 0.0f}, {0, 1130}, {900, 70}}, palette::kBar);
   tutorial.raycastTarget = false;

@@ -1,6 +1,7 @@
 #include "scenes/prefabs/reward_bar.h"
 
 #include <string>
+#include <utility>
 
 #include "platform/physics/box_collider_2d.h"
 #include "platform/physics/rigidbody.h"
@@ -73,6 +74,12 @@ RewardedBar& buildRewardBar(engine::World& world, engine::GameObject& panel) {
   engine::GameObject& bar = makeImage(world, panel, "RewardBar", {{0.5f, 0.45f}, {0, 0}, {kBarWidth, kBarHeight}}, engine::kClear).gameObject();
   for (const Zone& zone : kZones) buildZone(world, bar, zone);
   RewardedBar& rewards = buildNeedle(world, bar);
+  const std::pair<const char*, engine::Color> icons[] = {
+      {"cash", palette::kCash}, {"diamond", palette::kDiamond}, {"gift", engine::Color{0.95f, 0.3f, 0.4f, 1.0f}}};
+  for (int i = 0; i < 3; ++i)
+    makeImage(world, panel, "RewardIcon", {{0.5f, 0.5f}, {-300.0f + 300.0f * static_cast<float>(i), 410}, {110, 110}},
+              icons[i].second, icons[i].first)
+        .raycastTarget = false;
   rewards.Cash_txt = rewardLabel(world, panel, "RewardCash", -300, 300, "0", 64);
   rewards.Diamond_txt = rewardLabel(world, panel, "RewardDiamond", 0, 300, "0", 64);
   rewards.Gift_txt = rewardLabel(world, panel, "RewardGift", 300, 300, "0", 64);

@@ -85,7 +85,9 @@ TEST_F(RewardBarSceneTest, TheOpenedPanelShowsTheLayoutsRewardAndTheDiamondClaim
   EXPECT_EQ(PlayerPrefManager::GetCash(), 200);
   EXPECT_EQ(PlayerPrefManager::GetDiamond(), 10 + 4 - 10);
   EXPECT_TRUE(shown("Cash_Animation"));
-  advance(2.1f);
+  advance(1.6f);
+  EXPECT_EQ(PlayerPrefManager::GetCash(), 200) << "the coins flying to the counter pay nothing more";
+  advance(0.5f);
   EXPECT_EQ(world.activeScene(), 1) << "back to the main menu";
 }
 
