@@ -39,6 +39,9 @@ void Gate::UpdateText() {
 }
 
 void Gate::INIT() {
+  if (const engine::GameObject* icons = Icons.get())
+    for (std::size_t kind = 0; kind < icons->childCount(); ++kind)
+      icons->child(kind)->setActive(kind == static_cast<std::size_t>(Gate_Type));
   engine::WorldText* label = Text_Powerup_Type.get();
   if (!label) return;
   switch (Gate_Type) {
@@ -105,4 +108,5 @@ void Gate::visitRefs(engine::RefVisitor& visit) {
   visit(Text_Powerup_Type);
   visit(image_1);
   visit(flash);
+  visit(Icons);
 }

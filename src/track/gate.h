@@ -23,12 +23,13 @@ class Gate : public engine::Behaviour<Gate> {
   float Multiplier = 1.0f;                      // added to the count per bullet hit
   float Total_Count = 0.0f;
   engine::Ref<engine::SpriteRenderer> image_1;  // the colour-changing area; its alpha is kept
+  engine::Ref<engine::GameObject> Icons;        // one child per kind, in Gate_Type order; INIT shows its own
   engine::Ref<engine::SpriteRenderer> flash;    // a white sheen lit for kFlashSeconds by each hit; may be none
   static constexpr float kFlashSeconds = 0.12f;
 
   void ChangeColors();   // green from a count of 0 up, red below
   void UpdateText();     // the count, "F0", with "+" while green
-  void INIT();           // the kind's name; an unknown kind keeps the label's text
+  void INIT();           // the kind's name and icon; an unknown kind keeps the label's text
   void PlayAnimation();  // hit pulse: scale 31, then 29
   void TurnOff();        // colliders off, shrink to 0, then deactivate
 

@@ -6,9 +6,11 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/image.h"
 #include "scenes/prefabs/track_shapes.h"
+#include "scenes/prefabs/gate_icons.h"
 #include "track/add_guns_gate.h"
 #include "track/bouns_gate.h"
 #include "track/bullet_gate_spawner.h"
+#include "track/fill_gauge.h"
 #include "track/gate.h"
 #include "track/gate_spawner.h"
 
@@ -50,9 +52,21 @@ engine::GameObject& statGate(engine::World& world, engine::GameObject& gateObjec
   flash.size = sprite.size;
   flash.color = {1, 1, 1, 0};
   gate.flash = &flash;
+  gate.Icons = &buildStatIcons(world, gateObject, engine::Vec3(0, 3.75f, 0) * kUnit, kUnit);
   gate.Text_Powerup_Type = &makeWorldLabel(world, gateObject, engine::Vec3(0, 2.3f, 0) * kUnit, 0.5f * kUnit);
   gate.Text_Total_Count = &makeWorldLabel(world, gateObject, engine::Vec3(0, 1.4f, 0) * kUnit, 0.9f * kUnit);
   return gateObject;
+}
+
+// The charge of a mode gate, shown low across its opening: a dark groove filling with gold.
+void chargeGauge(engine::World& world, engine::GameObject& gate, engine::Image& charge) {
+  constexpr float kWidth = 2.4f;
+  engine::GameObject& gauge = makeChild(world, gate, "Gauge", {0, 0.6f, -0.05f});
+  makeShape(world, gauge, "Groove", engine::Mesh::Cube, {0, 0, 0.02f}, {kWidth + 0.1f, 0.3f, 0.06f}, kChamber);
+  FillGauge& shown = gauge.addComponent<FillGauge>();
+  shown.source = &charge;
+  shown.bar = &makeShape(world, gauge, "Charge", engine::Mesh::Cube, {0, 0, 0}, {kWidth, 0.22f, 0.08f}, kGold);
+  shown.width = kWidth;
 }
 
 std::vector<engine::Ref<engine::GameObject>> markers(engine::World& world, engine::GameObject& spawner,
@@ -161,6 +175,8 @@ void buildBonusGate(engine::World& world, engine::GameObject& layout, const Plac
   fill.fillMethod = engine::FillMethod::Horizontal;
   fill.setFillAmount(0.0f);
   gate.Fill_Image = &fill;
+  buildBonusIcon(world, object, {0, 3.8f, 0}, gate.Bouns_Type);
+  if (gate.Bouns_Type >= Bonus_Gate_Type::Penetration) chargeGauge(world, object, fill);
 }
 
 void checkAddGunGate(const engine::ContentNode& object) { readNumberAtLeast(object, "Total_Count", 0.0f); }

@@ -11,6 +11,7 @@ namespace {
 
 constexpr engine::Vec3 kAcrossTheTrack{10.0f, 4.0f, 1.0f};  // wider than the track, so no rig slips past
 const engine::Vec4 kPathColor{0.35f, 0.75f, 0.95f, 1.0f};
+const engine::Vec4 kKerb{0.95f, 0.97f, 1.0f, 1.0f};
 
 void checkNothing(const engine::ContentNode&) {}
 
@@ -50,6 +51,8 @@ void buildSidePath(engine::World& world, engine::GameObject& layout, const Place
   SidePathAnim& scroll = object.addComponent<SidePathAnim>();
   scroll.material = &renderer;
   scroll.value = placed.values.number("value");
+  for (const float side : {-1.0f, 1.0f})
+    makeShape(world, object, "Kerb", engine::Mesh::Cube, {side * 1.05f, 0.0f, 0}, {0.12f, 0.12f, length}, kKerb);
 }
 
 }  // namespace
