@@ -57,8 +57,12 @@ Moment inScene(int scene) {
   return [scene](engine::Engine& engine) { return engine.world.activeScene() == scene; };
 }
 
+// Shown two frames running: a panel built shown is switched off by its manager's first frame.
 Moment showing(const char* name) {
-  return [name](engine::Engine& engine) { return shown(engine, name); };
+  return [name, frames = 0](engine::Engine& engine) mutable {
+    frames = shown(engine, name) ? frames + 1 : 0;
+    return frames >= 2;
+  };
 }
 
 Moment adShowing(engine::AdKind kind) {
@@ -123,12 +127,18 @@ std::vector<Session> sessions() {
       {"15_bonus_level", [](engine::Engine& engine) {
          return engine.world.activeScene() == kBonusScene && !shown(engine, "BonusStartButton");
        }, 240, {}},
-      {"10_tower", showing("Tower_Camera"), 60, {}},
+      {"10_tower", showing("Tower_Camera"), 25, {}},
   };
+  Session targets;
+  targets.stored = {{"Level", 3}};
+  targets.autoplayLevels = 1;
+  targets.frameLimit = 60 * 30;
+  targets.shots = {{"21_targets", started, 60, {}}, {"22_targets_hit", started, 150, {}},
+                   {"23_targets_broken", started, 260, {}}};
   Session appOpen;
   appOpen.shots = {{"19_ad_app_open", adShowing(engine::AdKind::AppOpen), 20, {}}};
   appOpen.frameLimit = 60 * 8;
-  return {firstRun, boxes, levelStart, played, appOpen};
+  return {firstRun, boxes, levelStart, played, targets, appOpen};
 }
 
 // Runs one session in the window's context; false when a picture could not be written.

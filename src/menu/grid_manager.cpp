@@ -9,10 +9,14 @@
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
+#include "platform/render/particle_effect.h"
+#include "platform/tween/tweens.h"
 
 namespace {
 
 constexpr float kBarPerLevel = 0.125f;  // eight levels fill a "Gun Details" bar
+constexpr float kMergePop = 1.3f;       // the merged box's scale at the top of its pop
+constexpr float kMergePopSeconds = 0.08f;
 
 void setBar(const engine::Ref<engine::Image>& bar, int level) {
   if (bar) bar->setFillAmount(static_cast<float>(level) * kBarPerLevel);
@@ -82,7 +86,8 @@ void GridManager::drop(CellData& target) {
     if (static_cast<std::size_t>(cur) >= sprites.size()) return putBack();  // no picture for cur + 1
     if (isUpgradeCell(target) && !takes(target, cur + 1)) return putBack();
     play(MArge_Sound);
-    return SetCellInfo(cur + 1);
+    SetCellInfo(cur + 1);
+    return celebrateMerge(target);
   }
   if (target.MyIndex <= CellData::kLastGridIndex) {
     if (prev >= 1 && cur == 0) return SetCellInfo(prev);
@@ -100,6 +105,19 @@ void GridManager::gunChanged() {
 
 void GridManager::putBack() {
   if (selectedObject) selectedObject->setPosition(initialPosition);
+}
+
+// The merged box pops out and back, and sparks fly from it.
+void GridManager::celebrateMerge(CellData& cell) {
+  engine::GameObject* box = cell.box();
+  if (!box) return;
+  engine::Tweens& tweens = engine::Tweens::of(world());
+  tweens.scale(*box, kMergePop, kMergePopSeconds).setEase(engine::Ease::OutQuad);
+  tweens.scale(*box, 1.0f, 2.0f * kMergePopSeconds).setEase(engine::Ease::OutBounce).setDelay(kMergePopSeconds);
+  if (engine::ParticleEffect* sparks = mergeSparkle.get()) {
+    sparks->gameObject().setPosition(box->position());
+    sparks->play();
+  }
 }
 
 void GridManager::SetCellInfo(int current_Cell_Value) {
@@ -209,6 +227,7 @@ void GridManager::visitRefs(engine::RefVisitor& visit) {
   visit(Cells);
   visit(CurrentGun);
   visit(MArge_Sound);
+  visit(mergeSparkle);
   visit(lvl_Sound);
   visit(selectedObject);
   visit(previousCell);

@@ -11,6 +11,7 @@
 //  - A release over the box's own cell keeps the selection (parked): the next
 //    press on empty space picks the same box up again.
 //  - Every store write of a drop happens in the frame of the drop.
+//  - A merge pops the new box and plays the sparkle at it.
 //  - Two boxes of the highest level that has a picture do not merge: the box
 //    springs back, so every level on the grid can be shown.
 //  - An upgrade cell takes, by a drop or a merge, only levels from its minValue
@@ -28,6 +29,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
+#include "platform/render/particle_effect.h"
 
 class UpgradeGun;
 
@@ -40,6 +42,7 @@ class GridManager : public engine::Behaviour<GridManager> {
   std::vector<engine::Ref<CellData>> Cells;       // the grid cells, in the order new boxes fill them
   std::vector<engine::Ref<UpgradeGun>> CurrentGun;  // the menu's guns; gun number g is element g - 1
   engine::Ref<engine::SoundSource> MArge_Sound;   // played on a merge
+  engine::Ref<engine::ParticleEffect> mergeSparkle;  // played at the merged box; may be none
   engine::Ref<engine::SoundSource> lvl_Sound;     // played when an upgrade cell receives a box
   int cellLayer = 0;                              // layer mask of the cell colliders
   int itemLayer = 0;                              // layer mask of the box colliders
@@ -69,6 +72,7 @@ class GridManager : public engine::Behaviour<GridManager> {
   void hold();
   void release();
   void drop(CellData& target);
+  void celebrateMerge(CellData& cell);
   void putBack();
   void leftUpgradeCell(CellData& source, UpgradeGun* gun);
   UpgradeGun* currentGun() const;

@@ -59,6 +59,12 @@ void buildBonusPanel(engine::World& world, engine::GameObject& canvas, UiManager
 
 void buildNewGunPanel(engine::World& world, engine::GameObject& canvas, UiManager& ui) {
   engine::GameObject& panel = titledPanel(world, canvas, "NewGunPanel", "NEW GUN UNLOCKED");
+  makeImage(world, panel, "Glow", {{0.5f, 0.52f}, {0, 0}, {900, 900}}, engine::Color{1.0f, 0.85f, 0.3f, 0.35f}, "rays")
+      .raycastTarget = false;
+  for (const float x : {-150.0f, 150.0f})
+    makeImage(world, panel, "NewGun", {{0.5f, 0.52f}, {x, 0}, {380, 380}}, engine::Color{0.75f, 0.78f, 0.85f, 1.0f},
+              "gun")
+        .raycastTarget = false;
   makeButton(world, panel, "NewGunContinueButton", {{0.5f, 0.2f}, {0, 0}, {700, 200}}, "CONTINUE", palette::kGo)
       .onClick<UiManager>(ui, [](UiManager& screens) {
         if (screens.NewGunPanel) screens.NewGunPanel->setActive(false);

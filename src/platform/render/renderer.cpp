@@ -53,13 +53,15 @@ int fillCode(FillMethod method) {
   return 0;
 }
 
-// The currency and gift icons and the logo are drawn as shapes: 1 a coin, 2 a gem,
-// 3 a box, 4 a target; 0 a plain panel.
+// The currency and gift icons, the logo and the new gun are drawn as shapes: 1 a coin,
+// 2 a gem, 3 a box, 4 a target, 5 a pistol, 6 rays of light; 0 a plain panel.
 int iconShape(const Image& image) {
   if (image.sprite == "cash") return 1;
   if (image.sprite == "diamond") return 2;
   if (image.sprite == "gift" || image.sprite.starts_with("Gift Box")) return 3;
   if (image.sprite == "logo") return 4;
+  if (image.sprite == "gun") return 5;
+  if (image.sprite == "rays") return 6;
   return 0;
 }
 

@@ -56,8 +56,8 @@ void main() {
 
 // uFill: 0 whole, 1 horizontal, 2 vertical, 3 radial from the top, clockwise.
 // uShape: 0 a rounded panel; 1 a coin, 2 a cut gem, 3 a gift box with its
-// ribbon, 4 a target with cross hairs (the logo), drawn in the square in the
-// middle of the rectangle.
+// ribbon, 4 a target with cross hairs (the logo), 5 a pistol, 6 rays of light
+// fading outwards, drawn in the square in the middle of the rectangle.
 const char* const kPanelFragment = R"(#version 300 es
 precision highp float;
 in vec2 vUv;
@@ -112,6 +112,23 @@ vec4 target(vec2 p) {
   if ((abs(p.x) < 0.045 || abs(p.y) < 0.045) && r > 0.22) c = vec3(0.12, 0.12, 0.16);
   return vec4(c, r - 0.96);
 }
+vec4 pistol(vec2 p) {
+  float slide = box(p - vec2(0.1, 0.28), vec2(0.8, 0.17));
+  vec2 g = p - vec2(-0.42, -0.25);
+  g = vec2(g.x * 0.95 + g.y * 0.3, -g.x * 0.3 + g.y * 0.95);
+  float grip = box(g, vec2(0.17, 0.38));
+  float guard = max(abs(length(p - vec2(-0.02, 0.02)) - 0.17) - 0.045, p.y - 0.1);
+  vec3 c = uColor.rgb;
+  if (grip < 0.0 && slide > 0.0) c *= 0.55;
+  if (slide < 0.0 && p.y > 0.38) c = min(c * 1.3, vec3(1.0));
+  if (slide < 0.0 && p.x > 0.78) c *= 0.7;
+  return vec4(c, min(min(slide, grip), guard));
+}
+vec4 rays(vec2 p) {  // a colour with its own alpha, not a distance
+  float r = length(p);
+  float beam = smoothstep(-0.15, 0.15, sin(atan(p.y, p.x) * 8.0));
+  return vec4(uColor.rgb, uColor.a * beam * (1.0 - smoothstep(0.15, 1.0, r)));
+}
 void main() {
   float t = 0.0;
   if (uFill == 1) t = vUv.x;
@@ -125,7 +142,12 @@ void main() {
   if (uShape > 0) {
     float side = min(uSize.x, uSize.y) * 0.5;
     vec2 s = (p - uSize * 0.5) / side;
-    vec4 shape = uShape == 1 ? coin(s) : uShape == 2 ? gem(s) : uShape == 3 ? gift(s) : target(s);
+    if (uShape == 6) {
+      fragColor = rays(s);
+      return;
+    }
+    vec4 shape = uShape == 1 ? coin(s) : uShape == 2 ? gem(s) : uShape == 3 ? gift(s) : uShape == 4 ? target(s)
+               : pistol(s);
     float d = shape.w * side;
     float edge = max(fwidth(d), 1e-4);
     fragColor = vec4(shape.rgb, uColor.a * clamp(0.5 - d / edge, 0.0, 1.0));

@@ -5,6 +5,7 @@
 #include "menu/update_dfr_grid.h"
 #include "platform/audio/sound_source.h"
 #include "platform/physics/box_collider_2d.h"
+#include "platform/render/particle_effect.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/world_text.h"
 
@@ -88,6 +89,10 @@ MergeGrid buildMergeGrid(engine::World& world, engine::GameObject* parent, engin
   for (int level = 1; level <= kBoxLevels; ++level) grid.sprites.push_back("Box Level " + std::to_string(level));
   grid.MArge_Sound = addSound(world, object, "MergeSound", "merge");
   grid.lvl_Sound = addSound(world, object, "LevelSound", "level");
+  engine::ParticleEffect& sparkle = world.create("MergeSparkle", &object).addComponent<engine::ParticleEffect>();
+  sparkle.duration = 0.45f;
+  sparkle.playOnEnable = false;
+  grid.mergeSparkle = &sparkle;
 
   std::vector<CellData*> cells;
   for (int row = 0; row < kGridRows; ++row) {
