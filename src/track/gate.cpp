@@ -58,7 +58,10 @@ void Gate::PlayAnimation() {
 void Gate::update() {
   if (flashLeft_ <= 0.0f) return;
   flashLeft_ = std::max(0.0f, flashLeft_ - world().clock().deltaTime);
-  if (engine::SpriteRenderer* sheen = flash.get()) sheen->color.a = kFlashAlpha * flashLeft_ / kFlashSeconds;
+  if (engine::SpriteRenderer* sheen = flash.get()) {
+    sheen->color.a = kFlashAlpha * flashLeft_ / kFlashSeconds;
+    sheen->setEnabled(flashLeft_ > 0.0f);  // an unlit sheen costs no drawing
+  }
 }
 
 void Gate::TurnOff() {
@@ -84,6 +87,7 @@ void Gate::takeHit(engine::GameObject& bullet) {
   PlayHitEffect(bullet.position());
   PlayAnimation();
   flashLeft_ = kFlashSeconds;
+  if (engine::SpriteRenderer* sheen = flash.get()) sheen->setEnabled(true);
   Total_Count += Multiplier;
   ChangeColors();
   UpdateText();

@@ -146,8 +146,12 @@ void main() {
       fragColor = rays(s);
       return;
     }
-    vec4 shape = uShape == 1 ? coin(s) : uShape == 2 ? gem(s) : uShape == 3 ? gift(s) : uShape == 4 ? target(s)
-               : pistol(s);
+    vec4 shape;
+    if (uShape == 1) shape = coin(s);
+    else if (uShape == 2) shape = gem(s);
+    else if (uShape == 3) shape = gift(s);
+    else if (uShape == 4) shape = target(s);
+    else shape = pistol(s);
     float d = shape.w * side;
     float edge = max(fwidth(d), 1e-4);
     fragColor = vec4(shape.rgb, uColor.a * clamp(0.5 - d / edge, 0.0, 1.0));

@@ -51,6 +51,7 @@ engine::GameObject& statGate(engine::World& world, engine::GameObject& gateObjec
   engine::SpriteRenderer& flash = sheen.addComponent<engine::SpriteRenderer>();
   flash.size = sprite.size;
   flash.color = {1, 1, 1, 0};
+  flash.setEnabled(false);
   gate.flash = &flash;
   gate.Icons = &buildStatIcons(world, gateObject, engine::Vec3(0, 3.75f, 0) * kUnit, kUnit);
   gate.Text_Powerup_Type = &makeWorldLabel(world, gateObject, engine::Vec3(0, 2.3f, 0) * kUnit, 0.5f * kUnit);
