@@ -1,46 +1,38 @@
 #include "flow/pickup_steering.h"
 
-#include <vector>
-
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
-#include "track/add_cash.h"
-#include "track/add_diamond.h"
 
 namespace {
 
 constexpr float kPassed = 0.5f;  // a pickup this far behind the rig can no longer be reached
 
 struct Nearest {
+  engine::Vec3 rig{0.0f};
   float z = 0.0f;
   float x = 0.0f;
   bool found = false;
 
-  void consider(const engine::GameObject& pickup, engine::Vec3 rig) {
-    const engine::Vec3 at = pickup.position();
-    if (at.z < rig.z - kPassed || (found && at.z >= z)) return;
-    z = at.z;
-    x = at.x;
-    found = true;
+  void consider(const engine::GameObject& object) {
+    if (!object.activeSelf()) return;
+    if (object.compareTag("Pickup")) {
+      const engine::Vec3 at = object.position();
+      if (at.z >= rig.z - kPassed && (!found || at.z < z)) {
+        z = at.z;
+        x = at.x;
+        found = true;
+      }
+    }
+    for (const engine::GameObject* child : object.children()) consider(*child);
   }
 };
-
-template <class Pickup>
-void considerAll(const engine::World& world, engine::Vec3 rig, Nearest& nearest) {
-  std::vector<Pickup*> found;  // refilled for every root
-  for (engine::GameObject* root : world.roots()) {
-    if (root->isTemplate()) continue;
-    root->getComponentsInChildren(found);
-    for (const Pickup* pickup : found)
-      if (!pickup->collected()) nearest.consider(pickup->gameObject(), rig);
-  }
-}
 
 }  // namespace
 
 float pickupTarget(const engine::World& world, engine::Vec3 rig) {
   Nearest nearest;
-  considerAll<AddCash>(world, rig, nearest);
-  considerAll<AddDiamond>(world, rig, nearest);
+  nearest.rig = rig;
+  for (const engine::GameObject* root : world.roots())
+    if (!root->isTemplate()) nearest.consider(*root);
   return nearest.x;
 }

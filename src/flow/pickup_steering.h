@@ -1,6 +1,7 @@
 #pragma once
-// Where the autoplay player steers in the bonus level: to the nearest cash or
-// diamond pickup still lying ahead of the rig, the centre when none is left.
+// Where the autoplay player steers in the bonus level: to the nearest pickup
+// still lying ahead of the rig (an active object tagged "Pickup"), the centre
+// when none is left.
 
 #include "platform/core/math.h"
 

@@ -5,7 +5,6 @@
 
 class AddCash : public engine::Behaviour<AddCash> {
  public:
-  bool collected() const { return collected_; }  // taken: it is flying to its counter
   void onTriggerEnter(engine::Collider& other) override;
 
  private:

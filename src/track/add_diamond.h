@@ -5,7 +5,6 @@
 
 class AddDiamond : public engine::Behaviour<AddDiamond> {
  public:
-  bool collected() const { return collected_; }  // taken: it is flying to its counter
   void onTriggerEnter(engine::Collider& other) override;
 
  private:

@@ -14,6 +14,7 @@ constexpr float kFlyAhead = 6.0f;
 }
 
 void CollectPickup(engine::GameObject& pickup, const PickupValue& value) {
+  pickup.setTag("Untagged");
   SpawnEffect(value.effect, pickup.position());
   PlayCue(&SoundManger::Cash_Pick);
   value.write(SaturatingAdd(value.read(), value.amount));

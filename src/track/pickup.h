@@ -2,7 +2,8 @@
 // What both pickups do when the rig touches them: an effect where they lie, the
 // pickup sound, the value into the store (saved), the in-game counter refreshed
 // from the store, and a 0.2 s shrink, flying up towards its counter's side of
-// the screen, before the pickup is switched off.
+// the screen, before the pickup is switched off. A pickup lying on the track is
+// tagged kPickupTag; collecting it clears the tag, so nothing seeks it any more.
 
 #include "flow/level_screens.h"
 #include "track/track_cues.h"
@@ -19,5 +20,7 @@ struct PickupValue {
   Balance balance;                              // the in-game counter that shows it
   float counterSide;                            // -1: the counter is on the left of the screen, 1: the right
 };
+
+inline constexpr const char* kPickupTag = "Pickup";
 
 void CollectPickup(engine::GameObject& pickup, const PickupValue& value);  // the whole collection, once

@@ -33,12 +33,13 @@ void cartridge(engine::World& world, engine::GameObject& icon, Vec3 at, float he
 
 void damage(engine::World& world, engine::GameObject& icon) { cartridge(world, icon, {0, 0, 0}, 1.0f); }
 
+// Rings from the outside in, each standing a little before the one around it.
 void range(engine::World& world, engine::GameObject& icon) {
   for (const auto& [size, color] : {std::pair{1.0f, kAim}, {0.75f, kWhite}, {0.45f, kAim}, {0.2f, kWhite}})
-    makeShape(world, icon, "Ring", Mesh::Cylinder, {0, 0, -0.01f * size}, {size, 0.02f, size}, color)
+    makeShape(world, icon, "Ring", Mesh::Cylinder, {0, 0, 0.06f * size}, {size, 0.02f, size}, color)
         .setLocalEulerAngles({90.0f, 0, 0});
-  makeShape(world, icon, "Across", Mesh::Cube, {0, 0, -0.03f}, {1.2f, 0.06f, 0.02f}, kWhite);
-  makeShape(world, icon, "Down", Mesh::Cube, {0, 0, -0.03f}, {0.06f, 1.2f, 0.02f}, kWhite);
+  makeShape(world, icon, "Across", Mesh::Cube, {0, 0, -0.02f}, {1.2f, 0.06f, 0.02f}, kWhite);
+  makeShape(world, icon, "Down", Mesh::Cube, {0, 0, -0.02f}, {0.06f, 1.2f, 0.02f}, kWhite);
 }
 
 void fireRate(engine::World& world, engine::GameObject& icon) {

@@ -4,6 +4,7 @@
 #include "scenes/prefabs/track_shapes.h"
 #include "track/add_cash.h"
 #include "track/add_diamond.h"
+#include "track/pickup.h"
 #include "track/spin.h"
 
 namespace {
@@ -30,6 +31,7 @@ template <class Pickup>
 void buildPickup(engine::World& world, engine::GameObject& layout, const PlacedObject& placed, const char* name,
                  void (*shape)(engine::World&, engine::GameObject&)) {
   engine::GameObject& object = placeOnLayout(world, layout, name, placed.position);
+  object.setTag(kPickupTag);
   engine::SphereCollider& volume = object.addComponent<engine::SphereCollider>();
   volume.isTrigger = true;
   volume.radius = 0.6f;
