@@ -57,8 +57,10 @@ CellData& buildCell(engine::World& world, engine::GameObject& grid, int index, e
   return data;
 }
 
-CellData& buildUpgradeCell(engine::World& world, engine::GameObject& grid, int index, engine::Vec3 position) {
+CellData& buildUpgradeCell(engine::World& world, engine::GameObject& grid, int index, engine::Vec3 position,
+                           const char* name) {
   CellData& cell = buildCell(world, grid, index, position, kUpgradeColor);
+  addLabel(world, cell.gameObject(), "Name", engine::Vec3(0.0f, 0.68f, -0.01f), 0.2f).text = name;
   UpdateDFRGrid& label = cell.gameObject().addComponent<UpdateDFRGrid>();
   label.DFR_Imag_empty = "Upgrade Cell Empty";
   label.DFR_Imag_Colord = "Upgrade Cell Filled";
@@ -103,7 +105,9 @@ MergeGrid buildMergeGrid(engine::World& world, engine::GameObject* parent, engin
     }
   }
   CellData& damageFireRate =
-      buildUpgradeCell(world, object, CellData::kDamageFireRateIndex, {-kUpgradeSpread, kUpgradeRise, 0.0f});
-  CellData& range = buildUpgradeCell(world, object, CellData::kRangeIndex, {kUpgradeSpread, kUpgradeRise, 0.0f});
+      buildUpgradeCell(world, object, CellData::kDamageFireRateIndex, {-kUpgradeSpread, kUpgradeRise, 0.0f},
+                       "DAMAGE / FIRE RATE");
+  CellData& range =
+      buildUpgradeCell(world, object, CellData::kRangeIndex, {kUpgradeSpread, kUpgradeRise, 0.0f}, "RANGE");
   return {grid, std::move(cells), damageFireRate, range};
 }
