@@ -1,13 +1,20 @@
 #include "guns/bullet.h"
 
+#include <cstdint>
+
 #include "platform/core/game_object.h"
 #include "platform/physics/rigidbody.h"
 
 void Bullet::start() { rb = gameObject().getComponent<engine::Rigidbody>(); }
 
-// The lifetime is never cancelled: a call left over from an earlier flight may
-// end a later one early, as the pool's contract allows.
-void Bullet::onEnable() { invoke([this] { DisableObject(); }, Range / 5.0f); }
+// Each flight has its own lifetime: the timer of a flight that a hit ended
+// early finds a later flight under way and leaves it alone.
+void Bullet::onEnable() {
+  const std::uint64_t thisFlight = ++flight_;
+  invoke([this, thisFlight] {
+    if (thisFlight == flight_) DisableObject();
+  }, Range / 5.0f);
+}
 
 void Bullet::fixedUpdate() {
   if (engine::Rigidbody* body = rb.get()) body->velocity = gameObject().forward() * MoveSpeed;

@@ -1,7 +1,10 @@
 #pragma once
 // A pooled bullet: flies straight ahead at MoveSpeed and switches itself off
-// Range / 5 seconds of game time after each time it is enabled. What it hits
+// Range / 5 seconds of game time after each time it is enabled, unless it was
+// switched off and sent on a new flight meanwhile. What it hits
 // decides whether it is switched off; its own trigger handler does nothing.
+
+#include <cstdint>
 
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
@@ -22,4 +25,7 @@ class Bullet : public engine::Behaviour<Bullet> {
   void onEnable() override;
   void fixedUpdate() override;
   void visitRefs(engine::RefVisitor& visit) override;
+
+ private:
+  std::uint64_t flight_ = 0;  // counts the times it was enabled: its lifetime timers tell their flight by it
 };

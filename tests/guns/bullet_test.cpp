@@ -50,6 +50,20 @@ TEST_F(BulletTest, SwitchesItselfOffAfterRangeOverFiveSecondsOfGameTime) {
   }
 }
 
+// A hit switches a bullet off 1 s into its 2 s flight and the pool sends it
+// straight out again: the first flight's timer must not end the second.
+TEST_F(BulletTest, AReusedBulletFliesItsWholeLifetimeWhateverItsEarlierFlightLeftBehind) {
+  engine::GameObject& shot = bullet({0, 1, 0});
+  shot.setActive(true);
+  advance(1.0f);
+  shot.setActive(false);
+  shot.setActive(true);
+  advance(1.5f);
+  EXPECT_TRUE(shot.activeSelf()) << "past the first flight's end, in the middle of the second";
+  advance(0.6f);
+  EXPECT_FALSE(shot.activeSelf()) << "the second flight ends 2 s after it began";
+}
+
 TEST_F(BulletTest, FliesStraightAlongItsForwardDirectionAtMoveSpeed) {
   engine::GameObject& shot = bullet({0, 1, 0}, 90.0f);
   shot.setActive(true);
