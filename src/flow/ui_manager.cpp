@@ -74,6 +74,8 @@ void UiManager::OnStartGame() {
 }
 
 void UiManager::ShowLevelCompleteMenu() {
+  if (completed_) return;
+  completed_ = true;
   const int level = PlayerPrefManager::GetLevel();
   GA_FB_Pass(level);
   if (level > 2)

@@ -73,4 +73,6 @@ class UiManager : public engine::Behaviour<UiManager, LevelScreens> {
   void leaveLevel();
   void showLabels();
   void play(engine::Ref<engine::SoundSource> SoundManger::*sound) const;
+
+  bool completed_ = false;  // the level was completed: a second finish met in the same step counts for nothing
 };

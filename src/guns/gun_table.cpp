@@ -42,6 +42,11 @@ SplineMove* mover() {
   return registry ? registry->spline_Move.get() : nullptr;
 }
 
+bool missionComplete() {
+  const SplineMove* move = mover();
+  return move && move->finished();
+}
+
 }  // namespace
 
 void GunTable::onCreate() { Instance = this; }
@@ -85,7 +90,7 @@ void GunTable::showCollectedDisplay() {
 }
 
 void GunTable::onTriggerEnter(engine::Collider& other) {
-  if (!other.gameObject().compareTag("Player")) return;
+  if (!other.gameObject().compareTag("Player") || missionComplete()) return;
   setShooting(false);
   setControl(false);
   if (Count == 0 && capacity() > 0) jumpDisplayOntoTable();
@@ -120,11 +125,17 @@ void GunTable::handOver(engine::Ref<engine::GameObject> gun) {
       .onComplete([this, gun] { resumePlay(gun); });
 }
 
+// A finish reached while the table was busy keeps firing and steering off.
 void GunTable::resumePlay(engine::Ref<engine::GameObject> gun) {
+  if (gun) gun->setActive(false);
+  if (SplineMove* move = mover()) move->LeaveTable();
+  if (missionComplete()) {
+    if (TableCamera) TableCamera->setActive(false);
+    return;
+  }
   setShooting(true);
   setControl(true);
   StartWithGuns();
-  if (gun) gun->setActive(false);
   engine::Tweens::of(world()).delayedCall(*this, kRunOnDelay, [] {
     if (SplineMove* move = mover()) move->OnMovePlayer();
   });

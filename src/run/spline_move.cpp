@@ -55,6 +55,7 @@ void SplineMove::OnMovePlayer() {
 }
 
 void SplineMove::ChangeSpeedFB(engine::GameObject& endPoint, float time) {
+  if (finished_) return;  // a zone met in the step of the finish
   engine::GameObject& rig = gameObject();
   const float distance = glm::distance(rig.position(), endPoint.position());
   moving.kill();
@@ -73,6 +74,7 @@ void SplineMove::SetInitialSpeed() {
 }
 
 void SplineMove::FallBack() {
+  if (finished_) return;  // a knock-back met in the step of the finish
   engine::GameObject& rig = gameObject();
   moving.kill();
   const engine::Vec3 from = rig.position();
@@ -87,7 +89,8 @@ void SplineMove::TableAnim(engine::GameObject& endPoint, float time, GunTable& g
   const float distance = glm::distance(rig.position(), endPoint.position());
   moving.kill();
   engine::GameObject* character = rig.child(0);
-  if (!character) return;
+  if (!character || finished_) return;
+  characterHome_ = character->localPosition();
   engine::Ref<GunTable> table = gunTable;
   engine::Tweens::of(world())
       .move(*character, endPoint.position(), distance / time)
@@ -102,6 +105,17 @@ void SplineMove::arriveAtTable(GunTable& gunTable) {
   standStill();
   gunTable.isReachedOnTable = true;
   engine::Tweens::of(world()).delayedCall(gunTable, kSwapDelay, [&gunTable] { gunTable.SetGunOnDino(); });
+}
+
+// The rig's root, and its collider with it, comes to where the character stands
+// at the table, and the character back onto the root: what is seen is what hits.
+void SplineMove::LeaveTable() {
+  engine::GameObject& rig = gameObject();
+  engine::GameObject* character = rig.child(0);
+  if (!character) return;
+  const engine::Vec3 standing = character->position();
+  rig.setPosition({standing.x, rig.position().y, standing.z});
+  character->setLocalPosition(characterHome_);
 }
 
 // Once the mission is complete the rig stays put: a speed-zone move or a knock-back

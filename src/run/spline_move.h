@@ -23,6 +23,8 @@ class SplineMove : public engine::Behaviour<SplineMove> {
   void SetInitialSpeed();                                   // back to the normal run
   void FallBack();                                          // knock-back: one unit back in 0.5 s
   void TableAnim(engine::GameObject& endPoint, float time, GunTable& gunTable);  // walk onto a table
+  void LeaveTable();  // the root joins the character where it stands, the character back on the root
+  bool finished() const { return finished_; }  // the mission is complete
 
   void start() override;
   void visitRefs(engine::RefVisitor& visit) override;
@@ -33,4 +35,5 @@ class SplineMove : public engine::Behaviour<SplineMove> {
 
   engine::Tween knockBack_;  // the knock-back jump under way, or none
   bool finished_ = false;    // the mission is complete: the run never restarts
+  engine::Vec3 characterHome_{0.0f};  // the character's place on the root before a table walk
 };

@@ -64,6 +64,9 @@ TEST_F(UiManagerTest, CompletionRaisesAndSavesTheLevelBeforeTheCompletePanelShow
   EXPECT_TRUE(shown("LvlCompleteMenu"));
   EXPECT_FALSE(shown("InGameUi"));
   EXPECT_EQ(sounds().Win_sound->playCount(), 1);
+  completeLevel();
+  EXPECT_EQ(PlayerPrefManager::GetLevel(), 4) << "a second finish in the same step completes nothing";
+  EXPECT_EQ(sounds().Win_sound->playCount(), 1);
   world.destroyAll();
 }
 

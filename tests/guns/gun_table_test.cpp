@@ -33,7 +33,8 @@ class GunTableTest : public RigTest {
 TEST_F(GunTableTest, TheStopRunsWalkSwapAndResumeInOrderWithFiringBackBeforeTheRun) {
   startMission();
   double enter = -1, arrive = -1, resume = -1, moveOn = -1;
-  float stoppedZ = 0, stoppedX = 0, walk = 0;
+  float stoppedZ = 0, stoppedX = 0, walk = 0, resumedZ = 0;
+  const engine::Vec3 home = character().localPosition();
   int soundsAtStop = 0;
   bool cameraShown = false;
   for (int f = 0; f < 60 * 10 && moveOn < 0; ++f) {
@@ -54,9 +55,13 @@ TEST_F(GunTableTest, TheStopRunsWalkSwapAndResumeInOrderWithFiringBackBeforeTheR
       table().AddGun();  // too late: ignored
     } else if (arrive >= 0 && resume < 0 && mechanic().isStarted) {
       resume = now;
+      resumedZ = rig().position().z;
       EXPECT_TRUE(steering().canControl);
       EXPECT_EQ(dino().lastTrigger(), "Running");
-    } else if (resume >= 0 && rig().position().z > stoppedZ + 1e-4f) {
+      EXPECT_EQ(character().localPosition(), home) << "the character is back on its collider";
+      EXPECT_NEAR(rig().position().x, table().Player_Pos->position().x, 1e-4f) << "the root came to the character";
+      EXPECT_NEAR(rig().position().z, table().Player_Pos->position().z, 1e-4f);
+    } else if (resume >= 0 && rig().position().z > resumedZ + 1e-4f) {
       moveOn = now;
     }
     if (enter >= 0 && resume < 0) {
@@ -125,6 +130,17 @@ TEST_F(GunTableTest, ACountOutsideTheRigsGunSetsShowsTheNearestSetAndSaysSo) {
     EXPECT_TRUE(mechanic().Bullet_Shoot_Points[static_cast<std::size_t>(c.set)]->activeSelf());
     EXPECT_EQ(log.count(engine::LogLevel::Error), 1);
   }
+}
+
+TEST_F(GunTableTest, ATableReachedAfterTheFinishLeavesFiringAndSteeringOff) {
+  startMission();
+  advance(0.5f);
+  completeMission();
+  rig().setPosition({0.0f, 0.0f, kTableZ});
+  advance(4.0f);
+  EXPECT_FALSE(mechanic().isStarted);
+  EXPECT_FALSE(steering().canControl);
+  EXPECT_FALSE(table().isReachedOnTable);
 }
 
 }  // namespace

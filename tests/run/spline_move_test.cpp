@@ -111,4 +111,25 @@ TEST_F(SplineMoveTest, AfterCompletionTheRigStaysWhereItStoppedWhateverWasUnderW
   }
 }
 
+// A zone or a knock-back met in the same physics step as the finish begins after it.
+TEST_F(SplineMoveTest, AZoneOrAKnockBackBegunAfterTheFinishMovesNothing) {
+  for (const bool zone : {false, true}) {
+    SCOPED_TRACE(zone ? "speed zone" : "knock-back");
+    engine::GameObject* end = nullptr;
+    buildScene(0.0f, 100.0f, [&](engine::World& w) {
+      end = &w.create("ZoneEnd");
+      end->setPosition({0.0f, 0.0f, 60.0f});
+    });
+    frame();
+    startMission();
+    advance(1.0f);
+    completeMission();
+    if (zone) mover().ChangeSpeedFB(*end, 5.0f);
+    else mover().FallBack();
+    const engine::Vec3 stopped = rig().position();
+    advance(2.0f);
+    EXPECT_EQ(rig().position(), stopped);
+  }
+}
+
 }  // namespace
