@@ -219,7 +219,9 @@ void SimulatedAdNetwork::play(const std::shared_ptr<Ad>& ad, RewardHandler onRew
   });
   const bool watches = viewer_ == AdViewer::EarnsReward;
   after(watches ? options_.showSeconds : options_.showSeconds / 2, [this, serial, watches] {
-    if (serial == showingSerial_) finishShowing(watches);
+    if (serial != showingSerial_) return;
+    if (watches && !options_.closesItself) payShowing();
+    else finishShowing(watches);
   });
 }
 
@@ -229,8 +231,14 @@ void SimulatedAdNetwork::finishShowing(bool earned) {
   showing_.reset();
   showingReward_ = nullptr;
   ++showingSerial_;
-  if (earned && ad->live()) fire(reward, kReward);
+  if (earned && ad->kind() == AdKind::Rewarded && ad->live()) fire(reward, kReward);
   if (ad->live()) fire(ad->events().closed);
+}
+
+void SimulatedAdNetwork::payShowing() {
+  RewardHandler reward = std::move(showingReward_);
+  showingReward_ = nullptr;
+  if (reward && showing_->kind() == AdKind::Rewarded && showing_->live()) fire(reward, kReward);
 }
 
 void SimulatedAdNetwork::fail(const std::shared_ptr<Ad>& ad, AdError error) {

@@ -9,9 +9,11 @@
 //  - Fill or fail is scripted per ad kind, and per unit identifier over that.
 //  - One full-screen ad shows at a time; showing a second one fails to open
 //    and leaves that ad ready to be shown once the screen is free.
-//  - A rewarded ad pays its reward at the end of its play time, just before it
+//  - Only a rewarded ad pays: its reward comes at the end of its play time, just before it
 //    closes, when the viewer watches to the end; a viewer who closes early
 //    (halfway, or through closeShowing()) earns nothing.
+//  - With closesItself off (a window, where a person closes it), an ad that has
+//    played stays on screen, its reward paid, until closeShowing().
 
 #include <cstdint>
 #include <memory>
@@ -48,6 +50,7 @@ class SimulatedAdNetwork : public AdNetwork, public System {
     double loadSeconds = 0.5;   // real seconds from a load to its completion
     double showSeconds = 1.0;   // real seconds a full-screen ad plays
     int screenWidth = 1080;     // pixels, for the banner size
+    bool closesItself = true;   // off: a played ad waits for closeShowing()
   };
 
   SimulatedAdNetwork();
@@ -91,6 +94,7 @@ class SimulatedAdNetwork : public AdNetwork, public System {
   AdFill fillFor(AdKind kind, const std::string& unitId) const;
   void play(const std::shared_ptr<Ad>& ad, RewardHandler onReward);
   void finishShowing(bool earned);
+  void payShowing();  // the reward of the ad on screen, once
   void fail(const std::shared_ptr<Ad>& ad, AdError error);
 
   Options options_;

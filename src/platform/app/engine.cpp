@@ -6,9 +6,15 @@ namespace engine {
 
 namespace {
 
+constexpr double kWindowAdSeconds = 5.0;
+
 SimulatedAdNetwork::Options adOptions(const Options& options) {
   SimulatedAdNetwork::Options ads;
   ads.fill = options.ads == AdsMode::Fill ? AdFill::Fill : AdFill::Fail;
+  if (!options.headless) {  // a person watches: a countdown worth reading, then the close control
+    ads.closesItself = false;
+    ads.showSeconds = kWindowAdSeconds;
+  }
   return ads;
 }
 

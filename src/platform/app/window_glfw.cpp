@@ -64,6 +64,8 @@ GlfwWindow::GlfwWindow(GLFWwindow* window, ScriptedInput& input) : window_(windo
   glfwSetCursorPosCallback(window_, onCursor);
   glfwSetMouseButtonCallback(window_, onButton);
   glfwSetFramebufferSizeCallback(window_, onFramebuffer);
+  glfwSetWindowFocusCallback(window_, onFocus);
+  glfwSetWindowIconifyCallback(window_, onIconify);
   input_.setScreenSize(framebufferWidth(), framebufferHeight());
 }
 
@@ -115,6 +117,17 @@ void GlfwWindow::onButton(GLFWwindow* window, int button, int action, int) {
 
 void GlfwWindow::onFramebuffer(GLFWwindow* window, int width, int height) {
   of(window).input_.setScreenSize(width, height);
+}
+
+void GlfwWindow::onFocus(GLFWwindow* window, int focused) { of(window).appState(focused == GLFW_TRUE); }
+
+void GlfwWindow::onIconify(GLFWwindow* window, int iconified) { of(window).appState(iconified != GLFW_TRUE); }
+
+// Minimising also takes the focus: each change is told once.
+void GlfwWindow::appState(bool foreground) {
+  if (foreground == foreground_) return;
+  foreground_ = foreground;
+  if (appState_) appState_(foreground);
 }
 
 }  // namespace engine

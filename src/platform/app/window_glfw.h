@@ -8,6 +8,7 @@
 //  - the arrow keys and A / D are held keys of the "Horizontal" axis; Escape, Space, F3;
 //  - the framebuffer size is the screen size.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -38,6 +39,8 @@ class GlfwWindow final : public Window {
   int framebufferWidth() const override;
   int framebufferHeight() const override;
   double seconds() const override;
+  // Called when the game goes to the back (focus lost, minimised) or comes to the front again.
+  void onAppState(std::function<void(bool foreground)> handler) { appState_ = std::move(handler); }
 
  private:
   GlfwWindow(GLFWwindow* window, ScriptedInput& input);
@@ -46,9 +49,14 @@ class GlfwWindow final : public Window {
   static void onCursor(GLFWwindow* window, double x, double y);
   static void onButton(GLFWwindow* window, int button, int action, int mods);
   static void onFramebuffer(GLFWwindow* window, int width, int height);
+  static void onFocus(GLFWwindow* window, int focused);
+  static void onIconify(GLFWwindow* window, int iconified);
+  void appState(bool foreground);
 
   GLFWwindow* window_;
   ScriptedInput& input_;
+  std::function<void(bool)> appState_;
+  bool foreground_ = true;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/ads/ad_overlay.h"
 #include "platform/app/window_glfw.h"
 #include "platform/app/window_run.h"
 
@@ -20,10 +21,15 @@ int runWindow(Engine& engine, const WindowRun& run) {
     engine.log.error("cannot start the renderer: " + why);
     return 1;
   }
+  window->onAppState([&engine](bool foreground) {
+    engine.ads.notifyAppState(foreground ? AppState::Foreground : AppState::Background);
+  });
   UiClicks clicks(engine.world, engine.input);
+  AdOverlay adOverlay(engine.world, engine.ads, engine.input);
   OpenAlOutput audio(engine.world, engine.log);
   if (run.screenshot.empty()) audio.open();  // a picture needs no sound
   engine.world.addSystem(clicks);
+  engine.world.addSystem(adOverlay);
   engine.world.addSystem(renderer);
   engine.world.addSystem(audio);
   engine.world.loadSceneNow(run.firstScene);
@@ -33,6 +39,7 @@ int runWindow(Engine& engine, const WindowRun& run) {
   if (run.reportFps) std::fprintf(stderr, "%s\n", loop.stats().line().c_str());
   engine.world.removeSystem(audio);
   engine.world.removeSystem(renderer);
+  engine.world.removeSystem(adOverlay);
   engine.world.removeSystem(clicks);
   return loop.failed() ? 1 : 0;
 }

@@ -21,7 +21,7 @@ const Touch& Input::touch(int index) const {
   return touches_[static_cast<std::size_t>(index)];
 }
 
-bool Input::key(Key key) const { return key != Key::Count && keys_[static_cast<int>(key)]; }
+bool Input::key(Key key) const { return !covered_ && key != Key::Count && keys_[static_cast<int>(key)]; }
 
 float Input::axis(std::string_view name) const {
   if (name == "Horizontal") return horizontal_;
@@ -34,6 +34,19 @@ void Input::frameStart(const Clock& clock) {
   updateTouches();
   updatePointer();
   updateHorizontal(clock.unscaledDeltaTime);
+  holdBackFromTheGame();
+}
+
+// Under the cover the pointer still moves (the cover needs it), but no press,
+// drag or axis reaches the game; what is held carries on once the cover goes.
+void Input::holdBackFromTheGame() {
+  coverClick_.reset();
+  if (!covered_) return;
+  if (buttonReleased_) coverClick_ = pointer_;
+  touches_.clear();
+  buttonHeld_ = buttonPressed_ = buttonReleased_ = false;
+  mouseX_ = 0.0f;
+  horizontal_ = 0.0f;
 }
 
 void Input::updateTouches() {

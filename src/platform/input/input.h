@@ -12,7 +12,10 @@
 //  - While the mouse button is not held, the first touch stands in for the mouse:
 //    it moves the pointer and holds the primary button.
 //  - Axes follow real time, not the game's time scale.
+//  - While covered (a full-screen ad is up) the game reads no touches, no button,
+//    no keys and zero axes; the cover reads its own clicks through coverClick().
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -55,6 +58,11 @@ class Input : public System {
   float horizontal() const { return horizontal_; }  // -1..1, eased, snapping through 0
   float mouseX() const { return mouseX_; }          // pointer's x movement this frame × 0.1
 
+  // The cover over the game: set between frames, it holds from the next frame on.
+  void setCovered(bool covered) { covered_ = covered; }
+  bool covered() const { return covered_; }
+  const std::optional<Vec2>& coverClick() const { return coverClick_; }  // a click that ended this frame
+
   void frameStart(const Clock& clock) override;  // this frame's values from the device state
 
  protected:
@@ -79,6 +87,7 @@ class Input : public System {
   void updateTouches();
   void updatePointer();
   void updateHorizontal(float dt);
+  void holdBackFromTheGame();
 
   bool keys_[static_cast<int>(Key::Count)] = {};
   std::vector<Finger> fingers_;
@@ -94,6 +103,8 @@ class Input : public System {
   bool buttonReleased_ = false;
   float horizontal_ = 0.0f;
   float mouseX_ = 0.0f;
+  bool covered_ = false;
+  std::optional<Vec2> coverClick_;
   int screenWidth_ = 540;
   int screenHeight_ = 960;
 };
