@@ -122,6 +122,7 @@ void RewardedBar::ByAd() {
   });
   if (stopped_ || !ads->rewardedAdBusy()) return;  // no ad came: the needle swings on
   waitingForAd_ = true;
+  showWaiting(true);
   if (auto* swing = gameObject().getComponent<engine::TweenAnimation>()) swing->kill();
   settleOnZoneUnderNeedle();
 }
@@ -132,7 +133,15 @@ void RewardedBar::update() {
   const MediationManager* ads = MediationManager::instance.get();
   if (ads && ads->rewardedAdBusy()) return;
   waitingForAd_ = false;
+  showWaiting(false);
   if (auto* swing = gameObject().getComponent<engine::TweenAnimation>()) swing->restart();
+}
+
+void RewardedBar::showWaiting(bool waiting) {
+  engine::Text* label = AdClaimLabel.get();
+  if (!label) return;
+  if (waiting) adClaimText_ = label->text;
+  label->text = waiting ? "WAITING..." : adClaimText_;
 }
 
 void RewardedBar::ByDiamond() {
@@ -194,4 +203,5 @@ void RewardedBar::visitRefs(engine::RefVisitor& visit) {
   visit(Diamond_txt_m);
   visit(NoThanks);
   visit(lit_);
+  visit(AdClaimLabel);
 }

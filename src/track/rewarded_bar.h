@@ -11,6 +11,8 @@
 // while the ad plays (it swings again if the ad closes without paying). The
 // zone of the multiplier is drawn highlighted.
 
+#include <string>
+
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
 #include "platform/core/ref.h"
@@ -30,6 +32,7 @@ class RewardedBar : public engine::Behaviour<RewardedBar> {
   engine::Ref<engine::Text> Cash_txt_m;     // extra cash of the current zone, "+N"
   engine::Ref<engine::Text> Diamond_txt_m;  // extra diamonds of the current zone, "+N"
   engine::Ref<engine::GameObject> NoThanks; // the NO THANKS control, hidden until kNoThanksDelay
+  engine::Ref<engine::Text> AdClaimLabel;   // the CLAIM (AD) control's label: "WAITING..." while its ad plays
   int multiple = 1;                         // the zone the needle entered last
   int cash = 0;                             // base rewards, read back from the labels
   int diamonds = 0;
@@ -53,9 +56,11 @@ class RewardedBar : public engine::Behaviour<RewardedBar> {
   void moveOn();
   void settleOnZoneUnderNeedle();
   void highlight(engine::GameObject* zone);
+  void showWaiting(bool waiting);
 
   bool stopped_ = false;        // paid out: the needle stands and later claims do nothing
   bool waitingForAd_ = false;   // held at a CLAIM (AD) press while the ad plays
   engine::Ref<engine::GameObject> lit_;  // the highlighted zone
   engine::Vec4 litColor_{1.0f};          // its own colour, put back when another zone lights
+  std::string adClaimText_;              // the ad control's label before it waited
 };

@@ -6,6 +6,8 @@
 #include "platform/physics/box_collider_2d.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/tween/tween_animation.h"
+#include "platform/ui/button.h"
+#include "platform/ui/text.h"
 #include "scenes/palette.h"
 #include "scenes/ui_builder.h"
 #include "track/rewarded_bar.h"
@@ -86,8 +88,9 @@ RewardedBar& buildRewardBar(engine::World& world, engine::GameObject& panel) {
   rewards.Cash_txt_m = rewardLabel(world, panel, "ExtraCash", -300, 200, "+0", 48);
   rewards.Diamond_txt_m = rewardLabel(world, panel, "ExtraDiamond", 0, 200, "+0", 48);
   rewards.Gift_txt_m = rewardLabel(world, panel, "ExtraGift", 300, 200, "+0", 48);
-  makeButton(world, panel, "ByAdButton", {{0.5f, 0.3f}, {-230, 0}, {420, 170}}, "CLAIM (AD)", kAd)
-      .onClick(rewards, &RewardedBar::ByAd);
+  engine::Button& byAd = makeButton(world, panel, "ByAdButton", {{0.5f, 0.3f}, {-230, 0}, {420, 170}}, "CLAIM (AD)", kAd);
+  byAd.onClick(rewards, &RewardedBar::ByAd);
+  rewards.AdClaimLabel = byAd.gameObject().getComponentInChildren<engine::Text>();
   makeButton(world, panel, "ByDiamondButton", {{0.5f, 0.3f}, {230, 0}, {420, 170}}, "CLAIM (10)", kDiamond)
       .onClick(rewards, &RewardedBar::ByDiamond);
   engine::Button& noThanks = makeButton(world, panel, "NoThanksButton", {{0.5f, 0.17f}, {0, 0}, {500, 130}},
