@@ -52,8 +52,27 @@ void MainManuUi::CheckThePanel() {
 
 void MainManuUi::SetGunButton() {
   const int unlocked = PlayerPrefManager::GetLastNewGun();
-  for (std::size_t i = 0; i < GunBtns.size(); ++i)
-    if (GunBtns[i]) GunBtns[i]->interactable = static_cast<std::int64_t>(i) < unlocked;
+  for (std::size_t i = 0; i < GunBtns.size(); ++i) {
+    engine::Button* button = GunBtns[i].get();
+    if (!button) continue;
+    button->interactable = static_cast<std::int64_t>(i) < unlocked;
+    if (engine::GameObject* lock = button->gameObject().findChild("Lock")) lock->setActive(!button->interactable);
+  }
+}
+
+bool MainManuUi::gridHasRoom() {
+  const GridManager* grid = GridManager::Instance.get();
+  if (!grid) return false;
+  for (const engine::Ref<CellData>& cell : grid->Cells)
+    if (cell && cell->MyValue == 0) return true;
+  return false;
+}
+
+void MainManuUi::update() {
+  const bool room = gridHasRoom();
+  if (engine::Button* buy = BuyButton.get()) buy->interactable = room;
+  if (engine::Button* gift = Gift_Count ? Gift_Count->getComponent<engine::Button>() : nullptr)
+    gift->interactable = room && PlayerPrefManager::GetGift() > 0;
 }
 
 void MainManuUi::SetCurrentGiftTurns() {
@@ -213,6 +232,7 @@ void MainManuUi::visitRefs(engine::RefVisitor& visit) {
   visit(gridBox_Image);
   visit(Ad_img);
   visit(Gift_Count);
+  visit(BuyButton);
   visit(GunPanel);
   visit(GunBtns);
   visit(TurorialPanel);

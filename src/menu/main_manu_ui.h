@@ -15,6 +15,10 @@
 //    stored CurrentGift outside the table uses the nearest row and logs an error.
 //  - The price is 100 + 3 × CurrentGiftTurns, counted in 64 bits; a negative
 //    stored count prices as 0 purchases, so the shop never pays the player.
+//  - The buy control takes presses while the grid has an empty cell (short of
+//    cash, its press asks for the ad, and so for the next ad to load); the gift
+//    control while a gift is held and a cell is empty. Otherwise they look disabled.
+//    A locked gun's control shows its lock mark (its child "Lock").
 //  - The ad manager and the grid are reached through their single instances and
 //    skipped while they do not exist.
 
@@ -46,6 +50,7 @@ class MainManuUi : public engine::Behaviour<MainManuUi> {
   engine::Ref<engine::Image> gridBox_Image;      // on the buy button: the box on sale
   engine::Ref<engine::GameObject> Ad_img;        // shown while the box is offered for an ad
   engine::Ref<engine::GameObject> Gift_Count;    // the gift button; its first child holds the count label
+  engine::Ref<engine::Button> BuyButton;         // the shop's buy control
   engine::Ref<engine::GameObject> GunPanel;      // carries the tween animation OpenGunPanel restarts
   std::vector<engine::Ref<engine::Button>> GunBtns;  // one per gun, in gun order
   engine::Ref<engine::GameObject> TurorialPanel; // first-run tutorial
@@ -68,6 +73,7 @@ class MainManuUi : public engine::Behaviour<MainManuUi> {
   std::int64_t price() const;   // of the next box bought with cash
 
   void onCreate() override;
+  void update() override;       // the buy and gift controls take presses only when they can give a box
   void visitRefs(engine::RefVisitor& visit) override;
 
  private:
@@ -78,4 +84,5 @@ class MainManuUi : public engine::Behaviour<MainManuUi> {
   CellData* firstEmptyCell() const;
   void showGiftCount();
   engine::Text* giftCountLabel() const;
+  static bool gridHasRoom();
 };

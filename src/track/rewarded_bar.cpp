@@ -129,6 +129,8 @@ void RewardedBar::ByAd() {
 
 // The ad closed without paying: the needle swings again for the next claim.
 void RewardedBar::update() {
+  if (engine::Button* claim = DiamondClaim.get())
+    claim->interactable = !stopped_ && PlayerPrefManager::GetDiamond() >= kDiamondPrice;
   if (!waitingForAd_ || stopped_) return;
   const MediationManager* ads = MediationManager::instance.get();
   if (ads && ads->rewardedAdBusy()) return;
@@ -204,4 +206,5 @@ void RewardedBar::visitRefs(engine::RefVisitor& visit) {
   visit(NoThanks);
   visit(lit_);
   visit(AdClaimLabel);
+  visit(DiamondClaim);
 }

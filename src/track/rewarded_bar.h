@@ -16,6 +16,7 @@
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
 #include "platform/core/ref.h"
+#include "platform/ui/button.h"
 
 namespace engine {
 class Text;
@@ -33,6 +34,7 @@ class RewardedBar : public engine::Behaviour<RewardedBar> {
   engine::Ref<engine::Text> Diamond_txt_m;  // extra diamonds of the current zone, "+N"
   engine::Ref<engine::GameObject> NoThanks; // the NO THANKS control, hidden until kNoThanksDelay
   engine::Ref<engine::Text> AdClaimLabel;   // the CLAIM (AD) control's label: "WAITING..." while its ad plays
+  engine::Ref<engine::Button> DiamondClaim; // CLAIM (10): takes presses only while 10 diamonds are held
   int multiple = 1;                         // the zone the needle entered last
   int cash = 0;                             // base rewards, read back from the labels
   int diamonds = 0;

@@ -7,6 +7,7 @@
 #include "menu/menu_fixture.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_draw_list.h"
 #include "services/mediation_manager.h"
 
 namespace {
@@ -23,6 +24,13 @@ class MainManuUiTest : public MenuTest {
   void fillGrid(int level) {
     for (const auto& c : grid().Cells) c->MyValue = level;
   }
+  // How the control named `name` (a path from the menu canvas) is drawn: null when it is not.
+  const engine::UiDraw* drawn(const char* name) {
+    list.gather(world, engine::Canvas::kReferenceResolution);
+    const engine::GameObject* object = world.find("MainMenuCanvas")->findChild(name);
+    return object ? list.find(*object) : nullptr;
+  }
+  engine::UiDrawList list;
 };
 
 TEST_F(MainManuUiTest, AFreshStoreSellsTheFirstBoxForOneHundredThenOffersTheNextForAnAd) {
@@ -149,6 +157,46 @@ TEST_F(MainManuUiTest, GunButtonsFollowTheUnlockedGunsAndSelectTheirGun) {
   }
   menu().GunBtns[2]->press();
   EXPECT_EQ(PlayerPrefManager::GetCurrentGun(), 3);
+}
+
+TEST_F(MainManuUiTest, LockedGunsAreDrawnGreyedWithTheirLockMark) {
+  store.setInt("LastNewGun", 2);
+  loadMenu();
+  press("GunsButton");
+  advance(0.5f);
+  for (int gun = 1; gun <= 4; ++gun) {
+    SCOPED_TRACE(gun);
+    const std::string button = "GunPanel/GunButton " + std::to_string(gun);
+    const engine::UiDraw* face = drawn(button.c_str());
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->disabled, gun > 2);
+    EXPECT_EQ(drawn((button + "/Lock").c_str()) != nullptr, gun > 2) << "the lock mark";
+  }
+}
+
+// The shop's controls look live exactly when a press can give a box.
+TEST_F(MainManuUiTest, TheBuyAndGiftControlsLookDisabledWhenTheyCanGiveNoBox) {
+  struct Case {
+    const char* what;
+    int cash, gifts;
+    bool fullGrid;
+    bool buyLive, giftLive;
+  };
+  for (const Case& c : {Case{"cash and gifts", 500, 2, false, true, true},
+                        Case{"short of cash: the box for an ad", 50, 0, false, true, false},
+                        Case{"a full grid", 500, 2, true, false, false}}) {
+    SCOPED_TRACE(c.what);
+    freshStore();
+    store.setInt("Cash", c.cash);
+    store.setInt("Gift", c.gifts);
+    loadMenu();
+    if (c.fullGrid) fillGrid(1);
+    frame();
+    ASSERT_NE(drawn("MainMenu/BuyButton"), nullptr);
+    EXPECT_EQ(!drawn("MainMenu/BuyButton")->disabled, c.buyLive);
+    EXPECT_EQ(!drawn("MainMenu/GiftButton")->disabled, c.giftLive);
+    EXPECT_EQ(!drawn("MainMenu/GiftButton/Caption")->disabled, c.giftLive);
+  }
 }
 
 TEST_F(MainManuUiTest, TheGunPanelSlidesInAndOutInAThirdOfASecond) {

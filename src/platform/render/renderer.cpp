@@ -24,7 +24,6 @@ constexpr float kChecker = 4.0f;
 constexpr float kLabelReach = 70.0f;     // world labels farther than this are not drawn
 constexpr float kOutline = 0.06f;        // of a label's line height
 constexpr float kLabelMinPixels = 22.0f; // far labels grow to stay this tall on screen
-constexpr float kButtonLip = 12.0f;      // reference pixels of a button's darker bottom edge
 constexpr float kSpriteGlass = 0.55f;    // a sprite's own picture is a glass pane: its tint shows through
 const Vec4 kTextShadow{0.0f, 0.0f, 0.0f, 0.3f};
 
@@ -66,12 +65,12 @@ int iconShape(const Image& image) {
 }
 
 // Buttons are chunky, bars and icons round; full-screen panels keep square corners.
-float cornerRadius(const UiVisit& widget, const Image& image, Vec2 canvas) {
+float cornerRadius(const UiDraw& widget) {
   const Vec2 size = widget.rect.size();
   const float shortest = std::min(size.x, size.y);
-  if (size.x >= canvas.x - 1.0f && size.y >= canvas.y - 1.0f) return 0.0f;
-  if (widget.object.getComponent<Button>()) return shortest * 0.3f;
-  if (!image.sprite.empty()) return std::max(size.x, size.y) < shortest * 1.3f ? shortest * 0.5f : shortest * 0.25f;
+  if (size.x >= widget.area.x - 1.0f && size.y >= widget.area.y - 1.0f) return 0.0f;
+  if (widget.button) return shortest * 0.3f;
+  if (!widget.image->sprite.empty()) return std::max(size.x, size.y) < shortest * 1.3f ? shortest * 0.5f : shortest * 0.25f;
   return std::min(shortest * 0.5f, 28.0f);
 }
 
@@ -313,37 +312,33 @@ void Renderer::drawLabels(const Mat4& viewProjection) {
 void Renderer::drawUi() {
   glDisable(GL_DEPTH_TEST);
   glEnable(GL_BLEND);
-  findCanvases(world_, canvases_);
-  const Vec2 window(static_cast<float>(width_), static_cast<float>(height_));
-  walkUi(canvases_, window, [&](const UiVisit& widget) {
-    const Vec2 area = widget.canvas.rect(window).max;
-    drawWidget(widget, area, glm::ortho(0.0f, area.x, 0.0f, area.y, -1.0f, 1.0f));
-  });
+  ui_.gather(world_, Vec2(static_cast<float>(width_), static_cast<float>(height_)));
+  for (const UiDraw& widget : ui_.widgets())
+    drawWidget(widget, glm::ortho(0.0f, widget.area.x, 0.0f, widget.area.y, -1.0f, 1.0f));
 }
 
-// A held button and everything on it sit down on its lip.
-void Renderer::drawWidget(const UiVisit& widget, Vec2 canvas, const Mat4& projection) {
-  const Button* holder = widget.object.getComponentInParent<Button>();
-  const Vec2 pressed(0.0f, holder && holder->held ? -kButtonLip : 0.0f);
-  const Rect rect{widget.rect.min + pressed, widget.rect.max + pressed};
-  if (const Image* image = widget.object.getComponent<Image>(); image && image->enabled() && image->color.a > 0.0f) {
-    const float radius = cornerRadius(widget, *image, canvas);
-    const int fill = fillCode(image->fillMethod);
-    if (widget.object.getComponent<Button>()) {
-      const Vec4 lip(Vec3(image->color) * 0.7f, image->color.a);
-      drawPanel({widget.rect.min - Vec2(0.0f, kButtonLip), widget.rect.max - Vec2(0.0f, kButtonLip)}, lip, radius,
-                projection, 0, 1.0f, false, 0);
+void Renderer::drawWidget(const UiDraw& widget, const Mat4& projection) {
+  const Rect& rect = widget.rect;
+  if (widget.image && widget.imageColor.a > 0.0f) {
+    const Image& image = *widget.image;
+    const float radius = cornerRadius(widget);
+    const int fill = fillCode(image.fillMethod);
+    if (widget.button && !widget.pressed) {
+      const Vec4 lip(Vec3(widget.imageColor) * 0.7f, widget.imageColor.a);
+      const Vec2 down(0.0f, UiDrawList::kButtonLip);
+      drawPanel({rect.min - down, rect.max - down}, lip, radius, projection, 0, 1.0f, false, 0);
     }
-    drawPanel(rect, image->color, radius, projection, fill, image->fillAmount(), image->fillFromEnd, iconShape(*image));
+    drawPanel(rect, widget.imageColor, radius, projection, fill, image.fillAmount(), image.fillFromEnd,
+              iconShape(image));
   }
-  if (const Text* text = widget.object.getComponent<Text>(); text && text->enabled() && !text->text.empty()) {
+  if (const Text* text = widget.text) {
     text_.clear();
     TextStyle style{fittedSize(font_, text->text, text->fontSize * widget.zoom, rect.size().x), text->horizontalAlign,
                     text->verticalAlign, kTextShadow};
-    style.color.a *= text->color.a;
+    style.color.a *= widget.textColor.a;
     const float drop = style.size * 0.05f;
     text_.add(text->text, rect, style, glm::translate(Mat4(1.0f), Vec3(drop, -drop, 0.0f)));
-    style.color = text->color;
+    style.color = widget.textColor;
     text_.add(text->text, rect, style, Mat4(1.0f));
     drawVertices(text_.vertices(), glyphProgram_, projection);
   }

@@ -6,7 +6,7 @@
 // ground plane; opaque meshes; translucent meshes and sprites, farthest first;
 // trails and particle bursts; world labels facing the viewer; then the UI
 // canvases over everything, and for kFadeSeconds after a scene loads, a veil
-// that clears from dark. See DrawList for what is drawn and from where.
+// that clears from dark. See DrawList and UiDrawList for what is drawn and from where.
 //
 // Rules
 //  - init() needs a current context; until it succeeds render() draws nothing.
@@ -23,7 +23,7 @@
 #include "platform/render/gl_program.h"
 #include "platform/render/png_file.h"
 #include "platform/render/text_mesh.h"
-#include "platform/ui/ui_walk.h"
+#include "platform/ui/ui_draw_list.h"
 
 namespace engine {
 
@@ -62,7 +62,7 @@ class Renderer : public System {
   void drawLabels(const Mat4& viewProjection);
   void drawUi();
   void drawFade();
-  void drawWidget(const UiVisit& widget, Vec2 canvas, const Mat4& projection);
+  void drawWidget(const UiDraw& widget, const Mat4& projection);
   void drawPanel(const Rect& rect, Vec4 color, float radius, const Mat4& projection, int fill, float amount,
                  bool fromEnd, int shape);  // shape: 0 a rounded panel, else an icon (see iconShape)
   void drawVertices(const std::vector<ColorVertex>& vertices, const GlProgram& program, const Mat4& transform);
@@ -82,7 +82,7 @@ class Renderer : public System {
   EffectsMesh effects_;
   TextMesh text_;
   std::vector<ColorVertex> sky_;
-  std::vector<const Canvas*> canvases_;
+  UiDrawList ui_;
   std::vector<std::pair<float, const LabelDraw*>> labels_;  // farthest first
 };
 

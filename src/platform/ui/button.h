@@ -20,7 +20,7 @@ namespace engine {
 class Button : public Behaviour<Button> {
  public:
   bool interactable = true;
-  bool held = false;  // the pointer went down on it and is still down (set by UiClicks): drawn pressed in
+  bool held = false;  // the pointer holds it down (set by UiClicks): drawn pressed
 
   template <class T> void onClick(T& target, void (T::*action)());              // binds target.action()
   template <class T> void onClick(T& target, std::function<void(T&)> action);   // binds action(target)

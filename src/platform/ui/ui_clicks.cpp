@@ -29,15 +29,23 @@ Button* UiClicks::buttonAt(Vec2 pixel, Vec2 window) {
 
 void UiClicks::frameStart(const Clock&) {
   const Vec2 window(static_cast<float>(input_.screenWidth()), static_cast<float>(input_.screenHeight()));
-  if (input_.mouseButtonDown()) {
-    downOn_ = buttonAt(input_.mousePosition(), window);
-    if (Button* held = downOn_.get()) held->held = true;
+  if (input_.mouseButtonDown()) downOn_ = buttonAt(input_.mousePosition(), window);
+  if (input_.mouseButtonUp()) {
+    hold(nullptr);
+    Button* released = buttonAt(input_.mousePosition(), window);
+    if (released && released == downOn_.get() && released->press()) ++clicks_;
+    downOn_.reset();
+    return;
   }
-  if (!input_.mouseButtonUp()) return;
-  if (Button* held = downOn_.get()) held->held = false;
-  Button* released = buttonAt(input_.mousePosition(), window);
-  if (released && released == downOn_.get() && released->press()) ++clicks_;
-  downOn_.reset();
+  const bool over = input_.mouseButton() && downOn_ && buttonAt(input_.mousePosition(), window) == downOn_.get();
+  hold(over ? downOn_.get() : nullptr);
+}
+
+void UiClicks::hold(Button* button) {
+  if (held_.get() == button) return;
+  if (Button* old = held_.get()) old->held = false;
+  held_ = button;
+  if (button) button->held = true;
 }
 
 Vec2 widgetCentre(const GameObject& widget, Vec2 window) {

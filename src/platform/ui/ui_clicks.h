@@ -1,7 +1,6 @@
 #pragma once
 // Pointer presses on the UI: a click (the primary button going down and up
-// over the same control) presses that Button; the control is held from the
-// down to the up.
+// over the same control) presses that Button.
 //
 // Rules
 //  - The control hit is the topmost raycast target under the pointer (an
@@ -9,6 +8,8 @@
 //    on it or on its nearest parent takes the click.
 //  - A control that is not pressable (not interactable, disabled, inactive)
 //    takes the click and ignores it: what lies below never gets it.
+//  - While the button is down over the pressable control it went down on,
+//    that control is held (Button::held), and looks pressed.
 //  - UiClicks is a System; add it after the Input it reads, so it sees this
 //    frame's pointer.
 
@@ -36,7 +37,10 @@ class UiClicks : public System {
   const World& world_;
   const Input& input_;
   std::vector<const Canvas*> canvases_;
+  void hold(Button* button);  // the control held now, or none
+
   Ref<Button> downOn_;  // the control under the pointer when the button went down
+  Ref<Button> held_;    // the control shown pressed
   int clicks_ = 0;
 };
 

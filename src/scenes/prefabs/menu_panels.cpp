@@ -51,6 +51,7 @@ void buildShop(engine::World& world, engine::GameObject& panel, MainManuUi& menu
   menu.GiftAndTruns_txt = makeLabel(world, panel, "ShopProgress", {{0.33f, 0.0f}, {0, 380}, {400, 50}}, "", 40);
   engine::Button& buy = makeButton(world, panel, "BuyButton", {{0.33f, 0.0f}, {0, 270}, {460, 150}}, "", kShop);
   buy.onClick(menu, &MainManuUi::AddBox);
+  menu.BuyButton = buy;
   menu.gridBox_Image = makeImage(world, buy.gameObject(), "BoxPicture", {{0.0f, 0.5f}, {90, 0}, {120, 120}},
                                  engine::Color{0.55f, 0.35f, 0.9f, 1.0f}, "gift");
   makeLabel(world, buy.gameObject(), "Caption", {{0.5f, 0.5f}, {60, 34}, {260, 56}}, "BUY", 48);
@@ -71,6 +72,14 @@ void buildShop(engine::World& world, engine::GameObject& panel, MainManuUi& menu
       false;
 }
 
+// The mark of a locked gun: a dark plate at the control's right end, shown while it is locked.
+void lockMark(engine::World& world, engine::GameObject& control) {
+  engine::Image& plate = makeImage(world, control, "Lock", {{1.0f, 0.5f}, {-105, 0}, {170, 90}}, palette::kBar);
+  plate.raycastTarget = false;
+  makeLabel(world, plate.gameObject(), "Label", {{0.5f, 0.5f}, {0, 0}, {170, 90}}, "LOCKED", 34);
+  plate.gameObject().setActive(false);
+}
+
 engine::GameObject& buildGunPanel(engine::World& world, engine::GameObject& canvas, MainManuUi& menu,
                                   const std::vector<UpgradeGun*>& guns) {
   engine::GameObject& panel = makePanel(world, canvas, "GunPanel", palette::kShade);
@@ -88,6 +97,7 @@ engine::GameObject& buildGunPanel(engine::World& world, engine::GameObject& canv
                                         {{0.5f, 0.5f}, {0, y}, {600, 160}}, "GUN " + std::to_string(number),
                                         palette::kGo);
     button.onClick<UpgradeGun>(*guns[i], [number](UpgradeGun& gun) { gun.SetCurrentGun(number); });
+    lockMark(world, button.gameObject());
     menu.GunBtns.emplace_back(button);
   }
   engine::Button& close = makeButton(world, panel, "CloseButton", {{0.5f, 0.12f}, {0, 0}, {400, 140}}, "CLOSE",

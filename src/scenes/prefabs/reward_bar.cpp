@@ -91,8 +91,10 @@ RewardedBar& buildRewardBar(engine::World& world, engine::GameObject& panel) {
   engine::Button& byAd = makeButton(world, panel, "ByAdButton", {{0.5f, 0.3f}, {-230, 0}, {420, 170}}, "CLAIM (AD)", kAd);
   byAd.onClick(rewards, &RewardedBar::ByAd);
   rewards.AdClaimLabel = byAd.gameObject().getComponentInChildren<engine::Text>();
-  makeButton(world, panel, "ByDiamondButton", {{0.5f, 0.3f}, {230, 0}, {420, 170}}, "CLAIM (10)", kDiamond)
-      .onClick(rewards, &RewardedBar::ByDiamond);
+  engine::Button& byDiamond =
+      makeButton(world, panel, "ByDiamondButton", {{0.5f, 0.3f}, {230, 0}, {420, 170}}, "CLAIM (10)", kDiamond);
+  byDiamond.onClick(rewards, &RewardedBar::ByDiamond);
+  rewards.DiamondClaim = byDiamond;
   engine::Button& noThanks = makeButton(world, panel, "NoThanksButton", {{0.5f, 0.17f}, {0, 0}, {500, 130}},
                                         "NO THANKS", palette::kLater);
   noThanks.onClick(rewards, &RewardedBar::NoThanksPressed);

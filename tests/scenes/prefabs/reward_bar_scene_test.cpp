@@ -5,6 +5,7 @@
 
 #include "flow/player_pref_manager.h"
 #include "platform/ui/image.h"
+#include "platform/ui/ui_draw_list.h"
 #include "platform/ui/ui_walk.h"
 #include "scenes/prefabs/physics_gameplay_fixture.h"
 
@@ -72,6 +73,25 @@ TEST_F(RewardBarSceneTest, TheNeedleIsDrawnWhereItSwingsAndAClaimPaysTheZoneItIs
     drawnNeedle(&zones);
     EXPECT_EQ(PlayerPrefManager::GetCash(), 100 * under->multiple);
     EXPECT_TRUE(zones[static_cast<std::size_t>(under - zones.begin())].lit);
+    advance(2.1f);
+  }
+}
+
+TEST_F(RewardBarSceneTest, TheDiamondClaimLooksDisabledUnderTenDiamonds) {
+  startServices();
+  for (int diamonds : {9, 10}) {
+    SCOPED_TRACE(diamonds);
+    PlayerPrefManager::SetDiamond(diamonds);
+    playLevel(1);
+    completeLevel();
+    frame();
+    engine::UiDrawList list;
+    list.gather(world, engine::Canvas::kReferenceResolution);
+    const engine::UiDraw* claim = list.find(*world.find("ByDiamondButton"));
+    ASSERT_NE(claim, nullptr);
+    EXPECT_EQ(claim->disabled, diamonds < 10);
+    EXPECT_FALSE(list.find(*world.find("ByAdButton"))->disabled);
+    EXPECT_EQ(press("ByDiamondButton"), diamonds >= 10);
     advance(2.1f);
   }
 }
