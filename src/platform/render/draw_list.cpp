@@ -12,6 +12,32 @@ namespace engine {
 namespace {
 
 constexpr float kOpaque = 0.99f;
+constexpr float kNearFade = 1.0f;   // world units from the eye over which a mesh fades out
+constexpr float kNearGone = 0.3f;   // nearer than this (about the near plane) it is not drawn
+
+// The half size of a primitive mesh in its own space: cylinders and capsules are two units tall.
+Vec3 halfExtent(Mesh mesh) {
+  return mesh == Mesh::Cylinder || mesh == Mesh::Capsule ? Vec3(0.5f, 1.0f, 0.5f) : Vec3(0.5f);
+}
+
+// How far the eye is from the nearest point of a mesh's box, in world units.
+float distanceToEye(const MeshDraw& draw, Vec3 eye) {
+  const Vec3 half = halfExtent(draw.mesh);
+  const Vec3 centre(draw.model[3]);
+  const float reach = glm::length(Vec3(glm::length(Vec3(draw.model[0])) * half.x,
+                                       glm::length(Vec3(draw.model[1])) * half.y,
+                                       glm::length(Vec3(draw.model[2])) * half.z));
+  const float far = glm::distance(centre, eye);
+  if (far > reach + kNearFade) return far;  // the usual case: nowhere near
+  const Vec3 local(glm::inverse(draw.model) * Vec4(eye, 1.0f));
+  const Vec3 nearest = glm::clamp(local, -half, half);
+  return glm::distance(Vec3(draw.model * Vec4(nearest, 1.0f)), eye);
+}
+
+// 1 for a mesh clear of the eye, down to 0 where the eye reaches it.
+float nearFade(const MeshDraw& draw, Vec3 eye) {
+  return glm::clamp((distanceToEye(draw, eye) - kNearGone) / (kNearFade - kNearGone), 0.0f, 1.0f);
+}
 
 template <class T>
 const T* enabledComponent(const GameObject& object) {
@@ -37,6 +63,7 @@ void DrawList::gather(const World& world, int width, int height) {
   for (const GameObject* root : world.roots())
     if (!root->isTemplate()) visit(*root, Mat4(1.0f));
   chooseView(width, height);
+  fadeNearEye();
 
   const Vec3 eye = view_.eye, forward = view_.forward();
   for (MeshDraw& draw : translucent_) draw.depth = glm::dot(Vec3(draw.model[3]) - eye, forward);
@@ -72,6 +99,23 @@ void DrawList::visit(const GameObject& object, const Mat4& parent) {
   }
   if (!player_ && object.compareTag(kPlayerTag)) player_ = &object;
   for (const GameObject* child : object.children()) visit(*child, model);
+}
+
+// The eye never looks out from inside a mesh: what comes near it fades into
+// glass, and what reaches the near plane is not drawn at all.
+void DrawList::fadeNearEye() {
+  const Vec3 eye = view_.eye;
+  std::erase_if(translucent_, [&](MeshDraw& draw) {
+    if (!draw.lit) return false;  // sprites face the viewer and are flat
+    draw.color.a *= nearFade(draw, eye);
+    return draw.color.a <= 0.0f;
+  });
+  std::erase_if(opaque_, [&](const MeshDraw& draw) {
+    const float fade = nearFade(draw, eye);
+    if (fade >= 1.0f) return false;
+    if (fade > 0.0f) translucent_.push_back({draw.mesh, draw.model, Vec4(Vec3(draw.color), draw.color.a * fade), true});
+    return true;
+  });
 }
 
 void DrawList::chooseView(int width, int height) {

@@ -10,6 +10,9 @@
 //  - The view is the last active, enabled camera that is not the main camera
 //    (a view switched on for a moment: the gun table, the tower), else the main
 //    camera, else a chase view behind the object tagged "Player".
+//  - A mesh nearer the eye than one world unit fades out, and one the
+//    eye is about to reach (the near plane) is left out: the camera never
+//    looks out from inside an object.
 //  - The lists keep their storage from frame to frame: a steady scene gathers
 //    without allocating.
 
@@ -66,6 +69,7 @@ class DrawList {
  private:
   void visit(const GameObject& object, const Mat4& parent);
   void chooseView(int width, int height);
+  void fadeNearEye();
 
   View view_;
   std::vector<MeshDraw> opaque_, translucent_;

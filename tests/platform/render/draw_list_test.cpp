@@ -52,6 +52,28 @@ TEST_F(DrawListTest, OnlyActiveObjectsAndEnabledRenderersAreDrawn) {
   EXPECT_TRUE(list.translucent().empty());
 }
 
+// The camera at a gate it passes through: it never looks out from inside a solid.
+TEST_F(DrawListTest, WhatTheEyeReachesIsLeftOutAndWhatComesNearFadesIntoGlass) {
+  loadScene(2, [&](World&) {
+    camera("Main", {0, 0, 0}, Camera::kMainTag);
+    shape("Around", {0, 0, 0.2f}, {0.3f, 0.3f, 0.3f, 1});  // the eye is inside it
+    shape("Near", {0, 0, 1.2f});                           // its face 0.7 units ahead
+    shape("Clear", {0, 0, 5});
+    shape("NearGlass", {0.4f, 0, 1.2f}, {0, 0, 1, 0.5f});
+  });
+  gather();
+  ASSERT_EQ(list.opaque().size(), 1u);
+  EXPECT_FLOAT_EQ(list.opaque()[0].model[3].z, 5.0f);
+  ASSERT_EQ(list.translucent().size(), 2u) << "the solid inside which the eye stands is not drawn";
+  for (const MeshDraw& draw : list.translucent()) {
+    EXPECT_FLOAT_EQ(draw.model[3].z, 1.2f);
+    EXPECT_GT(draw.color.a, 0.0f);
+  }
+  const float nearSolid = list.translucent()[0].model[3].x == 0.0f ? list.translucent()[0].color.a
+                                                                     : list.translucent()[1].color.a;
+  EXPECT_LT(nearSolid, 1.0f) << "the near solid fades";
+}
+
 TEST_F(DrawListTest, GlassAndSpritesFollowTheSolidsFarthestFirst) {
   loadScene(2, [&](World&) {
     camera("Main", {0, 0, 0}, Camera::kMainTag);
