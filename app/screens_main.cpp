@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "flow/autoplay_player.h"
+#include "platform/ads/ad_overlay.h"
 #include "platform/app/engine.h"
 #include "platform/app/window_glfw.h"
 #include "platform/core/game_object.h"
@@ -31,6 +32,8 @@
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kAdFrames = 300;        // a window's full-screen ad counts down 5 s before its close control
+constexpr int kCloseAfterFrames = 30; // then a player takes half a second to close it
 
 using Moment = std::function<bool(engine::Engine&)>;
 using Action = std::function<void(engine::Engine&)>;
@@ -119,8 +122,10 @@ std::vector<Session> sessions() {
       {"08_mid_run", started, 200, {}},
       {"09_gun_table", showing("TableCamera"), 40, {}},
       {"11_reward_panel", showing("LvlCompleteMenu"), 50, {}},
+      {"16_reward_panel_later", showing("LvlCompleteMenu"), 75, {}},
       {"12_new_gun_panel", showing("NewGunPanel"), 30, {}},
       {"17_ad_rewarded", adShowing(engine::AdKind::Rewarded), 20, {}},
+      {"21_ad_close", adShowing(engine::AdKind::Rewarded), kAdFrames + 10, {}},
       {"18_ad_interstitial", adShowing(engine::AdKind::Interstitial), 20, {}},
       {"13_bonus_offer", showing("BonusePanel"), 30, {}},
       {"14_bonus_start", inScene(kBonusScene), 30, {}},
@@ -139,6 +144,13 @@ std::vector<Session> sessions() {
   appOpen.shots = {{"19_ad_app_open", adShowing(engine::AdKind::AppOpen), 20, {}}};
   appOpen.frameLimit = 60 * 8;
   return {firstRun, boxes, levelStart, played, targets, appOpen};
+}
+
+// A played full-screen ad waits for its close control: the player presses it a moment after it shows.
+void closeFinishedAd(engine::Engine& engine, int& doneFrames) {
+  const auto ad = engine.ads.showing();
+  doneFrames = ad && ad->secondsLeft <= 0.0 ? doneFrames + 1 : 0;
+  if (doneFrames > kCloseAfterFrames) engine.ads.closeShowing();
 }
 
 // Runs one session in the window's context; false when a picture could not be written.
@@ -162,15 +174,19 @@ bool runSession(const Session& session, int number, const GameContent& content, 
   }
   renderer.setViewport(window.framebufferWidth(), window.framebufferHeight());
   engine::UiClicks clicks(engine.world, engine.input);
+  engine::AdOverlay adOverlay(engine.world, engine.ads, engine.input);
   engine.world.addSystem(clicks);
+  engine.world.addSystem(adOverlay);
   engine.world.addSystem(renderer);
   engine.world.loadSceneNow(session.firstScene);
 
   std::vector<int> dueAt(session.shots.size(), -1);
+  int adDoneFrames = 0;
   std::size_t taken = 0;
   bool ok = true;
   for (int frame = 0; frame < session.frameLimit && taken < session.shots.size() && !engine.quitRequested(); ++frame) {
     engine.world.step(kFrame);
+    closeFinishedAd(engine, adDoneFrames);
     for (std::size_t s = 0; s < session.shots.size(); ++s) {
       const Shot& shot = session.shots[s];
       if (dueAt[s] == -1 && shot.when(engine)) dueAt[s] = frame + shot.afterFrames;
@@ -188,6 +204,7 @@ bool runSession(const Session& session, int number, const GameContent& content, 
   for (std::size_t s = 0; s < session.shots.size(); ++s)
     if (dueAt[s] != -2) std::fprintf(stderr, "screens: %s: its moment never came\n", session.shots[s].name.c_str());
   engine.world.removeSystem(renderer);
+  engine.world.removeSystem(adOverlay);
   engine.world.removeSystem(clicks);
   return ok;
 }
