@@ -88,6 +88,38 @@ TEST_F(WindowProgramTest, TheLevelIsDrawnInAPortraitPictureAndAClickOnItsStartCo
   EXPECT_GT(colours.size(), 50u) << "sky, ground, rig, gates, labels and bars, not one flat colour";
 }
 
+// The mean x of the road's grey in one row of a picture: the chase view keeps the
+// rig in the middle, so the road under it moves the other way as it steers.
+double roadCentre(const Picture& p, int row) {
+  double sum = 0.0;
+  int count = 0;
+  for (int x = 0; x < p.width; ++x) {
+    const unsigned char* px = p.at(x, row);
+    if (px[2] > px[0] + 15 && px[2] > px[1] + 10 && px[0] < 150) {
+      sum += x;
+      ++count;
+    }
+  }
+  return count ? sum / count : -1.0;
+}
+
+TEST_F(WindowProgramTest, ARealMouseDragAcrossTheWindowSteersTheRigOnScreen) {
+  if (std::system("command -v xdotool >/dev/null 2>&1 && command -v import >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "xdotool or ImageMagick is not installed";
+  const std::string command = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 600x1000x24' sh '" +
+                              std::string(TRACKFIRE_SOURCE_DIR) + "/tests/e2e/window_drag.sh' '" +
+                              std::string(TRACKFIRE_BINARY) + "' '" + dir.path().string() + "'";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  const Picture before = load(dir / "before.png");
+  const Picture after = load(dir / "after.png");
+  ASSERT_EQ(before.width, 540);
+  ASSERT_EQ(after.width, 540);
+  const double from = roadCentre(before, 900), to = roadCentre(after, 900);
+  ASSERT_GT(from, 0.0);
+  ASSERT_GT(to, 0.0);
+  EXPECT_LT(to, from - 60.0) << "a drag to the right moves the rig right of the road's middle";
+}
+
 TEST_F(WindowProgramTest, TheSplashShowsItsLoadingBarFillingFromTheLeft) {
   const ProgramRun run = screenshot("0", "30");
   ASSERT_EQ(run.exitCode, 0) << run.err;
