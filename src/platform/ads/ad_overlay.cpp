@@ -41,11 +41,13 @@ void AdOverlay::build(World& world) {
     RectTransform::fullScreen(root);
 
     GameObject& banner = world.create("AdBanner", &root);
-    RectTransform& strip = RectTransform::fullScreen(banner);
-    strip.anchorMax = {1.0f, 0.0f};
-    strip.pivot = {0.5f, 0.0f};
-    strip.size = {0.0f, kBannerHeight};
-    banner.addComponent<Image>().color = kBanner;
+    RectTransform& place = RectTransform::fullScreen(banner);
+    place.anchorMax = {1.0f, 0.0f};
+    place.pivot = {0.5f, 0.0f};
+    place.size = {0.0f, kBannerHeight};
+    Image& strip = banner.addComponent<Image>();
+    strip.color = kBanner;
+    strip.raycastTarget = false;  // a press meant for the control it lies over still reaches it
     label(world, banner, "AdBannerText", {0.5f, 0.5f}, {1000.0f, kBannerHeight}, 52.0f).color = kBannerText;
     banner.getComponentInChildren<Text>()->text = "AD  -  banner";
 
