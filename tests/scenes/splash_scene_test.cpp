@@ -5,6 +5,7 @@
 #include "platform/core/world.h"
 #include "platform/tween/tweens.h"
 #include "platform/ui/image.h"
+#include "platform/ui/ui_draw_list.h"
 #include "scenes/game_content.h"
 #include "scenes/splash_scene.h"
 
@@ -52,6 +53,26 @@ TEST_F(SplashSceneTest, LogoTiltsForTwoSecondsThenSwingsBackWithinTheThird) {
   const float z = logo.eulerAngles().z;
   EXPECT_NEAR(z > 180.0f ? z - 360.0f : z, 0.0f, 0.01f);
   EXPECT_EQ(world.activeScene(), 0) << "the bar is not full yet";
+}
+
+// The tilt is drawn: the logo's corners, and its title's with them, turn about its centre.
+TEST_F(SplashSceneTest, TheLogoIsDrawnTiltedWithItsTitle) {
+  engine::GameObject& logo = *world.find("Logo");
+  engine::UiDrawList list;
+  auto corner = [&](const engine::GameObject& object) {
+    list.gather(world, engine::Canvas::kReferenceResolution);
+    const engine::UiDraw* drawn = list.find(object);
+    EXPECT_NE(drawn, nullptr);
+    return drawn ? engine::Vec2(drawn->turn * engine::Vec4(drawn->rect.max, 0.0f, 1.0f)) : engine::Vec2(0.0f);
+  };
+  const engine::Vec2 upright = corner(logo);
+  world.advance(2.0f);
+  const engine::Vec2 tilted = corner(logo);
+  EXPECT_GT(glm::distance(upright, tilted), 20.0f) << "a corner 400 px out moves about 100 px at 15 degrees";
+  EXPECT_LT(tilted.y, upright.y) << "a clockwise tilt lowers the top right corner";
+  const engine::UiDraw* title = list.find(*logo.child(0));
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->turn, list.find(logo)->turn) << "the title turns with its logo";
 }
 
 }  // namespace

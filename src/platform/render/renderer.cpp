@@ -314,7 +314,7 @@ void Renderer::drawUi() {
   glEnable(GL_BLEND);
   ui_.gather(world_, Vec2(static_cast<float>(width_), static_cast<float>(height_)));
   for (const UiDraw& widget : ui_.widgets())
-    drawWidget(widget, glm::ortho(0.0f, widget.area.x, 0.0f, widget.area.y, -1.0f, 1.0f));
+    drawWidget(widget, glm::ortho(0.0f, widget.area.x, 0.0f, widget.area.y, -1.0f, 1.0f) * widget.turn);
 }
 
 void Renderer::drawWidget(const UiDraw& widget, const Mat4& projection) {

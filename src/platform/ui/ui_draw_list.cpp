@@ -1,5 +1,7 @@
 #include "platform/ui/ui_draw_list.h"
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "platform/core/game_object.h"
 #include "platform/ui/button.h"
 
@@ -16,6 +18,20 @@ const Button* controlOf(const GameObject& object) {
   for (const GameObject* at = &object; at; at = at->parent())
     if (const Button* button = at->getComponent<Button>()) return button;
   return nullptr;
+}
+
+// The turns about z of a widget and of its parents up to the canvas, each about
+// its own drawn centre; the identity for the usual upright widget.
+Mat4 turnOf(const GameObject& object, Vec2 window) {
+  Mat4 turn(1.0f);
+  for (const GameObject* at = &object; at && !at->getComponent<Canvas>(); at = at->parent()) {
+    const float angle = glm::eulerAngles(at->localRotation()).z;
+    if (angle == 0.0f) continue;
+    const Vec3 centre(drawnRect(*at, window).center(), 0.0f);
+    turn = glm::translate(Mat4(1.0f), centre) * glm::rotate(Mat4(1.0f), angle, Vec3(0.0f, 0.0f, 1.0f)) *
+           glm::translate(Mat4(1.0f), -centre) * turn;
+  }
+  return turn;
 }
 
 }  // namespace
@@ -43,7 +59,8 @@ void UiDrawList::gather(const World& world, Vec2 window) {
     const Color textColor = text ? text->color : kClear;
     widgets_.push_back({&visit.object, image, text, rect, visit.canvas.rect(window).max, visit.zoom,
                         disabled ? greyed(imageColor) : imageColor, disabled ? greyed(textColor) : textColor,
-                        visit.object.getComponent<Button>() != nullptr, disabled, pressed});
+                        visit.object.getComponent<Button>() != nullptr, disabled, pressed,
+                        turnOf(visit.object, window)});
   });
 }
 

@@ -7,6 +7,8 @@
 //  - A control that is not interactable is drawn greyed, everything inside it
 //    too (its label, its icons), and never pressed.
 //  - A control held down (Button::held) is drawn pressed: sunk onto its lip.
+//  - A widget turned about z (the splash logo tilting) is drawn turned about
+//    its drawn centre, its children with it.
 //  - The list keeps its storage from frame to frame.
 
 #include <vector>
@@ -31,6 +33,7 @@ struct UiDraw {
   bool button;             // a control: drawn with a darker lip under it
   bool disabled;           // a control that takes no press, or a part of one
   bool pressed;            // held down right now
+  Mat4 turn{1.0f};         // reference pixels to reference pixels: the turns of it and its parents
 };
 
 class UiDrawList {
