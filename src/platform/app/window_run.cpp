@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/letterbox.h"
+
 namespace engine {
 
 WindowLoop::WindowLoop(Engine& engine, Window& window, Renderer& renderer, const WindowRun& run)
@@ -34,8 +36,9 @@ void WindowLoop::scriptedClick() {
     if (frames_ == 1) engine_.log.error("--click: no active control named \"" + run_.click + "\"");
     return;
   }
-  const Vec2 window(static_cast<float>(window_.framebufferWidth()), static_cast<float>(window_.framebufferHeight()));
-  engine_.input.setPointer(widgetCentre(*control, window));
+  const Letterbox frame = letterbox(window_.framebufferWidth(), window_.framebufferHeight());
+  const Vec2 screen(static_cast<float>(frame.width), static_cast<float>(frame.height));
+  engine_.input.setPointer(widgetCentre(*control, screen) + Vec2(static_cast<float>(frame.x), static_cast<float>(frame.y)));
   engine_.input.setMouseButton(frames_ == 1);
 }
 

@@ -96,7 +96,7 @@ void Input::setKey(Key key, bool held) {
   if (key != Key::Count) keys_[static_cast<int>(key)] = held;
 }
 
-void Input::setPointer(Vec2 pixels) { devicePointer_ = pixels; }
+void Input::setPointer(Vec2 pixels) { devicePointer_ = inFrame(pixels); }
 
 void Input::setMouseButton(bool held) {
   if (held && !deviceButton_) devicePressed_ = true;
@@ -107,10 +107,11 @@ void Input::setMouseButton(bool held) {
 void Input::setTouch(int fingerId, Vec2 pixels) {
   auto it = std::find_if(fingers_.begin(), fingers_.end(),
                          [&](const Finger& f) { return f.id == fingerId && !f.ended; });
+  const Vec2 at = inFrame(pixels);
   if (it == fingers_.end())
-    fingers_.push_back({fingerId, pixels, pixels, true, false, false});
+    fingers_.push_back({fingerId, at, at, true, false, false});
   else
-    it->position = pixels;
+    it->position = at;
 }
 
 void Input::endTouch(int fingerId) {
@@ -119,8 +120,13 @@ void Input::endTouch(int fingerId) {
 }
 
 void Input::setScreenSize(int width, int height) {
-  screenWidth_ = std::max(width, 1);
-  screenHeight_ = std::max(height, 1);
+  frame_ = letterbox(width, height);
+  screenWidth_ = frame_.width;
+  screenHeight_ = frame_.height;
+}
+
+Vec2 Input::inFrame(Vec2 windowPixels) const {
+  return windowPixels - Vec2(static_cast<float>(frame_.x), static_cast<float>(frame_.y));
 }
 
 }  // namespace engine

@@ -12,12 +12,16 @@
 //  - While the mouse button is not held, the first touch stands in for the mouse:
 //    it moves the pointer and holds the primary button.
 //  - Axes follow real time, not the game's time scale.
+//  - The screen is the window's letterbox (letterbox.h): positions and sizes
+//    are its pixels; the front-ends give window pixels.
 //  - While covered (a full-screen ad is up) the game reads no touches, no button,
 //    no keys and zero axes; the cover reads its own clicks through coverClick().
 
 #include <optional>
 #include <string_view>
 #include <vector>
+
+#include "platform/core/letterbox.h"
 
 #include "platform/core/math.h"
 #include "platform/core/world.h"
@@ -68,11 +72,11 @@ class Input : public System {
  protected:
   // Device state, fed by the front-ends between frames.
   void setKey(Key key, bool held);
-  void setPointer(Vec2 pixels);
+  void setPointer(Vec2 pixels);              // window pixels, from the bottom left
   void setMouseButton(bool held);
   void setTouch(int fingerId, Vec2 pixels);  // down, or moved while down
   void endTouch(int fingerId);               // lifted
-  void setScreenSize(int width, int height);
+  void setScreenSize(int width, int height);  // the window; the game's screen is its letterbox
 
  private:
   struct Finger {
@@ -88,6 +92,7 @@ class Input : public System {
   void updatePointer();
   void updateHorizontal(float dt);
   void holdBackFromTheGame();
+  Vec2 inFrame(Vec2 windowPixels) const;  // into the letterbox's pixels
 
   bool keys_[static_cast<int>(Key::Count)] = {};
   std::vector<Finger> fingers_;
@@ -105,7 +110,8 @@ class Input : public System {
   float mouseX_ = 0.0f;
   bool covered_ = false;
   std::optional<Vec2> coverClick_;
-  int screenWidth_ = 540;
+  Letterbox frame_{0, 0, 540, 960};
+  int screenWidth_ = 540;   // the letterbox's
   int screenHeight_ = 960;
 };
 

@@ -159,15 +159,24 @@ void Renderer::uploadFontAtlas() {
 }
 
 void Renderer::setViewport(int width, int height) {
-  width_ = std::max(width, 1);
-  height_ = std::max(height, 1);
+  windowWidth_ = std::max(width, 1);
+  windowHeight_ = std::max(height, 1);
+  frame_ = letterbox(windowWidth_, windowHeight_);
+  width_ = frame_.width;
+  height_ = frame_.height;
 }
 
 void Renderer::render() {
   if (!ready_) return;
-  glViewport(0, 0, width_, height_);
+  glViewport(0, 0, windowWidth_, windowHeight_);
+  glClearColor(kBars.r, kBars.g, kBars.b, kBars.a);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glViewport(frame_.x, frame_.y, width_, height_);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(frame_.x, frame_.y, width_, height_);
   glClearColor(kSky.r, kSky.g, kSky.b, kSky.a);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glDisable(GL_SCISSOR_TEST);
   glDisable(GL_CULL_FACE);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   drawWorld();
@@ -385,9 +394,10 @@ void Renderer::drawVertices(const std::vector<ColorVertex>& vertices, const GlPr
 }
 
 RgbaImage Renderer::readPixels() const {
-  RgbaImage image{width_, height_, std::vector<std::uint8_t>(static_cast<std::size_t>(width_) * height_ * 4)};
+  RgbaImage image{windowWidth_, windowHeight_,
+                  std::vector<std::uint8_t>(static_cast<std::size_t>(windowWidth_) * windowHeight_ * 4)};
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+  glReadPixels(0, 0, windowWidth_, windowHeight_, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
   for (std::size_t i = 3; i < image.pixels.size(); i += 4) image.pixels[i] = 255;  // the window is opaque
   flipRows(image);
   return image;

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/letterbox.h"
 #include "platform/core/world.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/effects_mesh.h"
@@ -31,6 +32,7 @@ class Renderer : public System {
  public:
   static constexpr Vec4 kSky{0.78f, 0.9f, 1.0f, 1.0f};  // the horizon, where far things fade to
   static constexpr float kFadeSeconds = 0.25f;           // a new scene's fade in from dark
+  static constexpr Vec4 kBars{0.06f, 0.07f, 0.1f, 1.0f}; // beside the portrait frame of a wide window
 
   explicit Renderer(const World& world);
   ~Renderer() override;
@@ -38,7 +40,7 @@ class Renderer : public System {
   Renderer& operator=(const Renderer&) = delete;
 
   std::string init();                       // shaders, meshes, font atlas; "" or the reason it failed
-  void setViewport(int width, int height);  // framebuffer pixels of the next frames
+  void setViewport(int width, int height);  // framebuffer pixels of the next frames; the game draws in its letterbox
   void render() override;                   // draws the world's current frame
   RgbaImage readPixels() const;             // the framebuffer, top row first
 
@@ -69,7 +71,9 @@ class Renderer : public System {
 
   const World& world_;
   bool ready_ = false;
-  int width_ = 540, height_ = 960;
+  int width_ = 540, height_ = 960;              // the portrait frame drawn in
+  int windowWidth_ = 540, windowHeight_ = 960;  // the whole framebuffer
+  Letterbox frame_;
   FontAtlas font_;
   GlProgram meshProgram_, panelProgram_, glyphProgram_, colorProgram_;
   MeshBuffer meshes_[kMeshKinds];

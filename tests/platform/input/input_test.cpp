@@ -101,6 +101,21 @@ TEST_F(InputTest, TouchesReportTheirMovementSinceTheLastFrame) {
   EXPECT_EQ(input.touch(-1).deltaPosition, Vec2(0.0f));
 }
 
+// In a landscape window the game's screen is the portrait frame in its middle:
+// the pointer and touches count from the frame's corner.
+TEST_F(InputTest, InAWideWindowPositionsAndTheScreenAreThoseOfItsPortraitFrame) {
+  input.setScreenSize(900, 700);
+  EXPECT_EQ(input.screenWidth(), 394);
+  EXPECT_EQ(input.screenHeight(), 700);
+  input.setPointer({263.0f, 20.0f});
+  frames(1);
+  EXPECT_EQ(input.mousePosition(), Vec2(10.0f, 20.0f));
+  input.setTouch(1, {453.0f, 300.0f});
+  frames(1);
+  ASSERT_EQ(input.touchCount(), 1);
+  EXPECT_EQ(input.touch(0).position, Vec2(200.0f, 300.0f));
+}
+
 TEST_F(InputTest, TheButtonReportsTheFramesItWentDownAndUp) {
   struct Step {
     const char* what;
