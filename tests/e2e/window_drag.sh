@@ -9,7 +9,7 @@ out=$2
 "$game" --data-dir "$out/data" --seed 5 --scene 2 --click StartButton --frames 1800 >/dev/null 2>&1 &
 pid=$!
 window=$(xdotool search --sync --onlyvisible --name Trackfire | head -n 1)
-sleep 0.5
+sleep 1
 import -window root -crop 540x960+0+0 "$out/before.png"
 xdotool mousemove --window "$window" 270 700 mousedown 1
 for x in 300 330 360 390 420 450 480; do

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <set>
 
@@ -88,19 +89,27 @@ TEST_F(WindowProgramTest, TheLevelIsDrawnInAPortraitPictureAndAClickOnItsStartCo
   EXPECT_GT(colours.size(), 50u) << "sky, ground, rig, gates, labels and bars, not one flat colour";
 }
 
-// The mean x of the road's grey in one row of a picture: the chase view keeps the
-// rig in the middle, so the road under it moves the other way as it steers.
-double roadCentre(const Picture& p, int row) {
-  double sum = 0.0;
-  int count = 0;
-  for (int x = 0; x < p.width; ++x) {
-    const unsigned char* px = p.at(x, row);
-    if (px[2] > px[0] + 15 && px[2] > px[1] + 10 && px[0] < 150) {
-      sum += x;
-      ++count;
+// Where the road lies across the bottom rows of a picture: the median over the
+// rows of the mean x of the road's grey. The chase view keeps the rig in the
+// middle, so the road under it moves the other way as it steers; a row that a
+// gate or a rock crosses is outvoted by the others.
+double roadCentre(const Picture& p) {
+  std::vector<double> centres;
+  for (int row = p.height - 120; row < p.height - 10; row += 10) {
+    double sum = 0.0;
+    int count = 0;
+    for (int x = 0; x < p.width; ++x) {
+      const unsigned char* px = p.at(x, row);
+      if (px[2] > px[0] + 15 && px[2] > px[1] + 10 && px[0] < 150) {
+        sum += x;
+        ++count;
+      }
     }
+    if (count > p.width / 10) centres.push_back(sum / count);
   }
-  return count ? sum / count : -1.0;
+  if (centres.empty()) return -1.0;
+  std::sort(centres.begin(), centres.end());
+  return centres[centres.size() / 2];
 }
 
 TEST_F(WindowProgramTest, ARealMouseDragAcrossTheWindowSteersTheRigOnScreen) {
@@ -109,12 +118,14 @@ TEST_F(WindowProgramTest, ARealMouseDragAcrossTheWindowSteersTheRigOnScreen) {
   const std::string command = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 600x1000x24' sh '" +
                               std::string(TRACKFIRE_SOURCE_DIR) + "/tests/e2e/window_drag.sh' '" +
                               std::string(TRACKFIRE_BINARY) + "' '" + dir.path().string() + "'";
-  ASSERT_EQ(std::system(command.c_str()), 0);
+  int status = -1;  // started again when two virtual displays clash, as runUnderXvfb does
+  for (int attempt = 0; attempt < 4 && status != 0; ++attempt) status = std::system(command.c_str());
+  ASSERT_EQ(status, 0);
   const Picture before = load(dir / "before.png");
   const Picture after = load(dir / "after.png");
   ASSERT_EQ(before.width, 540);
   ASSERT_EQ(after.width, 540);
-  const double from = roadCentre(before, 900), to = roadCentre(after, 900);
+  const double from = roadCentre(before), to = roadCentre(after);
   ASSERT_GT(from, 0.0);
   ASSERT_GT(to, 0.0);
   EXPECT_LT(to, from - 60.0) << "a drag to the right moves the rig right of the road's middle";
