@@ -34,6 +34,7 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kAdFrames = 300;        // a window's full-screen ad counts down 5 s before its close control
 constexpr int kCloseAfterFrames = 30; // then a player takes half a second to close it
+constexpr int kSettleFrames = 2;      // frames of a new scene before its moments count
 
 using Moment = std::function<bool(engine::Engine&)>;
 using Action = std::function<void(engine::Engine&)>;
@@ -182,14 +183,18 @@ bool runSession(const Session& session, int number, const GameContent& content, 
 
   std::vector<int> dueAt(session.shots.size(), -1);
   int adDoneFrames = 0;
+  int scene = -1, sceneFrames = 0;
   std::size_t taken = 0;
   bool ok = true;
   for (int frame = 0; frame < session.frameLimit && taken < session.shots.size() && !engine.quitRequested(); ++frame) {
     engine.world.step(kFrame);
     closeFinishedAd(engine, adDoneFrames);
+    sceneFrames = engine.world.activeScene() == scene ? sceneFrames + 1 : 0;
+    scene = engine.world.activeScene();
+    const bool settled = sceneFrames >= kSettleFrames;  // a new scene's panels hide in its first start steps
     for (std::size_t s = 0; s < session.shots.size(); ++s) {
       const Shot& shot = session.shots[s];
-      if (dueAt[s] == -1 && shot.when(engine)) dueAt[s] = frame + shot.afterFrames;
+      if (dueAt[s] == -1 && settled && shot.when(engine)) dueAt[s] = frame + shot.afterFrames;
       if (dueAt[s] != frame) continue;
       dueAt[s] = -2;
       ++taken;
