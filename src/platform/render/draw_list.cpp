@@ -64,6 +64,7 @@ void DrawList::gather(const World& world, int width, int height) {
     if (!root->isTemplate()) visit(*root, Mat4(1.0f));
   chooseView(width, height);
   fadeNearEye();
+  fadeFarLabels();
 
   const Vec3 eye = view_.eye, forward = view_.forward();
   for (MeshDraw& draw : translucent_) draw.depth = glm::dot(Vec3(draw.model[3]) - eye, forward);
@@ -116,6 +117,14 @@ void DrawList::fadeNearEye() {
     if (fade > 0.0f) translucent_.push_back({draw.mesh, draw.model, Vec4(Vec3(draw.color), draw.color.a * fade), true});
     return true;
   });
+}
+
+void DrawList::fadeFarLabels() {
+  const Vec3 eye = view_.eye, forward = view_.forward();
+  for (LabelDraw& label : labels_) {
+    const float depth = glm::dot(Vec3(label.model[3]) - eye, forward);
+    label.fade = glm::clamp((kLabelReach - depth) / (kLabelReach - kLabelFadeFrom), 0.0f, 1.0f);
+  }
 }
 
 void DrawList::chooseView(int width, int height) {

@@ -10,6 +10,7 @@
 //  - The view is the last active, enabled camera that is not the main camera
 //    (a view switched on for a moment: the gun table, the tower), else the main
 //    camera, else a chase view behind the object tagged "Player".
+//  - World labels fade with their distance along the view (LabelDraw::fade).
 //  - A mesh nearer the eye than one world unit fades out, and one the
 //    eye is about to reach (the near plane) is left out: the camera never
 //    looks out from inside an object.
@@ -38,6 +39,7 @@ struct MeshDraw {
 struct LabelDraw {
   const WorldText* text;
   Mat4 model;
+  float fade = 1.0f;  // 1 up to kLabelFadeFrom along the view, 0 at kLabelReach and beyond
 };
 
 struct TrailDraw {
@@ -56,6 +58,8 @@ struct BurstDraw {
 class DrawList {
  public:
   static constexpr const char* kPlayerTag = "Player";
+  static constexpr float kLabelFadeFrom = 35.0f;  // world labels farther than this fade out,
+  static constexpr float kLabelReach = 70.0f;     // and are gone from here: far labels never crowd together
 
   void gather(const World& world, int width, int height);  // this frame's view and lists
 
@@ -70,6 +74,7 @@ class DrawList {
   void visit(const GameObject& object, const Mat4& parent);
   void chooseView(int width, int height);
   void fadeNearEye();
+  void fadeFarLabels();
 
   View view_;
   std::vector<MeshDraw> opaque_, translucent_;

@@ -21,7 +21,6 @@ const Vec4 kGround{0.5f, 0.78f, 0.33f, 1.0f};  // fresh grass: the grey road, bl
 const Vec4 kSkyTop{0.22f, 0.52f, 0.95f, 1.0f};  // the sky deepens upwards from the pale horizon (Renderer::kSky)
 constexpr float kGroundSize = 800.0f;
 constexpr float kChecker = 4.0f;
-constexpr float kLabelReach = 70.0f;     // world labels farther than this are not drawn
 constexpr float kOutline = 0.06f;        // of a label's line height
 constexpr float kLabelMinPixels = 22.0f; // far labels grow to stay this tall on screen
 constexpr float kSpriteGlass = 0.55f;    // a sprite's own picture is a glass pane: its tint shows through
@@ -292,7 +291,7 @@ void Renderer::drawLabels(const Mat4& viewProjection) {
   labels_.clear();
   for (const LabelDraw& label : list_.labels()) {
     const float depth = glm::dot(Vec3(label.model[3]) - view.eye, view.forward());
-    if (depth > 0.3f && depth < kLabelReach && !label.text->text.empty()) labels_.push_back({depth, &label});
+    if (depth > 0.3f && label.fade > 0.0f && !label.text->text.empty()) labels_.push_back({depth, &label});
   }
   for (std::size_t i = 1; i < labels_.size(); ++i)
     for (std::size_t j = i; j > 0 && labels_[j - 1].first < labels_[j].first; --j) std::swap(labels_[j - 1], labels_[j]);
@@ -306,13 +305,14 @@ void Renderer::drawLabels(const Mat4& viewProjection) {
     const Mat4 rotation = text.facesCamera ? glm::mat4_cast(view.rotation) : rotationOf(label->model);
     const Mat4 place = glm::translate(Mat4(1.0f), Vec3(label->model[3])) * rotation * glm::scale(Mat4(1.0f), Vec3(size));
     TextStyle style{1.0f, text.horizontalAlign, VerticalAlign::Middle, text.outline};
+    style.color.a *= label->fade;
     if (text.outline.a > 0.0f)
       for (int k = 0; k < 8; ++k) {
         const float angle = 0.785398f * static_cast<float>(k);
         const Vec3 offset(std::cos(angle) * kOutline, std::sin(angle) * kOutline, 0.0f);
         text_.add(text.text, point, style, place * glm::translate(Mat4(1.0f), offset));
       }
-    style.color = text.color;
+    style.color = Vec4(Vec3(text.color), text.color.a * label->fade);
     text_.add(text.text, point, style, place);
   }
   drawVertices(text_.vertices(), glyphProgram_, viewProjection);

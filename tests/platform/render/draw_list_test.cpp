@@ -95,6 +95,22 @@ TEST_F(DrawListTest, GlassAndSpritesFollowTheSolidsFarthestFirst) {
   EXPECT_FLOAT_EQ(list.translucent()[2].depth, 5.0f);
 }
 
+// Far labels grow to stay readable; before they crowd into each other they fade out.
+TEST_F(DrawListTest, WorldLabelsFadeOutWithDistanceAlongTheView) {
+  loadScene(2, [&](World&) {
+    camera("Main", {0, 0, 0}, Camera::kMainTag);
+    for (float z : {10.0f, 35.0f, 52.5f, 70.0f, 90.0f}) {
+      GameObject& label = world.create("Label");
+      label.setLocalPosition({0, 0, z});
+      label.addComponent<WorldText>().text = "Range";
+    }
+  });
+  gather();
+  ASSERT_EQ(list.labels().size(), 5u);
+  const float fades[] = {1.0f, 1.0f, 0.5f, 0.0f, 0.0f};
+  for (std::size_t i = 0; i < 5; ++i) EXPECT_NEAR(list.labels()[i].fade, fades[i], 1e-4f) << "label " << i;
+}
+
 TEST_F(DrawListTest, LabelsTrailsAndPlayingEffectsAreGathered) {
   loadScene(2, [&](World&) {
     world.create("Label").addComponent<WorldText>().text = "12";
