@@ -122,11 +122,9 @@ std::vector<Session> sessions() {
       {"07_hit_burst", started, 100, {}},
       {"08_mid_run", started, 200, {}},
       {"09_gun_table", showing("TableCamera"), 40, {}},
-      {"11_reward_panel", showing("LvlCompleteMenu"), 50, {}},
-      {"16_reward_panel_later", showing("LvlCompleteMenu"), 75, {}},
       {"12_new_gun_panel", showing("NewGunPanel"), 30, {}},
       {"17_ad_rewarded", adShowing(engine::AdKind::Rewarded), 20, {}},
-      {"21_ad_close", adShowing(engine::AdKind::Rewarded), kAdFrames + 10, {}},
+      {"24_ad_close", adShowing(engine::AdKind::Rewarded), kAdFrames + 10, {}},
       {"18_ad_interstitial", adShowing(engine::AdKind::Interstitial), 20, {}},
       {"13_bonus_offer", showing("BonusePanel"), 30, {}},
       {"14_bonus_start", inScene(kBonusScene), 30, {}},
@@ -141,10 +139,15 @@ std::vector<Session> sessions() {
   targets.frameLimit = 60 * 30;
   targets.shots = {{"21_targets", started, 60, {}}, {"22_targets_hit", started, 150, {}},
                    {"23_targets_broken", started, 260, {}}};
+  Session reward;  // below level 3 no interstitial covers the panel
+  reward.stored = {{"Level", 2}, {"Diamond", 40}};
+  reward.autoplayLevels = 1;
+  reward.shots = {{"11_reward_panel", showing("LvlCompleteMenu"), 20, {}},
+                  {"16_reward_panel_later", showing("LvlCompleteMenu"), 45, {}}};
   Session appOpen;
   appOpen.shots = {{"19_ad_app_open", adShowing(engine::AdKind::AppOpen), 20, {}}};
   appOpen.frameLimit = 60 * 8;
-  return {firstRun, boxes, levelStart, played, targets, appOpen};
+  return {firstRun, boxes, levelStart, played, targets, reward, appOpen};
 }
 
 // A played full-screen ad waits for its close control: the player presses it a moment after it shows.
