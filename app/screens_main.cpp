@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "flow/autoplay_player.h"
-#include "platform/ads/ad_overlay.h"
+#include "platform/ui/ad_overlay.h"
 #include "platform/app/engine.h"
 #include "platform/app/window_glfw.h"
 #include "platform/core/game_object.h"

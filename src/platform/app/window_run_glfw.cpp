@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "platform/ads/ad_overlay.h"
+#include "platform/ui/ad_overlay.h"
 #include "platform/app/window_glfw.h"
 #include "platform/app/window_run.h"
 

@@ -1,7 +1,7 @@
 // The simulated network's ads as a player sees them: what the UI walk draws,
 // and what reaches the game under a full-screen card.
 
-#include "platform/ads/ad_overlay.h"
+#include "platform/ui/ad_overlay.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/ads/ad_overlay.h"
+#include "platform/ui/ad_overlay.h"
 
 #include <cmath>
 #include <string>
