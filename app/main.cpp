@@ -50,10 +50,6 @@ int run(const engine::Options& options, const GameContent& content) {
   engine::Engine engine(options);
   registerScenes(engine.world, content);
   if (!options.headless) return runInWindow(engine, options);
-  if (!options.screenshot.empty()) {
-    engine.log.error("--screenshot draws in a window: leave out --headless");
-    return 1;
-  }
   AutoplayPlayer* player = nullptr;
   if (options.levels > 0) {
     player = &addAutoplayPlayer(engine.world, options.levels, [](const std::string& line) {

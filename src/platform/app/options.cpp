@@ -43,7 +43,12 @@ class Parser {
   Parser(const std::vector<std::string_view>& args, ParsedOptions& result) : args_(args), result_(result) {}
 
   void run() {
-    for (next_ = 0; next_ < args_.size() && result_.ok();) option(args_[next_++]);
+    for (next_ = 0; next_ < args_.size() && result_.ok();) {
+      const std::string_view name = args_[next_++];
+      if (std::find(seen_.begin(), seen_.end(), name) != seen_.end()) fail(std::string(name) + " is given twice");
+      seen_.push_back(name);
+      if (result_.ok()) option(name);
+    }
   }
 
  private:
@@ -64,9 +69,11 @@ class Parser {
     else fail("unknown option " + std::string(name));
   }
 
+  // The argument after the option; another option there means the value is missing.
   std::string_view value(std::string_view name) {
-    if (next_ < args_.size()) return args_[next_++];
-    fail(std::string(name) + " needs a value");
+    if (next_ < args_.size() && !args_[next_].starts_with("--")) return args_[next_++];
+    fail(std::string(name) + " needs a value" +
+         (next_ < args_.size() ? ", got the option " + std::string(args_[next_]) : std::string()));
     return {};
   }
 
@@ -111,6 +118,7 @@ class Parser {
   const std::vector<std::string_view>& args_;
   ParsedOptions& result_;
   std::size_t next_ = 0;
+  std::vector<std::string_view> seen_;  // options given so far: each may appear once
 };
 
 }  // namespace
@@ -120,6 +128,10 @@ ParsedOptions parseOptions(const std::vector<std::string_view>& args, const Opti
   Parser(args, result).run();
   if (!result.ok()) return result;
   Options& o = result.options;
+  if (o.headless && !o.screenshot.empty()) {
+    result.error = "--screenshot draws in a window: leave out --headless";
+    return result;
+  }
   if (o.dataDir.empty()) o.dataDir = defaultDataDir(defaults);
   if (o.contentDir.empty()) o.contentDir = defaults.contentDir;
   if (o.dataDir.empty()) result.error = "--data-dir is needed: neither XDG_DATA_HOME nor HOME is set";

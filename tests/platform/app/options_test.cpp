@@ -12,12 +12,12 @@ ParsedOptions parse(std::vector<std::string_view> args, const OptionDefaults& de
 }
 
 TEST(Options, EveryOptionSetsItsField) {
-  const ParsedOptions p = parse({"--headless", "--data-dir", "/d", "--content", "/c", "--seed", "42",
+  EXPECT_TRUE(parse({"--headless"}).options.headless);
+  const ParsedOptions p = parse({"--data-dir", "/d", "--content", "/c", "--seed", "42",
                                  "--levels", "3", "--ads", "fail", "--screenshot", "shot.png",
                                  "--frames", "5", "--scene", "2", "--click", "StartButton", "--report-fps"});
   ASSERT_TRUE(p.ok()) << p.error;
   const Options& o = p.options;
-  EXPECT_TRUE(o.headless);
   EXPECT_EQ(o.dataDir, "/d");
   EXPECT_EQ(o.contentDir, "/c");
   EXPECT_EQ(o.seed, 42u);
@@ -65,6 +65,12 @@ TEST(Options, ABadCommandLineIsOneLineNamingTheOption) {
       {{"--click"}, "--click needs a value"},
       {{"--click", ""}, "--click needs a non-empty value"},
       {{"--levels", "2", "--bogus", "--seed", "x"}, "unknown option --bogus"},
+      {{"--content", "--levels", "1"}, "--content needs a value, got the option --levels"},
+      {{"--seed", "--headless"}, "--seed needs a value, got the option --headless"},
+      {{"--levels", "1", "--levels", "2"}, "--levels is given twice"},
+      {{"--headless", "--seed", "1", "--headless"}, "--headless is given twice"},
+      {{"--headless", "--screenshot", "a.png"}, "--screenshot draws in a window: leave out --headless"},
+      {{"--screenshot", "a.png", "--headless"}, "--screenshot draws in a window: leave out --headless"},
   };
   for (const Case& c : cases) {
     const ParsedOptions p = parse(c.args);
