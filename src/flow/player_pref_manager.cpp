@@ -1,5 +1,6 @@
 #include "flow/player_pref_manager.h"
 
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 
@@ -16,13 +17,23 @@ engine::Store& PlayerPrefManager::store() {
   return world->service<engine::Store>();
 }
 
-int PlayerPrefManager::GetLevel() { return store().getInt(kLevel, 1); }
+int PlayerPrefManager::readRepaired(const char* key, int defaultValue, int lowest, int highest, int repaired) {
+  const int value = store().getInt(key, defaultValue);
+  if (value >= lowest && value <= highest) return value;
+  store().setInt(key, repaired);
+  engine::World::current()->log().error("progress store: \"" + std::string(key) + "\" was " + std::to_string(value) +
+                                        ", outside " + std::to_string(lowest) + ".." + std::to_string(highest) +
+                                        "; repaired to " + std::to_string(repaired));
+  return repaired;
+}
+
+int PlayerPrefManager::GetLevel() { return readRepaired(kLevel, 1, 1, kHighestLevel, 1); }
 void PlayerPrefManager::SetLevel(int value) { store().setInt(kLevel, value); }
-int PlayerPrefManager::GetCash() { return store().getInt(kCash, 100); }
+int PlayerPrefManager::GetCash() { return readRepaired(kCash, 100, 0, INT_MAX, 0); }
 void PlayerPrefManager::SetCash(int value) { store().setInt(kCash, value); }
-int PlayerPrefManager::GetDiamond() { return store().getInt(kDiamond, 10); }
+int PlayerPrefManager::GetDiamond() { return readRepaired(kDiamond, 10, 0, INT_MAX, 0); }
 void PlayerPrefManager::SetDiamond(int value) { store().setInt(kDiamond, value); }
-int PlayerPrefManager::GetGift() { return store().getInt(kGift, 0); }
+int PlayerPrefManager::GetGift() { return readRepaired(kGift, 0, 0, INT_MAX, 0); }
 void PlayerPrefManager::SetGift(int value) { store().setInt(kGift, value); }
 int PlayerPrefManager::GetPowerUpLevel() { return store().getInt(kPowerUpLevel, 0); }
 void PlayerPrefManager::SetPowerUpLevel(int value) { store().setInt(kPowerUpLevel, value); }

@@ -4,9 +4,12 @@
 //
 // Rules
 //  - Every call goes to the World's store service (engine::Store); nothing is cached.
-//  - A key never written reads as its default; reading never writes.
+//  - A key never written reads as its default; reading never writes, except a repair:
+//  - A stored Level outside 1..kHighestLevel or a negative Cash, Diamond or Gift is
+//    damage, not progress: the getter writes the repaired value (Level 1, a balance 0)
+//    back as a pending change and logs one error line naming the key.
 //  - No setter saves: callers call Save() after the writes that must reach the disk.
-//  - Values are stored unchanged: the callers enforce their bounds.
+//  - Other values are stored unchanged: the callers enforce their bounds.
 
 #include <string>
 
@@ -59,6 +62,10 @@ class PlayerPrefManager {
 
   static bool Save();  // the store's save: every pending change, not only the last key
 
+  // No player reaches it (a level takes a quarter of a minute); above it the number
+  // is damage, and a Level stuck at the 32-bit limit would never advance.
+  static constexpr int kHighestLevel = 1'000'000;
+
  private:
   static constexpr const char* kLevel = "Level";
   static constexpr const char* kCash = "Cash";
@@ -75,4 +82,6 @@ class PlayerPrefManager {
   static constexpr const char* kVibration = "Vibration";
 
   static engine::Store& store();  // the running World's store
+  // The stored value, or `repaired` (written back, one error line) when it lies outside lowest..highest.
+  static int readRepaired(const char* key, int defaultValue, int lowest, int highest, int repaired);
 };

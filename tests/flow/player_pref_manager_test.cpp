@@ -79,10 +79,10 @@ TEST_F(PlayerPrefManagerTest, EveryPropertyIsStoredUnderItsOwnKey) {
 TEST_F(PlayerPrefManagerTest, ZeroIsAValueNotTheDefault) {
   PlayerPrefManager::SetSound(0);
   PlayerPrefManager::SetVibration(0);
-  PlayerPrefManager::SetLevel(0);
+  PlayerPrefManager::SetCash(0);
   EXPECT_EQ(PlayerPrefManager::GetSound(), 0);
   EXPECT_EQ(PlayerPrefManager::GetVibration(), 0);
-  EXPECT_EQ(PlayerPrefManager::GetLevel(), 0);
+  EXPECT_EQ(PlayerPrefManager::GetCash(), 0);
 }
 
 TEST_F(PlayerPrefManagerTest, OneSaveAlsoWritesEarlierUnsavedWritesOfOtherKeys) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <filesystem>
@@ -132,8 +133,8 @@ TEST_F(UiManagerTest, MultiplyRewardAddsTheLayoutsRewardsTimesTheMultiplierWithO
     const Level& level = *ReferenceManager::Instance->level;
     const int savesBefore = store.saveCount();
     screens().MultiplyReward(c.multiplier);
-    const auto expected = [&](long long stored, int reward) {
-      const long long sum = stored + 1LL * c.multiplier * reward;
+    const auto expected = [&](long long stored, int reward) {  // a negative balance reads as 0
+      const long long sum = std::max(stored, 0LL) + 1LL * c.multiplier * reward;
       return static_cast<int>(sum > INT_MAX ? INT_MAX : sum);
     };
     EXPECT_EQ(PlayerPrefManager::GetCash(), expected(c.cash, level.Current_Level_CashReward));

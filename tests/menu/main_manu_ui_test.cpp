@@ -252,7 +252,7 @@ TEST_F(MainManuUiTest, ShopValuesOutsideTheTableKeepTheShopSaneAndSayWhy) {
       {"a tier below the table sells its first row", 1000, -3, 0, "100", 1, 900},
       {"a tier past the table sells its last row", 1000, 1000, 0, "100", 14, 900},
       {"the largest tier does not overflow", 1000, INT_MAX, 0, "100", 14, 900},
-      {"a negative balance buys nothing", -5, 0, 0, "Free", 0, -5},
+      {"a negative balance is repaired to 0 and buys nothing", -5, 0, 0, "Free", 0, 0},
   };
   ads.setFill(engine::AdKind::Rewarded, engine::AdFill::Fail);
   for (const Case& c : cases) {

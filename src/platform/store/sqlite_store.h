@@ -4,12 +4,21 @@
 //
 // Rules
 //  - Opening loads every row into memory; reads and writes then touch memory only.
-//  - save() writes the pending changes in one transaction with a rollback journal
-//    and full fsync, so a kill at any moment leaves the last completed save. A save
-//    waits up to 2 s for another program reading the file instead of failing.
-//  - A file that is not a readable progress database (random bytes, no prefs table,
-//    a value that is not an integer) is renamed to "<file>.corrupt-<time>" with its
-//    bytes unchanged, one error line is logged, and the store starts empty.
+//  - save() writes the pending changes in one commit to a write-ahead log with
+//    normal sync, so a kill at any moment leaves the last completed save. Readers
+//    never hold a save back; another writer does for up to 2 s before it fails.
+//  - A missing or empty file, or a database that holds nothing yet (a kill during
+//    the very first save), is a fresh store: no error, nothing moved.
+//  - A file whose own bytes are not a progress database (random bytes, damaged
+//    pages or indexes, no prefs table or one of another shape, a value that is not
+//    an integer) is renamed to "<file>.corrupt-<time>" with its bytes unchanged
+//    (with its -wal, -shm or -journal file), one error line is logged, and the
+//    store starts empty.
+//  - A file that cannot be used for a reason outside it (the folder, the disk, a
+//    lock, a directory where SQLite keeps its log) is never moved: open() logs one
+//    line and gives null, and the game plays without saving.
+//  - A failing save is logged once, saying progress is not being saved, and once
+//    more when saving works again; nothing pending is lost in between.
 //  - Integers outside the 32-bit range load clamped to it.
 //  - Pending changes are saved when the store is destroyed (a normal exit).
 
@@ -50,6 +59,7 @@ class SqliteStore final : public Store {
   std::filesystem::path file_;
   Log& log_;
   MemoryStore memory_;
+  bool saving_ = true;  // the last save worked: a failure is logged on the change only
 };
 
 }  // namespace engine

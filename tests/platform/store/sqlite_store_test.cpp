@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <climits>
+#include <functional>
 #include <string>
 
 #include "support/sqlite_file.h"
@@ -21,7 +22,7 @@ struct SqliteStoreTest : ::testing::Test {
 
   std::unique_ptr<SqliteStore> open() {
     auto store = SqliteStore::open(file, log);
-    EXPECT_TRUE(store) << "the store did not open";
+    EXPECT_TRUE(store) << "the store did not open: " << (log.lines().empty() ? "" : log.lines().back().text);
     return store;
   }
 
@@ -66,11 +67,36 @@ TEST_F(SqliteStoreTest, AnyStoredIntegerLoadsAndWideOnesAreClampedTo32Bits) {
   EXPECT_EQ(log.count(LogLevel::Error), 0);
 }
 
-TEST_F(SqliteStoreTest, AnEmptyFileIsAFreshStoreNotACorruptOne) {
-  writeBytes(file, "");
-  open()->setInt("Level", 2);
-  EXPECT_TRUE(asideFiles().empty());
-  EXPECT_EQ(storedRows(file).at("Level"), 2);
+// A store that holds nothing yet is fresh: an empty file, or the database a
+// kill during the very first save leaves (a header, no table, maybe a journal).
+TEST_F(SqliteStoreTest, AStoreThatHoldsNothingYetIsFreshNotCorrupt) {
+  const std::function<void()> plants[] = {
+      [&] { writeBytes(file, ""); },
+      [&] { runSql(file, "CREATE TABLE t(x); DROP TABLE t;"); },
+      [&] {
+        runSql(file, "CREATE TABLE t(x); DROP TABLE t;");
+        writeBytes(dir / "progress.db-journal", "");
+      },
+  };
+  for (const auto& plant : plants) {
+    fs::remove(file);
+    log.clear();
+    plant();
+    open()->setInt("Level", 2);
+    EXPECT_TRUE(asideFiles().empty());
+    EXPECT_EQ(log.count(LogLevel::Error), 0);
+    EXPECT_EQ(storedRows(file).at("Level"), 2);
+  }
+}
+
+TEST_F(SqliteStoreTest, SavesGoToAWriteAheadLogThatAKillLeavesBehindAndAReopenReads) {
+  auto store = open();
+  store->setInt("Cash", 7);
+  ASSERT_TRUE(store->save());
+  EXPECT_TRUE(fs::exists(dir / "progress.db-wal")) << "the save is committed to the log, not the main file";
+  fs::copy_file(file, dir / "copy.db");
+  fs::copy_file(dir / "progress.db-wal", dir / "copy.db-wal");
+  EXPECT_EQ(storedRows(dir / "copy.db"), (std::map<std::string, std::int64_t>{{"Cash", 7}}));
 }
 
 // Every kind of unusable file is moved aside untouched and the store starts empty.
@@ -111,6 +137,21 @@ TEST_F(SqliteStoreTest, AnUnreadableFileIsMovedAsideWithItsBytesAndTheStoreStart
        [](const fs::path& f) {
          runSql(f, "CREATE TABLE prefs(key TEXT, value INTEGER NOT NULL);INSERT INTO prefs VALUES ('Cash', 1);");
        }},
+      {"a prefs table with an extra NOT NULL column, where every save would fail",
+       [](const fs::path& f) {
+         runSql(f, "CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL, note TEXT NOT NULL);"
+                   "INSERT INTO prefs VALUES ('Cash', 1, 'x');");
+       }},
+      {"a flipped byte in a key, so the table disagrees with its index",
+       [](const fs::path& f) {
+         runSql(f, "CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL);"
+                   "INSERT INTO prefs VALUES ('Cash', 5000), ('Level', 3);");
+         std::string bytes = readBytes(f);
+         const std::size_t inTable = bytes.find("Cash", 4096);
+         ASSERT_NE(inTable, std::string::npos);
+         bytes[inTable] = 'c';
+         writeBytes(f, bytes);
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -137,21 +178,54 @@ TEST_F(SqliteStoreTest, AnUnreadableFileIsMovedAsideWithItsBytesAndTheStoreStart
   }
 }
 
-TEST_F(SqliteStoreTest, AFailedSaveLosesNothingAndTheNextSaveWritesIt) {
+// Saves that keep failing (a full disk, a lock held elsewhere) say so once, and
+// once more when they work again; nothing pending is lost in between.
+TEST_F(SqliteStoreTest, FailingSavesAreLoggedOnceAndOnceMoreWhenSavingWorksAgain) {
   auto store = open();
-  store->setInt("Level", 3);
-
   sqlite3* other = nullptr;
   ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-  EXPECT_FALSE(store->save());
+  for (int level = 3; level <= 5; ++level) {  // each waits out the busy time first
+    store->setInt("Level", level);
+    EXPECT_FALSE(store->save());
+  }
   EXPECT_EQ(log.count(LogLevel::Error), 1);
-  EXPECT_EQ(store->getInt("Level", 1), 3);
+  EXPECT_NE(log.lines().back().text.find("progress is not being saved"), std::string::npos);
+  EXPECT_EQ(store->getInt("Level", 1), 5);
   sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
   sqlite3_close(other);
 
   EXPECT_TRUE(store->save());
-  EXPECT_EQ(storedRows(file).at("Level"), 3);
+  EXPECT_TRUE(store->save());
+  EXPECT_EQ(storedRows(file).at("Level"), 5);
+  EXPECT_EQ(log.lines().size(), 2u);
+  EXPECT_NE(log.lines().back().text.find("works again"), std::string::npos);
+}
+
+// Something in the way outside the file is no reason to move a good store aside.
+TEST_F(SqliteStoreTest, AStoreBlockedFromOutsideIsNeverMovedAndItsBytesStay) {
+  for (const char* beside : {"-journal", "-wal", "-shm"}) {
+    SCOPED_TRACE(beside);
+    fs::remove_all(dir / (std::string("progress.db") + beside));
+    fs::remove(file);
+    log.clear();
+    runSql(file, "PRAGMA journal_mode=DELETE; CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL);"
+                 "INSERT INTO prefs VALUES ('Cash', 5000);");
+    const std::string before = readBytes(file);
+    fs::create_directory(dir / (std::string("progress.db") + beside));
+
+    if (auto store = SqliteStore::open(file, log)) {
+      EXPECT_EQ(store->getInt("Cash", 0), 5000);
+      EXPECT_EQ(log.count(LogLevel::Error), 0);
+    } else {
+      EXPECT_EQ(log.count(LogLevel::Error), 1);
+      EXPECT_NE(log.lines().back().text.find("progress will not be saved"), std::string::npos);
+      EXPECT_EQ(readBytes(file), before);
+    }
+    EXPECT_TRUE(asideFiles().empty());
+    fs::remove_all(dir / (std::string("progress.db") + beside));
+    EXPECT_EQ(storedRows(file).at("Cash"), 5000);
+  }
 }
 
 TEST_F(SqliteStoreTest, AFolderThatCannotHoldTheFileGivesNoStoreAndOneError) {
