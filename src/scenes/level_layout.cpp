@@ -1,5 +1,8 @@
 #include "scenes/level_layout.h"
 
+#include <algorithm>
+
+#include "scenes/layout_playability.h"
 #include "scenes/level_kinds.h"
 
 namespace {
@@ -8,7 +11,7 @@ PlacedObject readPlacedObject(const engine::ContentNode& object) {
   const engine::ContentNode kindField = object.field("kind");
   const std::string kind = kindField.text();
   const LevelKind* found = findLevelKind(kind);
-  if (!found) kindField.fail("unknown kind \"" + kind + "\" (known: " + levelKindNames() + ")");
+  if (!found) kindField.fail("unknown kind " + nlohmann::json(kind).dump() + " (known: " + levelKindNames() + ")");
   PlacedObject placed{kind, object.vec3("position"), object};
   found->check(object);
   return placed;
@@ -29,6 +32,23 @@ LevelLayout readLevelLayout(const engine::ContentNode& file) {
   return layout;
 }
 
+namespace {
+
+// A plain file name in the levels folder: nothing that reaches outside it
+// (absolute, "..", a separator) and no control character to break an error line.
+std::string layoutFileName(const engine::ContentNode& entry) {
+  const std::string name = entry.text();
+  const bool plain = !name.empty() && name != "." && name.find("..") == std::string::npos &&
+                     std::none_of(name.begin(), name.end(), [](char c) {
+                       const auto byte = static_cast<unsigned char>(c);
+                       return c == '/' || c == '\\' || byte < 0x20 || byte == 0x7f;
+                     });
+  if (!plain) entry.fail("expected the name of a file in the levels folder (no path, \"..\" or control character)");
+  return name;
+}
+
+}  // namespace
+
 std::vector<LevelLayout> loadLevelLayouts(const std::filesystem::path& contentDir) {
   const std::filesystem::path folder = contentDir / "levels";
   const engine::ContentNode index =
@@ -37,10 +57,15 @@ std::vector<LevelLayout> loadLevelLayouts(const std::filesystem::path& contentDi
   if (names.size() < kMinimumLayouts)
     names.fail("expected at least " + std::to_string(kMinimumLayouts) + " layouts, found " +
                std::to_string(names.size()));
+  if (names.size() > kMostLayouts)
+    names.fail("expected at most " + std::to_string(kMostLayouts) + " layouts, found " +
+               std::to_string(names.size()));
   std::vector<LevelLayout> layouts;
   for (const engine::ContentNode& name : names.items()) {
-    const std::filesystem::path path = folder / name.text();
-    layouts.push_back(readLevelLayout(engine::ContentNode::load(path, path.string())));
+    const std::filesystem::path path = folder / layoutFileName(name);
+    const engine::ContentNode file = engine::ContentNode::load(path, path.string());
+    layouts.push_back(readLevelLayout(file));
+    checkPlayable(file, layouts.back());
   }
   return layouts;
 }

@@ -38,7 +38,12 @@ struct LevelLayout {
 
 // Layout choice draws levels past the ordered ones from the fifth layout on.
 inline constexpr std::size_t kMinimumLayouts = 5;
+// Every layout is read and checked at start-up; an index beyond this is refused
+// rather than read for a minute into gigabytes.
+inline constexpr std::size_t kMostLayouts = 1000;
 
-LevelLayout readLevelLayout(const engine::ContentNode& file);  // throws engine::ContentError
-// Reads DIR/levels/index.json and every layout it lists; throws engine::ContentError.
+// The layout's format; throws engine::ContentError. Playability is checkPlayable's.
+LevelLayout readLevelLayout(const engine::ContentNode& file);
+// Reads DIR/levels/index.json and every layout it lists, each checked for format
+// and playability (scenes/layout_playability.h); throws engine::ContentError.
 std::vector<LevelLayout> loadLevelLayouts(const std::filesystem::path& contentDir);

@@ -1,5 +1,6 @@
 #include "platform/content/content_node.h"
 
+#include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <limits>
@@ -82,7 +83,9 @@ int ContentNode::integer() const {
 
 float ContentNode::number() const {
   if (!value_->is_number()) fail("expected a number");
-  return value_->get<float>();
+  const float value = value_->get<float>();
+  if (!std::isfinite(value)) fail("expected a finite number");
+  return value;
 }
 
 bool ContentNode::flag() const {

@@ -49,7 +49,7 @@ class ContentNode {
 
   // Values
   int integer() const;           // a whole number that fits 32 bits
-  float number() const;          // any number
+  float number() const;          // any number a float holds (not beyond its range)
   bool flag() const;             // true or false
   std::string text() const;      // a string
   Vec3 vec3() const;             // [x, y, z]

@@ -116,8 +116,8 @@ void addGunGate(engine::World& world, engine::GameObject& root, float count) {
 
 void checkGate(const engine::ContentNode& object) {
   readChoice(object, "Gate_Type", {"Damage", "Range", "FireRate"});
-  object.number("Total_Count");
-  object.number("Multiplier");
+  object.number("Total_Count");  // below 0 a red gate: it takes from the stat
+  readNumberAtLeast(object, "Multiplier", 0.0f);
 }
 
 void buildGate(engine::World& world, engine::GameObject& layout, const PlacedObject& placed) {
@@ -128,7 +128,7 @@ void buildGate(engine::World& world, engine::GameObject& layout, const PlacedObj
 }
 
 void checkGateSpawner(const engine::ContentNode& object) {
-  object.number("Multiplier");
+  readNumberAtLeast(object, "Multiplier", 0.0f);
   checkMarkers(object);
 }
 
@@ -152,8 +152,8 @@ const std::initializer_list<const char*> kBonusTypes = {"Cash", "GiftBox", "Pene
 
 void checkBonusGate(const engine::ContentNode& object) {
   readChoice(object, "Bouns_Type", kBonusTypes);
-  object.integer("Total_Count");
-  object.integer("Multiplier");
+  readIntegerAtLeast(object, "Total_Count", 0);
+  readIntegerAtLeast(object, "Multiplier", 0);
 }
 
 void buildBonusGate(engine::World& world, engine::GameObject& layout, const PlacedObject& placed) {

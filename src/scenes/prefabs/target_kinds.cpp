@@ -38,7 +38,7 @@ const engine::Vec4 kLeaves{0.2f, 0.6f, 0.25f, 1.0f};
 const engine::Vec4 kBushLeaves{0.35f, 0.72f, 0.3f, 1.0f};
 const engine::Vec4 kTower{0.75f, 0.7f, 0.85f, 1.0f};
 
-void checkCount(const engine::ContentNode& object) { object.number("Total_Count"); }
+void checkCount(const engine::ContentNode& object) { readNumberAtLeast(object, "Total_Count", 0.0f); }
 void checkNothing(const engine::ContentNode&) {}
 
 engine::Rigidbody& body(engine::GameObject& object) {

@@ -60,6 +60,13 @@ int readChoice(const engine::ContentNode& object, std::string_view field, std::i
   node.fail("expected one of " + known);
 }
 
+int readIntegerAtLeast(const engine::ContentNode& object, std::string_view field, int lowest) {
+  const engine::ContentNode node = object.field(field);
+  const int value = node.integer();
+  if (value < lowest) node.fail("expected a whole number of at least " + std::to_string(lowest));
+  return value;
+}
+
 float readNumberAtLeast(const engine::ContentNode& object, std::string_view field, float lowest) {
   const engine::ContentNode node = object.field(field);
   const float value = node.number();

@@ -35,3 +35,5 @@ engine::GameObject& placeOnLayout(engine::World& world, engine::GameObject& layo
 int readChoice(const engine::ContentNode& object, std::string_view field, std::initializer_list<const char*> names);
 // A number field that must be at least `lowest`.
 float readNumberAtLeast(const engine::ContentNode& object, std::string_view field, float lowest);
+// A whole-number field that must be at least `lowest`.
+int readIntegerAtLeast(const engine::ContentNode& object, std::string_view field, int lowest);
