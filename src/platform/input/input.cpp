@@ -57,14 +57,14 @@ void Input::updateTouches() {
     t.fingerId = f.id;
     t.position = f.position;
     t.deltaPosition = f.isNew ? Vec2(0.0f) : f.position - f.lastFrame;
-    t.phase = f.ended                         ? TouchPhase::Ended
-              : f.isNew                       ? TouchPhase::Began
+    t.phase = f.isNew                         ? TouchPhase::Began
+              : f.ended                       ? TouchPhase::Ended
               : t.deltaPosition != Vec2(0.0f) ? TouchPhase::Moved
                                               : TouchPhase::Stationary;
     touches_.push_back(t);
     f.lastFrame = f.position;
+    f.reported = f.ended && !f.isNew;  // a tap between two frames shows as Began, then Ended
     f.isNew = false;
-    f.reported = f.ended;
   }
 }
 

@@ -11,6 +11,8 @@
 //  - Pixels are counted from the bottom-left corner of the screen, y upwards.
 //  - While the mouse button is not held, the first touch stands in for the mouse:
 //    it moves the pointer and holds the primary button.
+//  - A finger put down and lifted between two frames is still a tap: Began (the
+//    button down) in the next frame, Ended (the button up) in the one after.
 //  - Axes follow real time, not the game's time scale.
 //  - The screen is the window's letterbox (letterbox.h): positions and sizes
 //    are its pixels; the front-ends give window pixels.

@@ -154,6 +154,23 @@ TEST_F(InputTest, TheFirstTouchStandsInForTheMouse) {
   EXPECT_FALSE(input.mouseButton());
 }
 
+TEST_F(InputTest, AFingerDownAndUpBetweenTwoFramesIsStillATap) {
+  const int finger = input.touchDown(Vec2(30, 40));
+  input.endTouch(finger);
+  frames(1);
+  ASSERT_EQ(input.touchCount(), 1);
+  EXPECT_EQ(input.touch(0).phase, TouchPhase::Began);
+  EXPECT_TRUE(input.mouseButtonDown());
+  EXPECT_EQ(input.mousePosition(), Vec2(30, 40));
+  frames(1);
+  ASSERT_EQ(input.touchCount(), 1);
+  EXPECT_EQ(input.touch(0).phase, TouchPhase::Ended);
+  EXPECT_TRUE(input.mouseButtonUp());
+  frames(1);
+  EXPECT_EQ(input.touchCount(), 0);
+  EXPECT_FALSE(input.mouseButton());
+}
+
 TEST_F(InputTest, EveryCallbackOfAFrameSeesTheSameInput) {
   struct Reader : Behaviour<Reader> {
     std::vector<float>* seen = nullptr;
