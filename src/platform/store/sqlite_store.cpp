@@ -3,9 +3,10 @@
 #include <sqlite3.h>
 
 #include <climits>
-#include <ctime>
 #include <system_error>
 #include <vector>
+
+#include "platform/store/utc_stamp.h"
 
 namespace engine {
 
@@ -204,15 +205,6 @@ Opened openFile(const fs::path& file, MemoryStore& into) {
     opened.problem = setUp(opened, into);
   if (opened.problem.trouble != Trouble::None) close(opened);
   return opened;
-}
-
-std::string utcStamp() {
-  const std::time_t now = std::time(nullptr);
-  std::tm utc{};
-  gmtime_r(&now, &utc);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &utc);
-  return text;
 }
 
 // "<file>.corrupt-<time>", with a counter when that name is taken already.
