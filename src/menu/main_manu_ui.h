@@ -38,7 +38,9 @@ class MainManuUi : public engine::Behaviour<MainManuUi> {
  public:
   static inline engine::Ref<MainManuUi> Instance;  // the menu of the main-menu scene
   static constexpr float kGunPanelCloseSeconds = 0.3f;
-  static constexpr engine::Vec3 kGunPanelClosed{0.0f, -1919.0f, 0.0f};
+  // Two reference screens down: a phone taller than 9:16 shows more than one
+  // reference height of canvas, and a panel one screen down would cover its PLAY.
+  static constexpr engine::Vec3 kGunPanelClosed{0.0f, -3840.0f, 0.0f};
 
   engine::Ref<engine::Image> fill_bar_Damage;    // the "Gun Details" bars
   engine::Ref<engine::Image> fill_bar_FireRate;

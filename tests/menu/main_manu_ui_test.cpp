@@ -7,6 +7,7 @@
 #include "menu/menu_fixture.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_clicks.h"
 #include "platform/ui/ui_draw_list.h"
 #include "services/mediation_manager.h"
 
@@ -293,6 +294,23 @@ TEST_F(MainManuUiTest, PlayLoadsTheLevelAndTheShopsBoxesReachTheStore) {
   EXPECT_EQ(world.activeScene(), 2);
   EXPECT_EQ(store.getInt(PlayerPrefManager::MyValueKey(0), 0), 1);
   EXPECT_TRUE(store.pendingChanges().empty());
+}
+
+TEST_F(MainManuUiTest, OnAPhoneTallerThanNineBySixteenATapOnPlayStartsTheLevel) {
+  engine::UiClicks clicks(world, input);
+  world.addSystem(clicks);
+  const engine::Vec2 screen(1170.0f, 2532.0f);  // 390x844 at three pixels a point
+  input.setScreenSize(1170, 2532);
+  loadMenu();
+  world.registerScene(2, [](engine::World& w) { w.create("Level"); });
+  frame();
+  const int finger = input.touchDown(engine::widgetCentre(*world.find("PlayButton"), screen));
+  input.endTouch(finger);  // down and up between two frames
+  frame();
+  frame();
+  frame();
+  EXPECT_EQ(world.activeScene(), 2) << "nothing lies over PLAY, not even the closed gun panel";
+  world.removeSystem(clicks);
 }
 
 }  // namespace
