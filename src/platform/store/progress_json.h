@@ -1,0 +1,22 @@
+#pragma once
+// The browser store's stored text: one JSON object of integers, in key order,
+// e.g. {"GunLevel":2,"Level":3}. Plain text in and out, so it is the same on
+// every platform.
+
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+struct ProgressValues {
+  std::map<std::string, int, std::less<>> values;
+  std::string problem;  // why the text is not such an object; empty when it is
+};
+
+// Integers outside the 32-bit range read clamped to it; anything else that is
+// not an object of integers reads as no values and a problem.
+ProgressValues readProgressJson(std::string_view text);
+std::string writeProgressJson(const std::map<std::string, int, std::less<>>& values);
+
+}  // namespace engine
