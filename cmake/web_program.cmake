@@ -1,0 +1,18 @@
+# The browser program: trackfire.js and trackfire.wasm, the data files packed
+# beside them (trackfire.data) and the hand-written page. WebGL 2 and OpenAL
+# are emscripten's own; nothing here downloads anything.
+
+add_executable(trackfire app/main_web.cpp)
+target_link_libraries(trackfire PRIVATE trackfire_game)
+trackfire_warnings(trackfire)
+set_target_properties(trackfire PROPERTIES SUFFIX .js)
+target_link_options(trackfire PRIVATE
+  -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
+  -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web
+  -sEXPORTED_RUNTIME_METHODS=FS,ccall
+  -lopenal
+  --preload-file ${CMAKE_SOURCE_DIR}/data@/data)
+file(GLOB_RECURSE PACKED_DATA CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/*)
+set_property(TARGET trackfire APPEND PROPERTY LINK_DEPENDS ${PACKED_DATA})
+
+configure_file(${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_BINARY_DIR}/index.html COPYONLY)

@@ -1,0 +1,147 @@
+#include "platform/app/browser_run.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include "platform/app/tab_link_opener.h"
+#include "platform/render/draw_list.h"
+#include "platform/app/window_web.h"
+#include "platform/haptics/vibration_haptics.h"
+
+namespace engine {
+
+namespace {
+
+EM_JS(void, listenForPageHide, (void* run), {
+  addEventListener("pagehide", function() { _trackfirePageHidden(run); });
+});
+
+EM_JS(void, publishRun, (void* run), { Module.trackfireRun = run; });
+
+EM_JS(void, showPageState, (int scene, double frames), {
+  document.body.dataset.scene = scene;
+  document.body.dataset.frames = frames;
+});
+
+// Everything the loop needs, owned together; systems leave the World before they go.
+struct BrowserRun {
+  BrowserRun(Engine& engine, const WindowRun& run, std::shared_ptr<void> game, std::unique_ptr<WebWindow> window)
+      : game(std::move(game)),
+        engine(engine),
+        run(run),
+        window(std::move(window)),
+        renderer(engine.world),
+        clicks(engine.world, engine.input),
+        audio(engine.world, engine.log),
+        links(engine.log) {}
+
+  ~BrowserRun() {
+    engine.world.removeSystem(audio);
+    engine.world.removeSystem(renderer);
+    engine.world.removeSystem(clicks);
+  }
+
+  std::shared_ptr<void> game;  // first, so the game outlives every part of its loop
+  Engine& engine;
+  const WindowRun run;
+  std::unique_ptr<WebWindow> window;
+  Renderer renderer;
+  UiClicks clicks;
+  OpenAlOutput audio;
+  VibrationHaptics haptics;
+  TabLinkOpener links;
+  std::unique_ptr<WindowLoop> loop;
+  bool soundStarted = false;
+  std::int64_t frames = 0;
+};
+
+void startSoundOnFirstTouch(BrowserRun& run) {
+  if (run.soundStarted || !run.run.screenshot.empty()) return;
+  if (!run.engine.input.mouseButton() && run.engine.input.touchCount() == 0) return;
+  run.audio.open();
+  run.soundStarted = true;
+}
+
+void frame(void* state) {
+  BrowserRun& run = *static_cast<BrowserRun*>(state);
+  const bool more = run.loop->frame();
+  showPageState(run.engine.world.activeScene(), static_cast<double>(++run.frames));
+  startSoundOnFirstTouch(run);
+  if (more) return;
+  emscripten_cancel_main_loop();  // the last frame stays on the canvas; the page's listeners stay valid
+  run.engine.store->save();
+}
+
+EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* state) {
+  Engine& engine = static_cast<BrowserRun*>(state)->engine;
+  if (event->hidden) engine.store->save();
+  engine.ads.notifyAppState(event->hidden ? AppState::Background : AppState::Foreground);
+  return EM_FALSE;
+}
+
+}  // namespace
+
+bool runBrowser(Engine& engine, const WindowRun& run, std::shared_ptr<void> game) {
+  std::string error;
+  std::unique_ptr<WebWindow> window = WebWindow::open(engine.input, error);
+  if (!window) {
+    engine.log.error(error);
+    return false;
+  }
+  auto* state = new BrowserRun(engine, run, std::move(game), std::move(window));
+  if (std::string why = state->renderer.init(); !why.empty()) {
+    engine.log.error("cannot start the renderer: " + why);
+    delete state;
+    return false;
+  }
+  engine.world.provide<Haptics>(state->haptics);
+  engine.world.provide<LinkOpener>(state->links);
+  engine.world.addSystem(state->clicks);
+  engine.world.addSystem(state->renderer);
+  engine.world.addSystem(state->audio);
+  engine.world.loadSceneNow(run.firstScene);
+  state->loop = std::make_unique<WindowLoop>(engine, *state->window, state->renderer, state->run);
+  emscripten_set_visibilitychange_callback(state, EM_FALSE, onVisibility);
+  listenForPageHide(state);
+  publishRun(state);
+  emscripten_set_main_loop_arg(frame, state, 0, EM_FALSE);
+  return true;
+}
+
+}  // namespace engine
+
+// Called by the page's "pagehide" listener: the tab may be closing.
+extern "C" EMSCRIPTEN_KEEPALIVE void trackfirePageHidden(void* state) {
+  static_cast<engine::BrowserRun*>(state)->engine.store->save();
+}
+
+// The browser test's probe: how far right of the track's middle line the rig's
+// root is drawn this frame, in framebuffer pixels (the camera follows the rig,
+// so its own place on the screen hardly moves); 0 when there is no rig in view.
+extern "C" EMSCRIPTEN_KEEPALIVE double trackfireRigDrawnOffset(void* state) {
+  const engine::BrowserRun& run = *static_cast<engine::BrowserRun*>(state);
+  const engine::GameObject* rig = run.engine.world.findWithTag(engine::DrawList::kPlayerTag);
+  if (!rig) return 0.0;
+  const int width = run.window->framebufferWidth();
+  engine::DrawList list;
+  list.gather(run.engine.world, width, run.window->framebufferHeight());
+  const engine::Mat4 toClip = list.view().projection * list.view().view;
+  const engine::Vec3 at = rig->position();
+  const engine::Vec4 drawn = toClip * engine::Vec4(at, 1.0f);
+  const engine::Vec4 middle = toClip * engine::Vec4(0.0f, at.y, at.z, 1.0f);
+  if (drawn.w <= 0.0f || middle.w <= 0.0f) return 0.0;
+  return (drawn.x / drawn.w - middle.x / middle.w) * 0.5 * width;
+}
+
+// The browser test's probe: the centre of the active control named `name` in the
+// page's CSS pixels from the canvas's top left (axis 0: x, 1: y); -1 when none shows.
+extern "C" EMSCRIPTEN_KEEPALIVE double trackfireControlCentre(void* state, const char* name, int axis) {
+  const engine::BrowserRun& run = *static_cast<engine::BrowserRun*>(state);
+  const engine::GameObject* control = run.engine.world.find(name);
+  if (!control) return -1.0;
+  const engine::Window& window = *run.window;
+  const engine::Vec2 size(static_cast<float>(window.framebufferWidth()), static_cast<float>(window.framebufferHeight()));
+  const engine::Vec2 centre = engine::widgetCentre(*control, size);
+  const double ratio = emscripten_get_device_pixel_ratio();
+  return axis == 0 ? centre.x / ratio : (size.y - centre.y) / ratio;
+}

@@ -1,0 +1,132 @@
+#include "platform/app/window_web.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include <emscripten.h>
+
+namespace engine {
+
+namespace {
+
+constexpr const char* kCanvas = "#canvas";
+constexpr double kPortrait = 9.0 / 16.0;  // width over height of a letterboxed canvas
+
+EM_JS(double, pageWidth, (), { return window.innerWidth; });
+EM_JS(double, pageHeight, (), { return window.innerHeight; });
+
+Key keyOf(const char* code) {
+  if (std::strcmp(code, "ArrowLeft") == 0) return Key::Left;
+  if (std::strcmp(code, "ArrowRight") == 0) return Key::Right;
+  if (std::strcmp(code, "KeyA") == 0) return Key::A;
+  if (std::strcmp(code, "KeyD") == 0) return Key::D;
+  if (std::strcmp(code, "Escape") == 0) return Key::Escape;
+  if (std::strcmp(code, "Space") == 0) return Key::Space;
+  return Key::Count;
+}
+
+}  // namespace
+
+std::unique_ptr<WebWindow> WebWindow::open(ScriptedInput& input, std::string& error) {
+  EmscriptenWebGLContextAttributes attributes;
+  emscripten_webgl_init_context_attributes(&attributes);
+  attributes.majorVersion = 2;
+  attributes.minorVersion = 0;
+  attributes.depth = EM_TRUE;
+  attributes.antialias = EM_TRUE;
+  const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(kCanvas, &attributes);
+  if (context <= 0) {
+    error = "cannot create a WebGL 2 context on " + std::string(kCanvas);
+    return nullptr;
+  }
+  emscripten_webgl_make_context_current(context);
+  return std::unique_ptr<WebWindow>(new WebWindow(context, input));
+}
+
+WebWindow::WebWindow(EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context, ScriptedInput& input)
+    : context_(context), input_(input) {
+  fitCanvas();
+  emscripten_set_touchstart_callback(kCanvas, this, EM_TRUE, onTouch);
+  emscripten_set_touchmove_callback(kCanvas, this, EM_TRUE, onTouch);
+  emscripten_set_touchend_callback(kCanvas, this, EM_TRUE, onTouch);
+  emscripten_set_touchcancel_callback(kCanvas, this, EM_TRUE, onTouch);
+  emscripten_set_mousedown_callback(kCanvas, this, EM_TRUE, onMouse);
+  emscripten_set_mousemove_callback(kCanvas, this, EM_TRUE, onMouse);
+  emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, onMouse);  // released anywhere
+  emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, onKey);
+  emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, onKey);
+  emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, onResize);
+}
+
+WebWindow::~WebWindow() {
+  emscripten_html5_remove_all_event_listeners();
+  emscripten_webgl_destroy_context(context_);
+}
+
+void WebWindow::pollEvents() {
+  if (!resized_) return;
+  resized_ = false;
+  fitCanvas();
+}
+
+double WebWindow::seconds() const { return emscripten_get_now() / 1000.0; }
+
+void WebWindow::fitCanvas() {
+  const double pageW = std::max(pageWidth(), 1.0);
+  const double pageH = std::max(pageHeight(), 1.0);
+  const double cssW = pageW <= pageH ? pageW : std::round(pageH * kPortrait);
+  cssHeight_ = pageH;
+  pixelRatio_ = std::max(emscripten_get_device_pixel_ratio(), 1.0);
+  width_ = static_cast<int>(std::lround(cssW * pixelRatio_));
+  height_ = static_cast<int>(std::lround(pageH * pixelRatio_));
+  emscripten_set_element_css_size(kCanvas, cssW, pageH);
+  emscripten_set_canvas_element_size(kCanvas, width_, height_);
+  input_.setScreenSize(width_, height_);
+}
+
+// Page coordinates run from the canvas's top left in CSS pixels.
+Vec2 WebWindow::pixelsOf(long cssX, long cssY) const {
+  return {static_cast<float>(static_cast<double>(cssX) * pixelRatio_),
+          static_cast<float>((cssHeight_ - static_cast<double>(cssY)) * pixelRatio_)};
+}
+
+EM_BOOL WebWindow::onTouch(int type, const EmscriptenTouchEvent* event, void* window) {
+  WebWindow& self = *static_cast<WebWindow*>(window);
+  for (int i = 0; i < event->numTouches; ++i) {
+    const EmscriptenTouchPoint& point = event->touches[i];
+    if (!point.isChanged) continue;
+    const int finger = static_cast<int>(point.identifier);
+    if (type == EMSCRIPTEN_EVENT_TOUCHEND || type == EMSCRIPTEN_EVENT_TOUCHCANCEL)
+      self.input_.endTouch(finger);
+    else
+      self.input_.setTouch(finger, self.pixelsOf(point.targetX, point.targetY));
+  }
+  return EM_TRUE;  // no scrolling, no zooming, no mouse made up from the touch
+}
+
+EM_BOOL WebWindow::onMouse(int type, const EmscriptenMouseEvent* event, void* window) {
+  WebWindow& self = *static_cast<WebWindow*>(window);
+  if (type == EMSCRIPTEN_EVENT_MOUSEUP) {  // on the page: its position is not the canvas's
+    if (event->button == 0) self.input_.setMouseButton(false);
+    return EM_FALSE;
+  }
+  self.input_.setPointer(self.pixelsOf(event->targetX, event->targetY));
+  if (event->button == 0 && type == EMSCRIPTEN_EVENT_MOUSEDOWN) self.input_.setMouseButton(true);
+  return type == EMSCRIPTEN_EVENT_MOUSEDOWN;
+}
+
+EM_BOOL WebWindow::onKey(int type, const EmscriptenKeyboardEvent* event, void* window) {
+  if (event->repeat) return EM_TRUE;
+  const Key key = keyOf(event->code);
+  if (key == Key::Count) return EM_FALSE;  // the browser's own keys keep working
+  static_cast<WebWindow*>(window)->input_.setKey(key, type == EMSCRIPTEN_EVENT_KEYDOWN);
+  return EM_TRUE;
+}
+
+EM_BOOL WebWindow::onResize(int, const EmscriptenUiEvent*, void* window) {
+  static_cast<WebWindow*>(window)->resized_ = true;
+  return EM_FALSE;
+}
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#pragma once
+// The browser's window: the page's canvas "#canvas" with a WebGL 2 context,
+// through emscripten's html5 API, and the page's mouse, touches and keys fed
+// into the engine's Input between frames.
+//
+// Rules
+//  - The canvas fills the page in portrait; a landscape page letterboxes it to
+//    9:16. Its pixels are the CSS size times the device pixel ratio, so a
+//    phone's screen is drawn sharp.
+//  - Touches go straight to the Input's fingers (the first one steers and drags
+//    boxes); the page neither scrolls nor zooms under them.
+//  - Positions are framebuffer pixels from the bottom left, as everywhere.
+
+#include <memory>
+#include <string>
+
+#include <emscripten/html5.h>
+
+#include "platform/app/window.h"
+#include "platform/input/scripted_input.h"
+
+namespace engine {
+
+class WebWindow final : public Window {
+ public:
+  // Makes the canvas's WebGL 2 context current; null and the reason when the browser has none.
+  static std::unique_ptr<WebWindow> open(ScriptedInput& input, std::string& error);
+  ~WebWindow() override;
+  WebWindow(const WebWindow&) = delete;
+  WebWindow& operator=(const WebWindow&) = delete;
+
+  void pollEvents() override;
+  void swapBuffers() override {}  // the browser shows the frame when the callback returns
+  bool closeRequested() const override { return false; }  // a tab closes without asking
+  int framebufferWidth() const override { return width_; }
+  int framebufferHeight() const override { return height_; }
+  double seconds() const override;
+
+ private:
+  WebWindow(EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context, ScriptedInput& input);
+  void fitCanvas();  // sizes the canvas to the page and the device pixel ratio
+  Vec2 pixelsOf(long cssX, long cssY) const;
+  static EM_BOOL onTouch(int type, const EmscriptenTouchEvent* event, void* window);
+  static EM_BOOL onMouse(int type, const EmscriptenMouseEvent* event, void* window);
+  static EM_BOOL onKey(int type, const EmscriptenKeyboardEvent* event, void* window);
+  static EM_BOOL onResize(int type, const EmscriptenUiEvent* event, void* window);
+
+  EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context_;
+  ScriptedInput& input_;
+  int width_ = 1;
+  int height_ = 1;
+  double cssHeight_ = 1.0;
+  double pixelRatio_ = 1.0;
+  bool resized_ = false;  // the page changed size since the last frame
+};
+
+}  // namespace engine
