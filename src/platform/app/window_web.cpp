@@ -23,6 +23,7 @@ Key keyOf(const char* code) {
   if (std::strcmp(code, "KeyD") == 0) return Key::D;
   if (std::strcmp(code, "Escape") == 0) return Key::Escape;
   if (std::strcmp(code, "Space") == 0) return Key::Space;
+  if (std::strcmp(code, "F3") == 0) return Key::F3;
   return Key::Count;
 }
 
