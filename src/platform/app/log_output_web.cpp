@@ -6,7 +6,7 @@
 #include <emscripten/console.h>
 
 #include "platform/app/log_output.h"
-#include "platform/store/storage_ring.h"
+#include "platform/core/storage_ring.h"
 
 namespace engine {
 

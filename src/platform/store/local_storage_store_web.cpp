@@ -1,6 +1,6 @@
 #include "platform/store/local_storage_store.h"
 
-#include "platform/store/local_storage.h"
+#include "platform/core/local_storage.h"
 #include "platform/store/progress_json.h"
 #include "platform/store/utc_stamp.h"
 

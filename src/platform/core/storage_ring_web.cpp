@@ -1,8 +1,8 @@
-#include "platform/store/storage_ring.h"
+#include "platform/core/storage_ring.h"
 
 #include <nlohmann/json.hpp>
 
-#include "platform/store/local_storage.h"
+#include "platform/core/local_storage.h"
 
 namespace engine {
 

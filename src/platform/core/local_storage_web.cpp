@@ -1,4 +1,4 @@
-#include "platform/store/local_storage.h"
+#include "platform/core/local_storage.h"
 
 #include <cstdlib>
 #include <memory>
