@@ -35,7 +35,7 @@ std::unique_ptr<WebWindow> WebWindow::open(ScriptedInput& input, std::string& er
   attributes.majorVersion = 2;
   attributes.minorVersion = 0;
   attributes.depth = EM_TRUE;
-  attributes.antialias = EM_TRUE;
+  attributes.antialias = EM_FALSE;  // as the desktop window; three device pixels a point need no multisampling
   const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(kCanvas, &attributes);
   if (context <= 0) {
     error = "cannot create a WebGL 2 context on " + std::string(kCanvas);
