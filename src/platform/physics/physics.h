@@ -71,7 +71,11 @@ class Physics final : public System {
   // The step, run by the World after the fixedUpdate calls.
   void physicsStep(float dt) override;
 
-  // Membership, kept by the components from onEnable and onDisable; game code never calls these.
+ private:
+  // Membership, kept by the components themselves from onEnable and onDisable.
+  friend class Collider;
+  friend class Collider2D;
+  friend class Rigidbody;
   void add(Collider& collider);
   void remove(Collider& collider);
   void add(Collider2D& collider);
@@ -79,7 +83,6 @@ class Physics final : public System {
   void add(Rigidbody& body);
   void remove(Rigidbody& body);
 
- private:
   struct Entry {
     Collider* collider = nullptr;  // null while the slot is free
     std::uint32_t serial = 0;      // order of joining: pair keys and stable query order
