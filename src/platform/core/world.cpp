@@ -458,6 +458,7 @@ void World::destroyNow(GameObject& object) {
     detachRoot(object);
   }
   for (GameObject* o : doomed) {
+    for (System* system : systems_) system->objectDestroyed(o->id_);  // a system leaves before it goes
     for (auto& c : o->components_) {
       starts_.remove(*c, &Component::startSlot_);
       updates_.remove(*c, &Component::updateSlot_);

@@ -40,6 +40,7 @@ class System {
   virtual void timers(const Clock& /*clock*/) {}      // after the frame updates: tweens, delayed calls
   virtual void render() {}                            // last, after destructions and loads
   virtual void sceneUnloading() {}                    // before the objects of a scene are destroyed
+  virtual void objectDestroyed(ObjectId /*id*/) {}    // as each object goes, children too
 };
 
 using SceneBuilder = std::function<void(World&)>;

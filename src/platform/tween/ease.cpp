@@ -1,7 +1,10 @@
 #include "platform/tween/ease.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace engine {
 
@@ -50,12 +53,8 @@ float inBack(float t) { return t * t * ((kBack + 1.0f) * t - kBack); }
 float inBackInOut(float t) { return t * t * ((kBackInOut + 1.0f) * t - kBackInOut); }
 float inBounce(float t) { return 1.0f - outBounce(1.0f - t); }
 
-}  // namespace
-
-float ease(Ease curve, float t) {
-  // The ends are exact whatever the formula, so a finished tween lands on its value.
-  if (!(t > 0.0f)) return 0.0f;
-  if (t >= 1.0f) return 1.0f;
+template <Ease curve>
+float formula(float t) {
   switch (curve) {
     case Ease::Linear: return t;
     case Ease::InQuad: return inQuad(t);
@@ -90,6 +89,41 @@ float ease(Ease curve, float t) {
     case Ease::InOutBounce: return inOut(inBounce, t);
   }
   return t;
+}
+
+// The ends are exact whatever the formula, so a finished tween lands on its value;
+// selects rather than branches, so a span of a simple curve runs as one vector loop.
+template <Ease curve>
+float eased(float t) {
+  const float v = formula<curve>(std::clamp(t, 0.0f, 1.0f));
+  return !(t > 0.0f) ? 0.0f : (t >= 1.0f ? 1.0f : v);
+}
+
+template <Ease curve>
+void easeAll(const float* t, float* eased, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) eased[i] = engine::eased<curve>(t[i]);
+}
+
+constexpr std::size_t kCurves = static_cast<std::size_t>(Ease::InOutBounce) + 1;
+
+template <std::size_t... curve>
+constexpr std::array<EaseSpan, kCurves> spansOf(std::index_sequence<curve...>) {
+  return {&easeAll<static_cast<Ease>(curve)>...};
+}
+
+constexpr std::array<EaseSpan, kCurves> kSpans = spansOf(std::make_index_sequence<kCurves>());
+
+}  // namespace
+
+EaseSpan easeSpan(Ease curve) {
+  const auto index = static_cast<std::size_t>(curve);
+  return index < kCurves ? kSpans[index] : kSpans[static_cast<std::size_t>(Ease::Linear)];
+}
+
+float ease(Ease curve, float t) {
+  float value = 0.0f;
+  easeSpan(curve)(&t, &value, 1);
+  return value;
 }
 
 }  // namespace engine

@@ -3,9 +3,12 @@
 // Every curve starts exactly at 0 and ends exactly at 1; back and elastic
 // overshoot in between, bounce rebounds below 1.
 
+#include <cstddef>
+#include <cstdint>
+
 namespace engine {
 
-enum class Ease {
+enum class Ease : std::uint8_t {
   Linear,
   InQuad, OutQuad, InOutQuad,
   InCubic, OutCubic, InOutCubic,
@@ -22,5 +25,9 @@ enum class Ease {
 inline constexpr Ease kDefaultEase = Ease::OutQuad;  // tweens that set no ease
 
 float ease(Ease curve, float t);  // t is clamped to 0..1
+
+// The curve over many progresses at once: eased[i] = ease(curve, t[i]).
+using EaseSpan = void (*)(const float* t, float* eased, std::size_t count);
+EaseSpan easeSpan(Ease curve);
 
 }  // namespace engine

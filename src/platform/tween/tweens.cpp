@@ -7,79 +7,78 @@ namespace engine {
 
 namespace {
 
-constexpr double kTimeEpsilon = 1e-6;  // float frame times summed up may fall short by this
-
 std::uint32_t lastSerial = 0;
 
-TweenRecord property(TweenKind kind, GameObject& target, Vec3 end, float duration) {
-  TweenRecord r;
-  r.kind = kind;
-  r.owner = target.id();
-  r.target = target.id();
-  r.end = end;
-  r.duration = duration;
-  return r;
-}
+std::uint64_t keyOf(ObjectId id) { return (std::uint64_t{id.index} << 32) | id.generation; }
 
 }  // namespace
 
 // ---- the handle -------------------------------------------------------------
 
-TweenRecord* Tween::record() const {
+TweenSlot* Tween::slot() const {
   Tweens* tweens = Tweens::find(tweens_);
   return tweens ? tweens->live(index_, generation_) : nullptr;
 }
 
+TweenTiming* Tween::timing() const {
+  TweenSlot* s = slot();
+  return s ? &s->lane->timing(s->position) : nullptr;
+}
+
 bool Tween::isActive() const {
-  const TweenRecord* r = record();
-  return r && isAlive(r->owner) && (r->target.world == 0 || isAlive(r->target));
+  const TweenSlot* s = slot();
+  return s && isAlive(s->owner) && (s->target.world == 0 || isAlive(s->target));
 }
 
 void Tween::kill() {
-  if (record()) Tweens::find(tweens_)->release(index_);
+  if (slot()) Tweens::find(tweens_)->release(index_);
 }
 
 Tween& Tween::setEase(Ease curve) {
-  if (TweenRecord* r = record()) r->ease = curve;
+  if (TweenTiming* t = timing()) t->ease = curve;
   return *this;
 }
 
 Tween& Tween::setDelay(float seconds) {
-  if (TweenRecord* r = record(); r && !r->started) r->delay = std::max(0.0f, seconds);
+  if (TweenTiming* t = timing(); t && !t->started) slot()->delay = std::max(0.0f, seconds);
   return *this;
 }
 
 Tween& Tween::setId(std::string_view id) {
-  if (TweenRecord* r = record()) r->id = id;
+  if (TweenSlot* s = slot()) s->id = id;
   return *this;
 }
 
 Tween& Tween::setLoops(int count, LoopType type) {
-  if (TweenRecord* r = record()) {
-    r->loops = count < 0 ? kEndless : std::max(count, 1);
-    r->loopType = type;
+  if (TweenSlot* s = slot()) {
+    s->loops = count < 0 ? kEndless : std::max(count, 1);
+    s->loopType = type;
   }
   return *this;
 }
 
 Tween& Tween::setRealTime(bool realTime) {
-  if (TweenRecord* r = record()) r->realTime = realTime;
+  if (TweenTiming* t = timing()) t->realTime = realTime;
   return *this;
 }
 
 Tween& Tween::setOwner(TweenOwner owner) {
-  if (TweenRecord* r = record()) r->owner = owner.id;
+  if (TweenSlot* s = slot()) s->owner = owner.id;
   return *this;
 }
 
 Tween& Tween::onComplete(std::function<void()> fn) {
-  if (TweenRecord* r = record()) r->complete = std::move(fn);
+  if (TweenSlot* s = slot()) s->complete = std::move(fn);
   return *this;
 }
 
 // ---- making tweens ----------------------------------------------------------
 
-Tweens::Tweens() : serial_(++lastSerial) {}
+Tweens::Tweens() : serial_(++lastSerial) { lanes_.push_back({nullptr, std::make_unique<PropertyLane>()}); }
+
+Tweens::~Tweens() {
+  if (World* world = World::current()) world->removeSystem(*this);
+}
 
 Tweens& Tweens::of(const World& world) { return world.service<Tweens>(); }
 
@@ -90,160 +89,155 @@ Tweens* Tweens::find(std::uint32_t serial) {
 }
 
 Tween Tweens::moveZ(GameObject& target, float z, float duration) {
-  return make(property(TweenKind::PositionZ, target, Vec3(0.0f, 0.0f, z), duration));
+  return makeProperty(TweenKind::PositionZ, target, Vec3(0.0f, 0.0f, z), duration);
 }
 
 Tween Tweens::move(GameObject& target, Vec3 end, float duration) {
-  return make(property(TweenKind::Position, target, end, duration));
+  return makeProperty(TweenKind::Position, target, end, duration);
 }
 
 Tween Tweens::moveLocal(GameObject& target, Vec3 end, float duration) {
-  return make(property(TweenKind::LocalPosition, target, end, duration));
+  return makeProperty(TweenKind::LocalPosition, target, end, duration);
 }
 
 Tween Tweens::rotate(GameObject& target, Vec3 eulerDegrees, float duration) {
-  return make(property(TweenKind::Rotation, target, eulerDegrees, duration));
+  return makeProperty(TweenKind::Rotation, target, eulerDegrees, duration);
 }
 
 Tween Tweens::scale(GameObject& target, float uniform, float duration) {
-  return make(property(TweenKind::Scale, target, Vec3(uniform), duration));
+  return makeProperty(TweenKind::Scale, target, Vec3(uniform), duration);
 }
 
 Tween Tweens::jump(GameObject& target, Vec3 end, float height, int jumps, float duration) {
-  TweenRecord r = property(TweenKind::Jump, target, end, duration);
-  r.jumpHeight = height;
-  r.jumps = std::max(jumps, 0);
-  return make(std::move(r));
-}
-
-Tween Tweens::value(TweenOwner owner, std::function<float()> get, std::function<void(float)> set,
-                    float end, float duration) {
-  return value(
-      owner, [get = std::move(get)] { return Vec2(get(), 0.0f); },
-      [set = std::move(set)](Vec2 v) { set(v.x); }, Vec2(end, 0.0f), duration);
-}
-
-Tween Tweens::value(TweenOwner owner, std::function<Vec2()> get, std::function<void(Vec2)> set,
-                    Vec2 end, float duration) {
-  TweenRecord r;
-  r.kind = TweenKind::Value;
-  r.owner = owner.id;
-  r.end = Vec3(end, 0.0f);
-  r.duration = duration;
-  r.get = std::move(get);
-  r.set = std::move(set);
-  return make(std::move(r));
+  return makeProperty(TweenKind::Jump, target, end, duration, height, std::max(jumps, 0));
 }
 
 Tween Tweens::delayedCall(TweenOwner owner, float seconds, std::function<void()> fn) {
-  TweenRecord r;
-  r.kind = TweenKind::Call;
-  r.owner = owner.id;
-  r.realTime = true;
-  r.delay = std::max(0.0f, seconds);
-  r.complete = std::move(fn);
-  return make(std::move(r));
+  const std::uint32_t slot = takeSlot(owner.id, ObjectId{});
+  slots_[slot].complete = std::move(fn);
+  slots_[slot].delay = std::max(0.0f, seconds);
+  TweenTiming timing = startTiming(slot, 0.0f);
+  timing.realTime = true;
+  PropertyLane& calls = static_cast<PropertyLane&>(*lanes_.front().lane);
+  return handle(slot, calls, calls.add(timing, PropertyMotion{}, inPass_));
 }
 
-Tween Tweens::make(TweenRecord settings) {
+Tween Tweens::makeProperty(TweenKind kind, GameObject& target, Vec3 end, float duration, float jumpHeight,
+                           int jumps) {
+  const std::uint32_t slot = takeSlot(target.id(), target.id());
+  PropertyMotion motion;
+  motion.kind = kind;
+  motion.target = &target;
+  motion.end = end;
+  motion.jumpHeight = jumpHeight;
+  motion.jumps = jumps;
+  PropertyLane& properties = static_cast<PropertyLane&>(*lanes_.front().lane);
+  return handle(slot, properties, properties.add(startTiming(slot, duration), motion, inPass_));
+}
+
+std::uint32_t Tweens::takeSlot(ObjectId owner, ObjectId target) {
   std::uint32_t index;
   if (!free_.empty()) {
     index = free_.back();
     free_.pop_back();
   } else {
-    index = static_cast<std::uint32_t>(records_.size());
-    records_.emplace_back();
-    if (free_.capacity() < records_.size()) free_.reserve(records_.size() * 2);
+    index = static_cast<std::uint32_t>(slots_.size());
+    slots_.emplace_back();
+    if (free_.capacity() < slots_.size()) free_.reserve(slots_.size() * 2);
   }
-  TweenRecord& r = records_[index];
-  settings.generation = r.generation;
-  settings.live = true;
-  settings.firstPass = pass_ + 1;
-  settings.duration = std::max(0.0f, settings.duration);
-  r = std::move(settings);
-  return Tween(serial_, index, r.generation);
+  TweenSlot& s = slots_[index];
+  s.live = true;
+  s.owner = owner;
+  s.target = target;
+  s.loopType = LoopType::Restart;
+  s.loops = 1;
+  s.loopsDone = 0;
+  s.delay = 0.0f;
+  s.id.clear();
+  s.complete = nullptr;
+  ++live_;
+  return index;
+}
+
+TweenTiming Tweens::startTiming(std::uint32_t slot, float duration) const {
+  TweenTiming timing;
+  timing.slot = slot;
+  timing.duration = std::max(0.0f, duration);
+  timing.rate = timing.duration > 0.0f ? 1.0f / timing.duration : 0.0f;
+  return timing;
+}
+
+Tween Tweens::handle(std::uint32_t slot, TweenLane& lane, std::uint32_t position) {
+  TweenSlot& s = slots_[slot];
+  s.lane = &lane;
+  s.position = position;
+  return Tween(serial_, slot, s.generation);
 }
 
 // ---- ending tweens ----------------------------------------------------------
 
-TweenRecord* Tweens::live(std::uint32_t index, std::uint32_t generation) {
-  if (index >= records_.size()) return nullptr;
-  TweenRecord& r = records_[index];
-  return r.live && r.generation == generation ? &r : nullptr;
+TweenSlot* Tweens::live(std::uint32_t slot, std::uint32_t generation) {
+  if (slot >= slots_.size()) return nullptr;
+  TweenSlot& s = slots_[slot];
+  return s.live && s.generation == generation ? &s : nullptr;
 }
 
 void Tweens::kill(std::string_view id) {
   if (id.empty()) return;
-  for (std::uint32_t i = 0; i < records_.size(); ++i)
-    if (records_[i].live && records_[i].id == id) release(i);
+  for (std::uint32_t i = 0; i < slots_.size(); ++i)
+    if (slots_[i].live && slots_[i].id == id) release(i);
 }
 
-int Tweens::activeCount() const {
-  return static_cast<int>(std::count_if(records_.begin(), records_.end(),
-                                        [](const TweenRecord& r) { return r.live; }));
+int Tweens::activeCount() const { return live_; }
+
+void Tweens::release(std::uint32_t slot) {
+  TweenSlot& s = slots_[slot];
+  if (!s.live) return;  // a setter that killed its own tween
+  s.live = false;
+  ++s.generation;
+  s.lane->kill(s.position);
+  s.lane = nullptr;
+  s.complete = nullptr;
+  --live_;
+  free_.push_back(slot);
 }
 
-void Tweens::release(std::uint32_t index) {
-  TweenRecord& r = records_[index];
-  if (!r.live) return;  // a getter or setter that killed its own tween
-  r.live = false;
-  ++r.generation;
-  r.get = nullptr;
-  r.set = nullptr;
-  r.complete = nullptr;
-  free_.push_back(index);
-}
-
-void Tweens::finish(std::uint32_t index, GameObject* target) {
-  TweenRecord& r = records_[index];
-  applyTween(r, target, 1.0f);
-  std::function<void()> complete = std::move(r.complete);
-  release(index);
+void Tweens::finish(const FinishedTween& tween) {
+  TweenSlot* s = live(tween.slot, tween.generation);
+  if (!s) return;  // killed after it reached its end
+  std::function<void()> complete = std::move(s->complete);
+  release(tween.slot);
   if (complete) complete();
+}
+
+void Tweens::objectDestroyed(ObjectId id) {
+  if (live_ > 0) died_.push_back(keyOf(id));
+}
+
+// The tweens of objects gone since the last pass die without calling back.
+void Tweens::dropTheDead() {
+  if (died_.empty()) return;
+  std::sort(died_.begin(), died_.end());
+  auto gone = [&](ObjectId id) { return std::binary_search(died_.begin(), died_.end(), keyOf(id)); };
+  for (std::uint32_t i = 0; i < slots_.size(); ++i) {
+    const TweenSlot& s = slots_[i];
+    if (s.live && (gone(s.owner) || (s.target.world != 0 && gone(s.target)))) release(i);
+  }
+  died_.clear();
 }
 
 // ---- the frame --------------------------------------------------------------
 
 void Tweens::timers(const Clock& clock) {
-  ++pass_;
-  World& world = *World::current();
-  // By index, with the size re-read: tweens made by callbacks land in new or
-  // freed records and wait for the next pass through firstPass.
-  for (std::uint32_t i = 0; i < records_.size(); ++i) {
-    const TweenRecord& r = records_[i];
-    if (r.live && r.firstPass <= pass_) advance(i, clock, world);
+  dropTheDead();
+  inPass_ = true;
+  for (std::size_t i = 0; i < lanes_.size(); ++i) {  // a completion may add a lane
+    finished_.clear();
+    lanes_[i].lane->advance(slots_, clock.deltaTime, clock.unscaledDeltaTime, finished_);
+    for (const FinishedTween& tween : finished_) finish(tween);
   }
-}
-
-void Tweens::advance(std::uint32_t index, const Clock& clock, World& world) {
-  TweenRecord& r = records_[index];
-  GameObject* target = r.target.world != 0 ? world.get(r.target) : nullptr;
-  if (!world.alive(r.owner) || (r.target.world != 0 && !target)) {
-    release(index);  // its owner or target is gone: it dies without calling back
-    return;
-  }
-  double dt = r.realTime ? clock.unscaledDeltaTime : clock.deltaTime;
-  if (!r.started) {
-    r.delay -= dt;
-    if (r.delay > kTimeEpsilon) return;
-    dt = std::max(0.0, -r.delay);
-    r.delay = 0.0;
-    r.started = true;
-    beginTween(r, target);
-  }
-  r.elapsed += dt;
-  while (r.elapsed + kTimeEpsilon >= r.duration) {
-    ++r.loopsDone;
-    if (r.loops != kEndless && r.loopsDone >= r.loops) {
-      --r.loopsDone;  // the last loop ends at its own end
-      finish(index, target);
-      return;
-    }
-    r.elapsed = std::max(0.0, r.elapsed - r.duration);
-    nextLoop(r);
-    if (r.duration <= 0.0f) break;  // an endless tween of no length: one loop a frame
-  }
-  applyTween(r, target, r.duration > 0.0f ? static_cast<float>(r.elapsed / r.duration) : 1.0f);
+  inPass_ = false;
+  for (LaneEntry& entry : lanes_) entry.lane->settle(slots_);
 }
 
 }  // namespace engine

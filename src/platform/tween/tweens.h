@@ -17,19 +17,25 @@
 //    so a time scale of 0 does not stop them.
 //  - A finished tween stands exactly at its end value before its completion runs.
 //  - The Tweens outlives the World's frames and the destruction of its objects.
+//  - A value tween keeps its getter and setter as given; the World tells the Tweens
+//    when an object goes, so a frame asks nobody whether owners and targets live.
+//  - A steady frame of running tweens allocates nothing.
 
 #include <cstdint>
-#include <deque>
 #include <functional>
-#include <string>
+#include <memory>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
 #include "platform/core/world.h"
 #include "platform/tween/ease.h"
-#include "platform/tween/tween_record.h"
+#include "platform/tween/property_lane.h"
+#include "platform/tween/tween_lane.h"
+#include "platform/tween/value_lane.h"
 
 namespace engine {
 
@@ -61,7 +67,8 @@ class Tween {
   friend class Tweens;
   Tween(std::uint32_t tweens, std::uint32_t index, std::uint32_t generation)
       : tweens_(tweens), index_(index), generation_(generation) {}
-  TweenRecord* record() const;
+  TweenSlot* slot() const;
+  TweenTiming* timing() const;
 
   std::uint32_t tweens_ = 0;  // serial of the Tweens that made it; 0 = none
   std::uint32_t index_ = 0;
@@ -71,6 +78,7 @@ class Tween {
 class Tweens final : public System {
  public:
   Tweens();
+  ~Tweens() override;
   Tweens(const Tweens&) = delete;
   Tweens& operator=(const Tweens&) = delete;
 
@@ -85,10 +93,14 @@ class Tweens final : public System {
   Tween jump(GameObject& target, Vec3 end, float height, int jumps, float duration);  // world
 
   // Value tweens: get is read when the tween starts, set is called every frame.
-  Tween value(TweenOwner owner, std::function<float()> get, std::function<void(float)> set,
-              float end, float duration);
-  Tween value(TweenOwner owner, std::function<Vec2()> get, std::function<void(Vec2)> set,
-              Vec2 end, float duration);
+  template <class Get, class Set>
+  Tween value(TweenOwner owner, Get get, Set set, float end, float duration) {
+    return makeValue<float>(owner, std::move(get), std::move(set), end, duration);
+  }
+  template <class Get, class Set>
+  Tween value(TweenOwner owner, Get get, Set set, Vec2 end, float duration) {
+    return makeValue<Vec2>(owner, std::move(get), std::move(set), end, duration);
+  }
 
   // Calls fn after `seconds` of real time, unless the owner is destroyed first.
   Tween delayedCall(TweenOwner owner, float seconds, std::function<void()> fn);
@@ -97,20 +109,57 @@ class Tweens final : public System {
   int activeCount() const;         // tweens and calls not yet ended
 
   void timers(const Clock& clock) override;
+  void objectDestroyed(ObjectId id) override;
 
  private:
   friend class Tween;
+  struct LaneEntry {
+    const void* kind;  // one per lane type
+    std::unique_ptr<TweenLane> lane;
+  };
+  template <class Lane>
+  static constexpr char kLaneKind = 0;
+
   static Tweens* find(std::uint32_t serial);
-  Tween make(TweenRecord settings);
-  TweenRecord* live(std::uint32_t index, std::uint32_t generation);
-  void advance(std::uint32_t index, const Clock& clock, World& world);
-  void finish(std::uint32_t index, GameObject* target);
-  void release(std::uint32_t index);
+  template <class Value, class Get, class Set>
+  Tween makeValue(TweenOwner owner, Get get, Set set, Value end, float duration);
+  Tween makeProperty(TweenKind kind, GameObject& target, Vec3 end, float duration, float jumpHeight = 0.0f,
+                     int jumps = 0);
+  std::uint32_t takeSlot(ObjectId owner, ObjectId target);
+  TweenTiming startTiming(std::uint32_t slot, float duration) const;
+  Tween handle(std::uint32_t slot, TweenLane& lane, std::uint32_t position);
+  template <class Lane>
+  Lane& lane();
+  TweenSlot* live(std::uint32_t slot, std::uint32_t generation);
+  void dropTheDead();
+  void finish(const FinishedTween& tween);
+  void release(std::uint32_t slot);
 
   std::uint32_t serial_;
-  std::uint64_t pass_ = 0;          // timers steps run so far
-  std::deque<TweenRecord> records_;      // a deque: records stay put while callbacks add more
-  std::vector<std::uint32_t> free_;  // reusable records, reserved ahead so freeing never allocates
+  bool inPass_ = false;                // records made now wait for the next frame
+  std::vector<TweenSlot> slots_;
+  std::vector<std::uint32_t> free_;    // reusable slots, reserved ahead so freeing never allocates
+  int live_ = 0;
+  std::vector<LaneEntry> lanes_;       // the property lane first, then by first use
+  std::vector<FinishedTween> finished_;
+  std::vector<std::uint64_t> died_;    // objects gone since the last pass
 };
+
+template <class Lane>
+Lane& Tweens::lane() {
+  for (LaneEntry& entry : lanes_)
+    if (entry.kind == &kLaneKind<Lane>) return static_cast<Lane&>(*entry.lane);
+  lanes_.push_back({&kLaneKind<Lane>, std::make_unique<Lane>()});
+  return static_cast<Lane&>(*lanes_.back().lane);
+}
+
+template <class Value, class Get, class Set>
+Tween Tweens::makeValue(TweenOwner owner, Get get, Set set, Value end, float duration) {
+  using Lane = ValueLane<Value, std::decay_t<Get>, std::decay_t<Set>>;
+  Lane& into = lane<Lane>();
+  const std::uint32_t slot = takeSlot(owner.id, ObjectId{});
+  const std::uint32_t position = into.add(startTiming(slot, duration), std::move(get), std::move(set), end, inPass_);
+  return handle(slot, into, position);
+}
 
 }  // namespace engine

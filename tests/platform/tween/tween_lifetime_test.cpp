@@ -124,5 +124,41 @@ TEST_F(TweenLifetimeTest, ATweenDiesWithItsTargetEvenWhenSomethingElseOwnsIt) {
   EXPECT_EQ(arrived, 0);
 }
 
+// Tweens that end or die make room for the others: the ones behind them, and the
+// ones made by a callback in the middle of a frame, keep answering to their handles.
+TEST_F(TweenLifetimeTest, HandlesKeepTheirTweensWhileOthersComeAndGo) {
+  GameObject& o = object("o");
+  float a = 0.0f, b = 0.0f, c = 0.0f, late = 0.0f;
+  Tween first = tweens.value(o, [&] { return a; }, [&](float v) { a = v; }, 1.0f, 1.0f);
+  Tween second = tweens.value(o, [&] { return b; }, [&](float v) { b = v; }, 1.0f, 1.0f).setEase(Ease::Linear);
+  Tween made;
+  // Its setter stops the tween behind it in the same frame: that one is not set again.
+  Tween third;
+  Tween killer = tweens.value(o, [] { return 0.0f; }, [&](float v) {
+    if (v > 0.2f) third.kill();
+  }, 1.0f, 1.0f).setEase(Ease::Linear);
+  third = tweens.value(o, [&] { return c; }, [&](float v) { c = v; }, 1.0f, 1.0f).setEase(Ease::Linear);
+  tweens.delayedCall(o, 0.1f, [&] {
+    made = tweens.value(o, [&] { return late; }, [&](float v) { late = v; }, 1.0f, 1.0f).setEase(Ease::Linear);
+  });
+  world.advance(0.2f);
+  first.kill();
+  const float cAtKill = c;
+  world.advance(0.1f);
+  EXPECT_FALSE(third.isActive());
+  EXPECT_EQ(c, cAtKill);
+  second.setEase(Ease::InQuad);  // reaches its own tween after the records behind the dead moved
+  made.setLoops(2);
+  world.advance(0.2f);
+  EXPECT_NEAR(b, 0.5f * 0.5f, 1e-3f);
+  EXPECT_NEAR(late, 0.4f, 0.02f);  // started a frame after the call
+  world.advance(1.45f);
+  EXPECT_TRUE(made.isActive()) << "its second loop runs";
+  EXPECT_FALSE(second.isActive());
+  EXPECT_EQ(b, 1.0f);
+  EXPECT_FALSE(killer.isActive());
+  EXPECT_EQ(tweens.activeCount(), 1);
+}
+
 }  // namespace
 }  // namespace engine

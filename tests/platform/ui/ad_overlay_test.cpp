@@ -37,6 +37,7 @@ class AdOverlayTest : public GameTest {
     world.addSystem(overlay);
     input.setScreenSize(540, 960);
   }
+  ~AdOverlayTest() override { world.destroyAll(); }  // while its systems are still there to hear of it
 
   static SimulatedAdNetwork::Options windowOptions() {
     SimulatedAdNetwork::Options options;

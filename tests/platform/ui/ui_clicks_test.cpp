@@ -23,6 +23,7 @@ class UiClicksTest : public GameTest {
     world.addSystem(clicks);
     input.setScreenSize(540, 960);  // half the reference size: window pixels are half reference pixels
   }
+  ~UiClicksTest() override { world.destroyAll(); }  // while its systems are still there to hear of it
 
   GameObject& canvas(int sortOrder = 0) {
     GameObject& c = world.create("Canvas");

@@ -37,6 +37,7 @@ class UiDrawListTest : public GameTest {
       label->addComponent<Text>().text = "GO";
     });
   }
+  ~UiDrawListTest() override { world.destroyAll(); }  // while its systems are still there to hear of it
 
   const UiDraw& drawn(const GameObject& object) {
     list.gather(world, kWindow);
