@@ -18,23 +18,6 @@ namespace {
 
 constexpr int kDiamondPrice = 10;  // what the reward bar's diamond claim costs
 
-engine::Button* control(const engine::World& world, std::string_view name) {
-  engine::GameObject* object = world.find(name);
-  return object ? object->getComponent<engine::Button>() : nullptr;
-}
-
-bool pressable(const engine::World& world, std::string_view name) {
-  engine::Button* button = control(world, name);
-  return button && button->pressable();
-}
-
-bool press(const engine::World& world, std::string_view name) {
-  engine::Button* button = control(world, name);
-  return button && button->press();
-}
-
-bool shown(const engine::World& world, std::string_view name) { return world.find(name) != nullptr; }
-
 }  // namespace
 
 AutoplayPlayer& addAutoplayPlayer(engine::World& world, int levels,
@@ -78,21 +61,20 @@ void AutoplayPlayer::onMenu() {
   if (playMenu && engine)
     playMenu(world(), engine->input);
   else
-    press(world(), "PlayButton");
+    press("PlayButton");
 }
 
 void AutoplayPlayer::onLevel() {
-  engine::World& w = world();
-  if (shown(w, "BonusePanel")) {
-    press(w, "PlayBonusButton");
+  if (shown("BonusePanel")) {
+    press("PlayBonusButton");
     return;
   }
-  if (shown(w, "NewGunPanel")) {
-    press(w, "NewGunContinueButton");
+  if (shown("NewGunPanel")) {
+    press("NewGunContinueButton");
     return;
   }
   if (!run_.started) {
-    if (pressable(w, "StartButton")) startLevel();
+    if (pressable("StartButton")) startLevel();
     return;
   }
   if (!run_.complete) {
@@ -111,11 +93,11 @@ void AutoplayPlayer::startLevel() {
   run_.report.layout = ReferenceManager::gameIndex;
   run_.report.gunLevel = PlayerPrefManager::GetPowerUpLevel();
   run_.gates = gatesOf(world());
-  press(world(), "StartButton");
+  press("StartButton");
 }
 
 void AutoplayPlayer::runLevel() {
-  if (shown(world(), "LvlCompleteMenu")) {
+  if (shown("LvlCompleteMenu")) {
     run_.complete = true;
     run_.completeAt = now();
     run_.completeFrame = world().clock().frameCount;
@@ -127,13 +109,12 @@ void AutoplayPlayer::runLevel() {
     finishLevel("timeout");
     return;
   }
-  if (const engine::GameObject* rig = world().findWithTag("Player"))
-    steerTowards(steeringTarget(run_.gates, rig->position()));
+  if (const engine::GameObject* runner = rig()) steerTowards(steeringTarget(run_.gates, runner->position()));
 }
 
 void AutoplayPlayer::claimReward() {
   engine::World& w = world();
-  if (run_.claimPressed && shown(w, "Cash_Animation")) {  // Next ran: the reward is paid
+  if (run_.claimPressed && shown("Cash_Animation")) {  // Next ran: the reward is paid
     finishLevel("complete");
     return;
   }
@@ -148,14 +129,14 @@ void AutoplayPlayer::claimReward() {
   const bool adTried = run_.claim == "ad";
   if (adTried && PlayerPrefManager::GetDiamond() >= kDiamondPrice) {
     const RewardedBar* bar = w.findComponent<RewardedBar>();
-    if (bar && bar->multipleAtPress() == 8 && press(w, "ByDiamondButton")) pressedClaim("diamonds");
+    if (bar && bar->multipleAtPress() == 8 && press("ByDiamondButton")) pressedClaim("diamonds");
     return;
   }
-  if (adTried && pressable(w, "NoThanksButton")) {
-    if (press(w, "NoThanksButton")) pressedClaim("base");
+  if (adTried && pressable("NoThanksButton")) {
+    if (press("NoThanksButton")) pressedClaim("base");
     return;
   }
-  if (press(w, "ByAdButton")) pressedClaim("ad");
+  if (press("ByAdButton")) pressedClaim("ad");
 }
 
 void AutoplayPlayer::pressedClaim(const char* way) {
@@ -191,7 +172,7 @@ void AutoplayPlayer::finishLevel(const std::string& result) {
 void AutoplayPlayer::onBonus() {
   engine::World& w = world();
   if (bonusStartedAt_ < 0.0) {
-    if (pressable(w, "BonusStartButton") && press(w, "BonusStartButton")) bonusStartedAt_ = now();
+    if (pressable("BonusStartButton") && press("BonusStartButton")) bonusStartedAt_ = now();
     return;
   }
   if (now() - bonusStartedAt_ > kLevelSeconds) {
@@ -205,8 +186,8 @@ void AutoplayPlayer::onBonus() {
 
 void AutoplayPlayer::steerTowards(float targetX) {
   engine::Engine* engine = program();
-  const engine::GameObject* rig = world().findWithTag("Player");
-  if (engine && rig) finger_.steer(engine->input, *rig, targetX);
+  const engine::GameObject* runner = rig();
+  if (engine && runner) finger_.steer(engine->input, *runner, targetX);
 }
 
 void AutoplayPlayer::liftFinger() {
@@ -220,6 +201,25 @@ void AutoplayPlayer::quit() {
 }
 
 double AutoplayPlayer::now() const { return world().clock().time; }
+
+engine::Button* AutoplayPlayer::control(std::string_view name) {
+  engine::GameObject* object = lookups_.find(world(), name);
+  return object ? object->getComponent<engine::Button>() : nullptr;
+}
+
+bool AutoplayPlayer::pressable(std::string_view name) {
+  engine::Button* button = control(name);
+  return button && button->pressable();
+}
+
+bool AutoplayPlayer::press(std::string_view name) {
+  engine::Button* button = control(name);
+  return button && button->press();
+}
+
+bool AutoplayPlayer::shown(std::string_view name) { return lookups_.find(world(), name) != nullptr; }
+
+const engine::GameObject* AutoplayPlayer::rig() { return lookups_.findWithTag(world(), "Player"); }
 
 bool AutoplayPlayer::adOnScreen() const {
   const engine::Engine* engine = program();

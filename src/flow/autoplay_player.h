@@ -22,14 +22,17 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "flow/autoplay_steering.h"
 #include "flow/level_report.h"
+#include "flow/scene_lookups.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
 
 namespace engine {
+class Button;
 class Engine;
 class ScriptedInput;
 class World;
@@ -85,12 +88,18 @@ class AutoplayPlayer : public engine::Behaviour<AutoplayPlayer> {
   void liftFinger();
   void quit();
   double now() const;
+  engine::Button* control(std::string_view name);  // the scene's control of that name, when active
+  bool pressable(std::string_view name);
+  bool press(std::string_view name);
+  bool shown(std::string_view name);
+  const engine::GameObject* rig();
   bool adOnScreen() const;
   engine::Engine* program() const;
 
   Run run_;
   double bonusStartedAt_ = -1.0;
   AutoplayFinger finger_;
+  SceneLookups lookups_;
   int played_ = 0;
   int bonusLevels_ = 0;
   bool failed_ = false;

@@ -504,6 +504,7 @@ void World::buildScene(int index) {
     return;
   }
   activeScene_ = index;
+  ++sceneLoads_;
   batch([&] { it->second(*this); });
 }
 

@@ -84,6 +84,7 @@ class World {
   void loadSceneNow(int index);     // at once; for start-up and tests, never inside a frame
   int activeScene() const { return activeScene_; }
   bool locked() const { return locked_; }  // inside step(): the frame is running
+  std::uint64_t sceneLoads() const { return sceneLoads_; }  // scenes built so far
   void batch(const std::function<void()>& build);  // build objects, then bring them to life together
   void destroyAll();                // every object, kept ones too, with their callbacks
 
@@ -163,6 +164,7 @@ class World {
   std::map<int, SceneBuilder> scenes_;
   std::optional<int> pendingLoad_;
   int activeScene_ = -1;
+  std::uint64_t sceneLoads_ = 0;
   int building_ = 0;   // nesting depth of scene builds and batches
   bool locked_ = false;  // step() is running
   double fixedAccumulator_ = 0.0;

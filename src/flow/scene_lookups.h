@@ -1,0 +1,35 @@
+#pragma once
+// Named and tagged objects of the loaded scene, looked up once per scene load: a
+// frame then asks each of them whether it is active instead of searching the scene.
+// Answers as World::find and World::findWithTag do for the objects the scene had
+// when it was first asked about a name or tag.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/ref.h"
+
+namespace engine {
+class GameObject;
+class World;
+}  // namespace engine
+
+class SceneLookups {
+ public:
+  engine::GameObject* find(const engine::World& world, std::string_view name);
+  engine::GameObject* findWithTag(const engine::World& world, std::string_view tag);
+
+ private:
+  struct Key {
+    std::string text;  // a name or a tag
+    bool tag = false;
+    std::vector<engine::ObjectId> objects;  // in hierarchy order, active or not
+  };
+  engine::GameObject* first(const engine::World& world, std::string_view text, bool tag);
+  Key& lookUp(const engine::World& world, std::string_view text, bool tag);
+
+  std::uint64_t load_ = 0;  // the scene load the keys belong to
+  std::vector<Key> keys_;
+};
