@@ -75,6 +75,8 @@ TEST_F(WindowProgramTest, TheLevelIsDrawnInAPortraitPictureAndAClickOnItsStartCo
   ASSERT_EQ(waiting.width, 540);
   ASSERT_EQ(waiting.height, 960);
   expectColour(waiting, 130, buttonRow, {77, 217, 77}, "the green start control");
+  const unsigned char* road = waiting.at(200, 450);  // ahead of the rig, left of its centre
+  EXPECT_GT(road[2], road[1]) << "the blue-grey road, not the grass shaded over it";
 
   const ProgramRun run = screenshot("2", "90", {"--click", "StartButton"});
   ASSERT_EQ(run.exitCode, 0) << run.err;

@@ -67,11 +67,16 @@ void DrawList::gather(const World& world, int width, int height) {
   fadeFarLabels();
 
   const Vec3 eye = view_.eye, forward = view_.forward();
-  for (MeshDraw& draw : translucent_) draw.depth = glm::dot(Vec3(draw.model[3]) - eye, forward);
-  // Insertion keeps equal depths in hierarchy order and allocates nothing.
-  for (std::size_t i = 1; i < translucent_.size(); ++i)
-    for (std::size_t j = i; j > 0 && translucent_[j - 1].depth < translucent_[j].depth; --j)
-      std::swap(translucent_[j - 1], translucent_[j]);
+  for (std::size_t i = 0; i < translucent_.size(); ++i) {
+    MeshDraw& draw = translucent_[i];
+    draw.depth = glm::dot(Vec3(draw.model[3]) - eye, forward);
+    if (std::isnan(draw.depth)) draw.depth = 0.0f;  // keeps the order strict
+    draw.order = static_cast<int>(i);
+  }
+  // Far to near; equal depths in hierarchy order. In place: nothing is allocated.
+  std::sort(translucent_.begin(), translucent_.end(), [](const MeshDraw& a, const MeshDraw& b) {
+    return a.depth != b.depth ? a.depth > b.depth : a.order < b.order;
+  });
 }
 
 void DrawList::visit(const GameObject& object, const Mat4& parent) {

@@ -34,6 +34,7 @@ struct MeshDraw {
   Vec4 color;
   bool lit;            // shaded by the light; sprites are not
   float depth = 0.0f;  // distance along the view, for translucent ordering
+  int order = 0;       // hierarchy order among the translucent draws: equal depths keep it
 };
 
 struct LabelDraw {

@@ -1,7 +1,9 @@
 #pragma once
-// A linked GLSL ES 3.00 program and its uniform locations.
+// A linked GLSL ES 3.00 program and its uniform locations, read once at link time.
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/render/gl.h"
 
@@ -17,10 +19,13 @@ class GlProgram {
   // Compiles and links; the empty string when done, else the compiler's complaint.
   std::string build(const char* vertexSource, const char* fragmentSource);
   void use() const { glUseProgram(id_); }
-  GLint uniform(const char* name) const { return glGetUniformLocation(id_, name); }
+  GLint uniform(const char* name) const;  // -1 when the program has no such uniform
 
  private:
+  void readUniforms();
+
   GLuint id_ = 0;
+  std::vector<std::pair<std::string, GLint>> uniforms_;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 
@@ -10,14 +11,18 @@ namespace {
 constexpr float kPi = 3.14159265f;
 
 // Adds a triangle whose normal points away from the shape's core, a segment of
-// the y axis from -coreHalfHeight to +coreHalfHeight (0 for a sphere or a cube).
+// the y axis from -coreHalfHeight to +coreHalfHeight (0 for a sphere or a cube),
+// wound counter-clockwise seen from outside, so back faces can be culled.
 void triangle(std::vector<MeshVertex>& out, Vec3 a, Vec3 b, Vec3 c, float coreHalfHeight) {
   Vec3 normal = glm::cross(b - a, c - a);
   if (glm::length(normal) < 1e-7f) return;  // the point of a pole
   normal = glm::normalize(normal);
   const Vec3 centroid = (a + b + c) / 3.0f;
   const Vec3 core(0.0f, std::clamp(centroid.y, -coreHalfHeight, coreHalfHeight), 0.0f);
-  if (glm::dot(normal, centroid - core) < 0.0f) normal = -normal;
+  if (glm::dot(normal, centroid - core) < 0.0f) {
+    normal = -normal;
+    std::swap(b, c);
+  }
   out.push_back({a, normal});
   out.push_back({b, normal});
   out.push_back({c, normal});

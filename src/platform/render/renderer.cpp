@@ -208,11 +208,16 @@ void Renderer::drawWorld() {
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
+  // Opaque meshes first with their back faces culled, then the ground, shaded
+  // only where nothing stands on it.
+  glEnable(GL_CULL_FACE);
+  drawMeshes(list_.opaque(), viewProjection, true);
   drawGround(viewProjection);
-  drawMeshes(list_.opaque(), viewProjection);
+  glDisable(GL_CULL_FACE);
+  glFrontFace(GL_CCW);
   glEnable(GL_BLEND);
   glDepthMask(GL_FALSE);
-  drawMeshes(list_.translucent(), viewProjection);
+  drawMeshes(list_.translucent(), viewProjection, false);
   drawEffects(viewProjection);
   glDisable(GL_DEPTH_TEST);
   drawLabels(viewProjection);
@@ -226,20 +231,39 @@ void Renderer::useMeshProgram(const Mat4& viewProjection) {
   setVec4(meshProgram_, "uFog", kSky);
 }
 
-void Renderer::drawMeshes(const std::vector<MeshDraw>& draws, const Mat4& viewProjection) {
+// With culling, a mirrored view (the world's +z goes into the screen) or model
+// (negative scale) turns the faces' winding, and a flat quad has no back to hide.
+void Renderer::drawMeshes(const std::vector<MeshDraw>& draws, const Mat4& viewProjection, bool culled) {
   useMeshProgram(viewProjection);
   glUniform3fv(meshProgram_.uniform("uLight"), 1, glm::value_ptr(kLight));
   glUniform1f(meshProgram_.uniform("uChecker"), 0.0f);
   const GLint model = meshProgram_.uniform("uModel"), color = meshProgram_.uniform("uColor"),
               lit = meshProgram_.uniform("uLit");
+  const bool viewMirrors = glm::determinant(glm::mat3(list_.view().view)) < 0.0f;
+  bool culling = culled, mirrored = viewMirrors;
+  if (culled) glFrontFace(viewMirrors ? GL_CW : GL_CCW);
   for (const MeshDraw& draw : draws) {
     const MeshBuffer& buffer = meshes_[static_cast<int>(draw.mesh)];
+    if (culled) {
+      if (const bool cull = draw.mesh != Mesh::Quad; cull != culling) {
+        culling = cull;
+        cull ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
+      }
+      if (const bool flipped = (glm::determinant(glm::mat3(draw.model)) < 0.0f) != viewMirrors; flipped != mirrored) {
+        mirrored = flipped;
+        glFrontFace(flipped ? GL_CW : GL_CCW);
+      }
+    }
     glUniformMatrix4fv(model, 1, GL_FALSE, glm::value_ptr(draw.model));
     const Vec4 tint = draw.lit ? draw.color : Vec4(Vec3(draw.color), draw.color.a * kSpriteGlass);
     glUniform4fv(color, 1, glm::value_ptr(tint));
     glUniform1f(lit, draw.lit ? 1.0f : 0.0f);
     glBindVertexArray(buffer.vao);
     glDrawArrays(GL_TRIANGLES, 0, buffer.count);
+  }
+  if (culled) {  // as the ground wants it
+    glEnable(GL_CULL_FACE);
+    glFrontFace(viewMirrors ? GL_CW : GL_CCW);
   }
 }
 
@@ -293,8 +317,9 @@ void Renderer::drawLabels(const Mat4& viewProjection) {
     const float depth = glm::dot(Vec3(label.model[3]) - view.eye, view.forward());
     if (depth > 0.3f && label.fade > 0.0f && !label.text->text.empty()) labels_.push_back({depth, &label});
   }
-  for (std::size_t i = 1; i < labels_.size(); ++i)
-    for (std::size_t j = i; j > 0 && labels_[j - 1].first < labels_[j].first; --j) std::swap(labels_[j - 1], labels_[j]);
+  std::sort(labels_.begin(), labels_.end(), [](const auto& a, const auto& b) {
+    return a.first != b.first ? a.first > b.first : a.second < b.second;  // far first; ties in list order
+  });
 
   text_.clear();
   const Rect point{Vec2(0.0f), Vec2(0.0f)};

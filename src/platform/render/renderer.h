@@ -57,7 +57,7 @@ class Renderer : public System {
 
   void drawWorld();
   void useMeshProgram(const Mat4& viewProjection);
-  void drawMeshes(const std::vector<MeshDraw>& draws, const Mat4& viewProjection);
+  void drawMeshes(const std::vector<MeshDraw>& draws, const Mat4& viewProjection, bool culled);
   void drawSky(const Mat4& viewProjection);
   void drawGround(const Mat4& viewProjection);
   void drawEffects(const Mat4& viewProjection);

@@ -1,5 +1,6 @@
 // The primitive shapes keep the sizes their header promises and face outwards,
-// so scaled track pieces line up with their colliders and light the right way.
+// wound counter-clockwise seen from outside, so scaled track pieces line up with
+// their colliders, light the right way and lose only their hidden faces to culling.
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,7 @@ TEST_P(PrimitiveMeshTest, FillsItsDocumentedBoxWithFlatOutwardTriangles) {
       const Vec3 centroid = (a + b + c3) / 3.0f;
       const Vec3 core(0.0f, std::clamp(centroid.y, -0.5f, 0.5f) * (c.mesh == Mesh::Sphere || c.mesh == Mesh::Cube ? 0.0f : 1.0f), 0.0f);
       EXPECT_GT(glm::dot(vertices[t].normal, centroid - core), 0.0f) << "triangle " << t / 3 << " faces inwards";
+      EXPECT_GT(glm::dot(face, vertices[t].normal), 0.0f) << "triangle " << t / 3 << " is wound against its normal";
     }
   }
 }
