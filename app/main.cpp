@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -89,7 +90,14 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    const GameContent content = loadGameContent(parsed.options.contentDir);
+    GameContent content = loadGameContent(parsed.options.contentDir);
+    if (const std::optional<int> layout = parsed.options.layout) {
+      if (*layout >= static_cast<int>(content.levels.size()))
+        return usageError("--layout " + std::to_string(*layout) + ": the content has " +
+                          std::to_string(content.levels.size()) + " layouts (0 to " +
+                          std::to_string(content.levels.size() - 1) + ")");
+      content.onlyLayout = layout;
+    }
     return run(parsed.options, content);
   } catch (const engine::ContentError& error) {
     std::fprintf(stderr, "trackfire: %s\n", error.what());

@@ -16,6 +16,7 @@ void LevelManager::SetLevelData() {
 }
 
 int LevelManager::chooseLayout(int level) const {
+  if (onlyLayout) return *onlyLayout;
   const int count = static_cast<int>(Levels.size());
   if (level < count - 1) {
     if (level >= 1) return level - 1;

@@ -6,6 +6,7 @@
 // load draws a layout from index 4 up to n - 1, so the first four layouts are
 // only ever met in order.
 
+#include <optional>
 #include <vector>
 
 #include "platform/core/component.h"
@@ -18,6 +19,7 @@ class LevelManager : public engine::Behaviour<LevelManager> {
 
   std::vector<engine::Ref<engine::GameObject>> Levels;  // layout templates; the chosen one becomes the placed copy
   engine::Ref<engine::GameObject> Level_Pos;            // where every layout is placed
+  std::optional<int> onlyLayout;                        // a designer's pick: this layout at every level
 
   void start() override;
   void visitRefs(engine::RefVisitor& visit) override;

@@ -3,6 +3,7 @@
 // folder given with --content), loaded and checked once before the first scene.
 
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "guns/upgrade_gun_shooting.h"
@@ -16,6 +17,7 @@ struct GameContent {
   Tuning tuning;                    // tuning.json: the ad unit identifiers
   UpgradeGunShooting gunStats;      // tables/gun_stats.json: the gun stat table
   SO_GB_Data giftBoxes;             // tables/gift_boxes.json: the box shop's rows
+  std::optional<int> onlyLayout;    // --layout: every level plays this layout, whatever the stored level
 };
 
 // Reads and checks every file; throws engine::ContentError with one line naming

@@ -35,6 +35,7 @@ void buildGameplayScene(engine::World& world, const GameContent& content) {
 
   LevelManager& levels = world.create("LevelManager").addComponent<LevelManager>();
   levels.Level_Pos = &world.create("Level_Pos");
+  levels.onlyLayout = content.onlyLayout;
   for (const LevelLayout& layout : content.levels) levels.Levels.push_back(&buildLayoutTemplate(world, layout));
 
   buildGameScreens(world);

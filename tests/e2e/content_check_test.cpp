@@ -80,10 +80,10 @@ TEST_F(ContentCheckTest, ABadLevelFileStopsTheProgramWithOneLineNamingFilePlaceA
 }
 
 TEST_F(ContentCheckTest, ALayoutTheIndexNamesMustExist) {
-  content.write("levels/index.json", replaced(content.read("levels/index.json"), "level12.json", "level13.json"));
+  content.write("levels/index.json", replaced(content.read("levels/index.json"), "level30.json", "level31.json"));
   const ProgramRun bad = run();
   EXPECT_EQ(bad.exitCode, 2);
-  EXPECT_EQ(bad.err, "trackfire: " + content.file("levels/level13.json") + ": cannot be read\n");
+  EXPECT_EQ(bad.err, "trackfire: " + content.file("levels/level31.json") + ": cannot be read\n");
 }
 
 }  // namespace

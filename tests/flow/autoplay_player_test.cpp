@@ -4,6 +4,9 @@
 
 #include <functional>
 #include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "flow/level.h"
 #include "flow/player_pref_manager.h"
@@ -12,6 +15,7 @@
 #include "platform/core/game_object.h"
 #include "scenes/game_content.h"
 #include "scenes/scene_table.h"
+#include "support/gate_pairs.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -26,6 +30,8 @@ class AutoplayRun {
     std::optional<int> storedDiamonds = std::nullopt;
     std::uint64_t seed = 1;
     engine::AdsMode ads = engine::AdsMode::Fill;
+    std::optional<int> layout = std::nullopt;  // every level plays this layout
+    int gunLevel = 0;                          // the current gun's upgrade level, a gun stat table row
   };
   using Watch = std::function<bool(engine::World&)>;  // after every frame; false stops the run
 
@@ -37,8 +43,10 @@ class AutoplayRun {
     options.levels = setup.levels;
     options.ads = setup.ads;
     engine_.emplace(options);
+    content_.onlyLayout = setup.layout;
     registerScenes(engine_->world, content_);
     PlayerPrefManager::SetLevel(setup.storedLevel);
+    PlayerPrefManager::SetGunDamageFireRate(PlayerPrefManager::GetCurrentGun(), setup.gunLevel);
     if (setup.storedDiamonds) PlayerPrefManager::SetDiamond(*setup.storedDiamonds);
     player_ = &addAutoplayPlayer(engine_->world, setup.levels, [this](const std::string& line) { lines.push_back(line); });
   }
@@ -72,36 +80,34 @@ class AutoplayRun {
   AutoplayPlayer* player_ = nullptr;
 };
 
-constexpr int kOrderedLayouts = 10;  // levels 1 to 10 play layouts 0 to 9; from 11 on a layout is drawn
-constexpr int kLayouts = 12;
+// Every bundled layout, from the splash to the menu again, by a new player and by
+// players whose gun has been upgraded: each completes it and, steering for the
+// better gate of a pair, goes through one gate of it, never both.
+class EveryLayout : public ::testing::TestWithParam<std::tuple<int, int>> {};  // layout, gun level (0: a new player)
 
-// Every bundled layout, played by the player from the splash to the menu again.
-TEST(AutoplayPlayer, CompletesEveryBundledLayout) {
-  for (int layout = 0; layout < kLayouts; ++layout) {
-    SCOPED_TRACE("layout " + std::to_string(layout));
-    const bool drawn = layout >= kOrderedLayouts;
-    bool played = false;
-    for (std::uint64_t seed = 1; seed < 100 && !played; ++seed) {
-      AutoplayRun run({.storedLevel = drawn ? kOrderedLayouts + 1 : layout + 1, .seed = seed});
-      // A drawn level that came up on another layout is left at once; the next seed tries again.
-      const bool quit = run.play([&](engine::World& world) {
-        const ReferenceManager* registry = ReferenceManager::Instance.get();
-        return world.activeScene() != kGameplayScene || !registry || !registry->level || ReferenceManager::gameIndex == layout;
-      });
-      if (!quit && ReferenceManager::gameIndex != layout) continue;
-      played = true;
-      ASSERT_TRUE(quit) << "the player did not get back to the menu";
-      ASSERT_EQ(run.player().reports().size(), 1u);
-      const LevelReport& report = run.player().reports()[0];
-      EXPECT_EQ(report.layout, layout);
-      EXPECT_EQ(report.result, "complete");
-      EXPECT_EQ(report.claim, "ad");
-      EXPECT_GT(report.seconds, 1.0);
-      EXPECT_EQ(PlayerPrefManager::GetLevel(), report.level + 1);
+TEST_P(EveryLayout, ThePlayerCompletesItAndGoesThroughOneGateOfAPair) {
+  const auto [layout, gunLevel] = GetParam();
+  if (static_cast<std::size_t>(layout) >= loadGameContent(TRACKFIRE_SOURCE_DIR "/data").levels.size())
+    GTEST_SKIP() << "fewer bundled layouts";
+  AutoplayRun run({.layout = layout, .gunLevel = gunLevel});
+  std::vector<std::string> bothEntered;
+  bool looked = false;
+  ASSERT_TRUE(run.play([&](engine::World& world) {
+    if (!looked && world.activeScene() == kGameplayScene && world.find("LvlCompleteMenu")) {
+      bothEntered = gatePairsBothEntered(world);
+      looked = true;
     }
-    EXPECT_TRUE(played) << "no seed drew this layout";
-  }
+    return true;
+  })) << "layout " << layout << ": the player did not get back to the menu";
+  ASSERT_EQ(run.player().reports().size(), 1u);
+  const LevelReport& report = run.player().reports()[0];
+  EXPECT_EQ(report.layout, layout);
+  EXPECT_EQ(report.result, "complete") << "layout " << layout << " was not finished";
+  EXPECT_EQ(bothEntered, std::vector<std::string>{}) << "layout " << layout;
 }
+
+INSTANTIATE_TEST_SUITE_P(LayoutsAndGunLevels, EveryLayout,
+                         ::testing::Combine(::testing::Range(0, 30), ::testing::Values(0, 10, 20, 39)));
 
 // How the reward gets claimed: by ad while the network fills; by diamonds, timed
 // on the 8X zone, when it fails; with neither the player reports being stuck.
@@ -173,8 +179,9 @@ TEST(AutoplayPlayer, SteersThroughTheBiggerGreenGateAhead) {
   ASSERT_TRUE(run.play([&](engine::World& world) {
     const engine::GameObject* rig = world.activeScene() == kGameplayScene ? world.findWithTag("Player") : nullptr;
     if (!rig) return true;
-    if (!xAtGates && rig->position().z >= 20.0f) xAtGates = rig->position().x;
-    if (rig->position().z < 60.0f) xAfter = rig->position().x;
+    // The first layout's first pair stands at z 14, its bigger gate on the right; the next is 30 units on.
+    if (!xAtGates && rig->position().z >= 14.0f) xAtGates = rig->position().x;
+    if (rig->position().z < 19.0f) xAfter = rig->position().x;
     return true;
   }));
   ASSERT_TRUE(xAtGates);

@@ -20,11 +20,11 @@ std::string layoutName(int index) {
 }
 
 TEST_F(LevelManagerTest, OrderedLevelsPlayTheirOwnLayoutWithTheRigOnItsSpawnPoint) {
-  ASSERT_EQ(content.levels.size(), 12u);
+  ASSERT_EQ(content.levels.size(), 30u);
   struct Case {
     int storedLevel, layout;
   };
-  for (const Case c : std::vector<Case>{{1, 0}, {2, 1}, {7, 6}, {10, 9}}) {
+  for (const Case c : std::vector<Case>{{1, 0}, {2, 1}, {7, 6}, {28, 27}}) {
     SCOPED_TRACE(c.storedLevel);
     log.clear();
     playLevel(c.storedLevel);
@@ -45,14 +45,14 @@ TEST_F(LevelManagerTest, OrderedLevelsPlayTheirOwnLayoutWithTheRigOnItsSpawnPoin
 
 TEST_F(LevelManagerTest, LaterLevelsDrawFromTheFifthLayoutOnAndNeverTheFirstFour) {
   std::map<int, int> draws;
-  for (int load = 0; load < 240; ++load) {
-    playLevel(11 + load % 3 * 20);  // 11, 31, 51
+  for (int load = 0; load < 390; ++load) {
+    playLevel(29 + load % 3 * 20);  // 29, 49, 69
     ++draws[ReferenceManager::gameIndex];
   }
   EXPECT_EQ(draws.begin()->first, 4);
-  EXPECT_EQ(draws.rbegin()->first, 11);
-  EXPECT_EQ(draws.size(), 8u) << "every layout from 4 to 11 comes up";
-  for (const auto& [layout, count] : draws) EXPECT_GT(count, 10) << "layout " << layout;
+  EXPECT_EQ(draws.rbegin()->first, 29);
+  EXPECT_EQ(draws.size(), 26u) << "every layout from 4 to 29 comes up";
+  for (const auto& [layout, count] : draws) EXPECT_GT(count, 5) << "layout " << layout;
   EXPECT_EQ(ReferenceManager::Instance->level->gameObject().name(), layoutName(ReferenceManager::gameIndex));
 }
 

@@ -25,6 +25,7 @@ constexpr OptionHelp kOptions[] = {
     {"--report-fps", "", "with the window: print \"fps <average> worst-ms <slowest frame>\" on stderr at exit"},
     {"--scene", "I", "build index of the first scene: 0 splash, 1 menu, 2 level, 3 bonus"},
     {"--click", "NAME", "with the window: click the control NAME after the first frame (TAP TO START...)"},
+    {"--layout", "I", "every level plays layout I (0-based, index.json order)"},
     {"--help", "", "print this list and exit"},
 };
 
@@ -57,6 +58,7 @@ class Parser {
     if (name == "--headless") o.headless = true;
     else if (name == "--help") o.help = true;
     else if (name == "--report-fps") o.reportFps = true;
+    else if (name == "--layout") number(name, 0, o.layout.emplace(), "a non-negative integer");
     else if (name == "--data-dir") path(name, o.dataDir);
     else if (name == "--content") path(name, o.contentDir);
     else if (name == "--screenshot") path(name, o.screenshot);

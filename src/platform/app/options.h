@@ -25,6 +25,7 @@ struct Options {
   int scene = 0;                          // build index of the first scene
   std::string click;                      // name of a control the window clicks after the first frame
   bool reportFps = false;                 // the window's frame rate on stderr at exit
+  std::optional<int> layout;              // every level plays this layout
   bool help = false;                      // print the option list and exit
 };
 

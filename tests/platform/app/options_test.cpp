@@ -15,7 +15,7 @@ TEST(Options, EveryOptionSetsItsField) {
   EXPECT_TRUE(parse({"--headless"}).options.headless);
   const ParsedOptions p = parse({"--data-dir", "/d", "--content", "/c", "--seed", "42",
                                  "--levels", "3", "--ads", "fail", "--screenshot", "shot.png",
-                                 "--frames", "5", "--scene", "2", "--click", "StartButton", "--report-fps"});
+                                 "--frames", "5", "--scene", "2", "--click", "StartButton", "--report-fps", "--layout", "7"});
   ASSERT_TRUE(p.ok()) << p.error;
   const Options& o = p.options;
   EXPECT_EQ(o.dataDir, "/d");
@@ -28,6 +28,7 @@ TEST(Options, EveryOptionSetsItsField) {
   EXPECT_EQ(o.scene, 2);
   EXPECT_EQ(o.click, "StartButton");
   EXPECT_TRUE(o.reportFps);
+  EXPECT_EQ(o.layout, 7);
   EXPECT_FALSE(o.help);
 }
 
@@ -64,6 +65,7 @@ TEST(Options, ABadCommandLineIsOneLineNamingTheOption) {
       {{"--ads", "maybe"}, "--ads: expected fill or fail, got \"maybe\""},
       {{"--click"}, "--click needs a value"},
       {{"--click", ""}, "--click needs a non-empty value"},
+      {{"--layout", "-2"}, "--layout: expected a non-negative integer, got \"-2\""},
       {{"--levels", "2", "--bogus", "--seed", "x"}, "unknown option --bogus"},
       {{"--content", "--levels", "1"}, "--content needs a value, got the option --levels"},
       {{"--seed", "--headless"}, "--seed needs a value, got the option --headless"},
@@ -83,7 +85,8 @@ TEST(Options, HelpListsEveryOption) {
   EXPECT_TRUE(parse({"--help"}).options.help);
   const std::string help = optionsHelp();
   for (const char* name : {"--headless", "--data-dir DIR", "--content DIR", "--seed N", "--levels N",
-                           "--ads fill|fail", "--screenshot FILE", "--frames N", "--scene I", "--click NAME", "--report-fps", "--help"})
+                           "--ads fill|fail", "--screenshot FILE", "--frames N", "--scene I", "--click NAME", "--report-fps", "--layout I",
+                           "--help"})
     EXPECT_NE(help.find(name), std::string::npos) << name;
 }
 

@@ -3,39 +3,27 @@
 #include "flow/player_pref_manager.h"
 #include "flow/reference_manager.h"
 #include "scenes/prefabs/physics_gameplay_fixture.h"
+#include "support/gate_pairs.h"
 
 namespace {
 
 // Every bundled layout, played by the real rig of scene 2 that nobody steers:
-// it must shoot or run its way through whatever stands on the track and reach
-// the end of the level.
-class BundledLayoutRun : public PhysicsGameplayTest, public ::testing::WithParamInterface<int> {
- protected:
-  static constexpr int kOrderedLayouts = 10;  // levels 1 to 10 play layouts 0 to 9; later ones are drawn
+// it must shoot or run its way through whatever stands on the track, reach the
+// end of the level, and, running straight, go through no two gates of a pair.
+class BundledLayoutRun : public PhysicsGameplayTest, public ::testing::WithParamInterface<int> {};
 
-  // Loads scene 2 on the given layout; the drawn ones come up for some seed.
-  void playLayout(int layout) {
-    if (layout < kOrderedLayouts) {
-      playLevel(layout + 1);
-      return;
-    }
-    for (std::uint64_t seed = 1; seed < 200 && ReferenceManager::gameIndex != layout; ++seed) {
-      random.seed(seed);
-      playLevel(kOrderedLayouts + 1);
-    }
-  }
-};
-
-TEST_P(BundledLayoutRun, TheRigReachesTheEndOfTheLevel) {
+TEST_P(BundledLayoutRun, TheRigRunningStraightReachesTheEndAndTakesAtMostOneGateOfAPair) {
   const int layout = GetParam();
-  playLayout(layout);
+  if (static_cast<std::size_t>(layout) >= content.levels.size()) GTEST_SKIP() << "fewer bundled layouts";
+  content.onlyLayout = layout;
+  playLevel(1);
   ASSERT_EQ(ReferenceManager::gameIndex, layout);
-  const int level = PlayerPrefManager::GetLevel();
   ASSERT_TRUE(press("StartButton"));
-  for (int f = 0; f < 60 * 90 && PlayerPrefManager::GetLevel() == level; ++f) frame();
-  EXPECT_EQ(PlayerPrefManager::GetLevel(), level + 1) << "the level was completed";
+  for (int f = 0; f < 60 * 90 && PlayerPrefManager::GetLevel() == 1; ++f) frame();
+  EXPECT_EQ(PlayerPrefManager::GetLevel(), 2) << "the level was completed";
+  EXPECT_EQ(gatePairsBothEntered(world), std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Layouts, BundledLayoutRun, ::testing::Range(0, 12));
+INSTANTIATE_TEST_SUITE_P(Layouts, BundledLayoutRun, ::testing::Range(0, 30));
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "flow/player_pref_manager.h"
 #include "flow/reference_manager.h"
 #include "run/spline_move.h"
@@ -13,22 +15,27 @@ using SpeedZoneKindTest = PhysicsGameplayTest;
 TEST_F(SpeedZoneKindTest, TheLayoutsZonesChangeThePaceAndTheRigRunsOnToTheFinish) {
   struct Case {
     int level;
-    float zoneFrom, zoneTo;
     bool faster;
   };
-  for (const Case c : {Case{6, 44.0f, 56.0f, true}, Case{10, 53.0f, 67.0f, false}}) {
+  for (const Case c : {Case{6, true}, Case{10, false}}) {
     SCOPED_TRACE(c.level);
+    const LevelLayout& layout = content.levels[static_cast<std::size_t>(c.level - 1)];
+    const auto zone = std::find_if(layout.objects.begin(), layout.objects.end(),
+                                   [](const PlacedObject& o) { return o.kind == "ChangePlayerSpeed"; });
+    ASSERT_NE(zone, layout.objects.end()) << "the layout has a speed zone";
+    const float zoneFrom = zone->position.z - zone->values.number("length") / 2.0f;
+    const float zoneTo = zoneFrom + zone->values.number("length");
     playLevel(c.level);
     const SplineMove& mover = *ReferenceManager::Instance->spline_Move;
     const float normal = mover.initialSpeed;
     double entered = -1, left = -1;
     playToTheEnd([&] {
       const float z = mover.gameObject().position().z;
-      if (entered < 0 && z >= c.zoneFrom) entered = world.clock().realTime;
-      if (left < 0 && z >= c.zoneTo) left = world.clock().realTime;
+      if (entered < 0 && z >= zoneFrom) entered = world.clock().realTime;
+      if (left < 0 && z >= zoneTo) left = world.clock().realTime;
     });
     ASSERT_GE(left, 0.0);
-    const double pace = (c.zoneTo - c.zoneFrom) / (left - entered);
+    const double pace = (zoneTo - zoneFrom) / (left - entered);
     if (c.faster)
       EXPECT_GT(pace, normal * 1.2);
     else

@@ -1,0 +1,49 @@
+#include "support/gate_pairs.h"
+
+#include <cmath>
+#include <sstream>
+
+#include "platform/core/game_object.h"
+#include "platform/core/world.h"
+#include "platform/physics/box_collider.h"
+#include "track/bouns_gate.h"
+#include "track/gate.h"
+
+namespace {
+
+struct PassedGate {
+  engine::Vec3 at;
+  bool entered;
+};
+
+bool collidersOff(const engine::GameObject& gate) {
+  const auto* box = gate.getComponent<engine::BoxCollider>();
+  return !gate.activeSelf() || (box && !box->enabled());
+}
+
+template <class T>
+void collect(const engine::World& world, std::vector<PassedGate>& out) {
+  std::vector<T*> found;
+  for (engine::GameObject* root : world.roots()) {
+    if (root->isTemplate()) continue;
+    root->getComponentsInChildren(found, true);
+    for (const T* gate : found) out.push_back({gate->gameObject().position(), collidersOff(gate->gameObject())});
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> gatePairsBothEntered(const engine::World& world) {
+  std::vector<PassedGate> gates;
+  collect<Gate>(world, gates);
+  collect<BounsGate>(world, gates);
+  std::vector<std::string> both;
+  for (std::size_t a = 0; a < gates.size(); ++a)
+    for (std::size_t b = a + 1; b < gates.size(); ++b) {
+      if (std::abs(gates[a].at.z - gates[b].at.z) > 1.0f || !gates[a].entered || !gates[b].entered) continue;
+      std::ostringstream line;
+      line << "gates at x " << gates[a].at.x << " and " << gates[b].at.x << ", z " << gates[a].at.z;
+      both.push_back(line.str());
+    }
+  return both;
+}
