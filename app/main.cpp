@@ -6,12 +6,17 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include <unistd.h>
+
 #include "flow/autoplay_player.h"
+#include "flow/layout_trial.h"
+#include "flow/level_check.h"
 #include "menu/autoplay_menu_player.h"
 #include "platform/app/data_dir.h"
 #include "platform/app/engine.h"
@@ -20,6 +25,7 @@
 #include "platform/app/window_run.h"
 #include "platform/content/content_node.h"
 #include "scenes/game_content.h"
+#include "scenes/layout_overview.h"
 #include "scenes/scene_table.h"
 
 namespace {
@@ -36,9 +42,17 @@ int usageError(const std::string& message) {
 
 constexpr int kScreenshotFrames = 60;
 
-int runInWindow(engine::Engine& engine, const engine::Options& options) {
+int runInWindow(engine::Engine& engine, const engine::Options& options, const GameContent& content) {
   engine::WindowRun window;
   window.firstScene = options.scene;
+  if (options.overview) {
+    const LevelLayout& layout = content.levels[static_cast<std::size_t>(*content.onlyLayout)];
+    const OverviewSize size = overviewSize(layout);
+    window.firstScene = kGameplayScene;
+    window.width = size.width;
+    window.height = size.height;
+    window.afterFrame = [&layout](engine::World& world) { lookFromAbove(world, layout); };
+  }
   window.frameLimit = options.frames;
   window.screenshot = options.screenshot;
   window.click = options.click;
@@ -47,10 +61,39 @@ int runInWindow(engine::Engine& engine, const engine::Options& options) {
   return engine::runWindow(engine, window);
 }
 
+// A fresh folder for the level check's runs, which never touch the player's progress.
+std::filesystem::path makeScratchFolder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "trackfire-check-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) return {};
+  return pattern;
+}
+
+// --check-levels: one report line per layout on stdout, each broken rule on stderr; 2 when any.
+int checkLevels(const engine::Options& options, const GameContent& content) {
+  const std::filesystem::path scratch = makeScratchFolder();
+  if (scratch.empty()) {
+    std::fprintf(stderr, "trackfire: cannot make a folder for the level check's runs\n");
+    return 1;
+  }
+  std::vector<LayoutRun> runs;
+  for (int layout = 0; layout < static_cast<int>(content.levels.size()); ++layout) {
+    const std::filesystem::path folder = scratch / std::to_string(layout);
+    std::filesystem::create_directory(folder);
+    runs.push_back(playLayout(content, {.layout = layout, .seed = options.seed.value_or(1), .dataDir = folder}));
+    std::printf("%s\n", reportLine(content.levels[static_cast<std::size_t>(layout)], runs.back()).c_str());
+    std::fflush(stdout);
+  }
+  std::error_code ignored;
+  std::filesystem::remove_all(scratch, ignored);
+  const std::vector<RuleBreak> breaks = checkLayouts(content.levels, runs);
+  for (const RuleBreak& broken : breaks) std::fprintf(stderr, "trackfire: %s\n", describe(broken).c_str());
+  return breaks.empty() ? 0 : 2;
+}
+
 int run(const engine::Options& options, const GameContent& content) {
   engine::Engine engine(options);
   registerScenes(engine.world, content);
-  if (!options.headless) return runInWindow(engine, options);
+  if (!options.headless) return runInWindow(engine, options, content);
   AutoplayPlayer* player = nullptr;
   if (options.levels > 0) {
     player = &addAutoplayPlayer(engine.world, options.levels, [](const std::string& line) {
@@ -84,6 +127,8 @@ int main(int argc, char** argv) {
     std::fputs(engine::optionsHelp().c_str(), stdout);
     return 0;
   }
+  if (parsed.options.overview && (parsed.options.screenshot.empty() || !parsed.options.layout))
+    return usageError("--overview draws one layout into a picture: give --screenshot FILE and --layout I");
   if (std::string why = engine::createDataDir(parsed.options.dataDir); !why.empty()) {
     std::fprintf(stderr, "trackfire: cannot create the data folder %s: %s\n",
                  parsed.options.dataDir.c_str(), why.c_str());
@@ -98,6 +143,7 @@ int main(int argc, char** argv) {
                           std::to_string(content.levels.size() - 1) + ")");
       content.onlyLayout = layout;
     }
+    if (parsed.options.checkLevels) return checkLevels(parsed.options, content);
     return run(parsed.options, content);
   } catch (const engine::ContentError& error) {
     std::fprintf(stderr, "trackfire: %s\n", error.what());

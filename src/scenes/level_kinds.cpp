@@ -36,6 +36,12 @@ const LevelKind* findLevelKind(std::string_view name) {
 
 std::string levelKindNames() {
   std::string names;
-  for (const auto& [name, kind] : kinds()) names += (names.empty() ? "" : ", ") + name;
+  for (const std::string& name : levelKinds()) names += (names.empty() ? "" : ", ") + name;
+  return names;
+}
+
+std::vector<std::string> levelKinds() {
+  std::vector<std::string> names;
+  for (const auto& [name, kind] : kinds()) names.push_back(name);
   return names;
 }

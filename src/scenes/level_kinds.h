@@ -25,3 +25,4 @@ struct LevelKind {
 
 const LevelKind* findLevelKind(std::string_view name);  // null for an unknown kind
 std::string levelKindNames();                           // "FinishPoint, Gate, ..." for error lines
+std::vector<std::string> levelKinds();                  // every kind's name, sorted

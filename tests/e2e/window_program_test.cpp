@@ -133,6 +133,24 @@ TEST_F(WindowProgramTest, ARealMouseDragAcrossTheWindowSteersTheRigOnScreen) {
   EXPECT_LT(to, from - 60.0) << "a drag to the right moves the rig right of the road's middle";
 }
 
+// The level editor's view: layout 1 (spawn z 2, end z 185, finish at z 180) from above,
+// 32 pixels a unit with 4 units to spare at each end, its chequered finish near the top.
+TEST_F(WindowProgramTest, TheOverviewShowsAWholeLayoutFromAboveInOneTallPicture) {
+  const ProgramRun run = screenshot("2", "3", {"--layout", "0", "--overview"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const Picture overview = load(shot);
+  ASSERT_EQ(overview.width, 512);
+  ASSERT_EQ(overview.height, (185 - 2 + 8) * 32);
+  const int finishRow = (185 + 4 - 180) * 32 - 8;  // beside the red line across its middle
+  bool dark = false, light = false;
+  for (int x = 200; x < 312; ++x) {
+    const unsigned char* px = overview.at(x, finishRow);
+    dark |= px[0] < 60 && px[1] < 60 && px[2] < 60;
+    light |= px[0] > 200 && px[1] > 200 && px[2] > 200;
+  }
+  EXPECT_TRUE(dark && light) << "the chequered finish across the road";
+}
+
 TEST_F(WindowProgramTest, TheSplashShowsItsLoadingBarFillingFromTheLeft) {
   const ProgramRun run = screenshot("0", "30");
   ASSERT_EQ(run.exitCode, 0) << run.err;

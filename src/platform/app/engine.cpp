@@ -20,9 +20,9 @@ SimulatedAdNetwork::Options adOptions(const Options& options) {
 
 }  // namespace
 
-Engine::Engine(const Options& options)
+Engine::Engine(const Options& options, bool logToStderr)
     : options(options),
-      logOutput(log, options.dataDir / "trackfire.log"),
+      logOutput(log, options.dataDir / "trackfire.log", logToStderr),
       random(options.seed.value_or(Random::clockSeed())),
       store(openProgressStore(options.dataDir, log)),
       ads(adOptions(options)),

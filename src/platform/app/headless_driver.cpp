@@ -12,6 +12,7 @@ RunEnd runFrames(Engine& engine, const HeadlessRun& run) {
   for (std::int64_t frame = 0; frame < run.frameLimit; ++frame) {
     const int sceneAtStart = world.activeScene();
     world.step(run.frameSeconds);
+    if (run.afterFrame) run.afterFrame(world);
     if (engine.quitRequested()) return RunEnd::QuitRequested;
     if (run.stopAtScene && sceneAtStart == *run.stopAtScene && world.activeScene() == sceneAtStart)
       return RunEnd::SceneReached;

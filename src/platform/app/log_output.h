@@ -3,6 +3,7 @@
 // Natively: stderr and a file; a file that cannot be opened costs one error
 // line, stderr still gets everything. In the browser (log_output_web): the
 // console and a bounded ring of the last lines in the page's local storage.
+// A run the program plays only to measure it keeps its lines to the file.
 
 #include <filesystem>
 
@@ -12,7 +13,8 @@ namespace engine {
 
 class LogOutput {
  public:
-  LogOutput(Log& log, const std::filesystem::path& file);  // every later line goes to both
+  // Every later line goes to the file, and to stderr when `toStderr`.
+  LogOutput(Log& log, const std::filesystem::path& file, bool toStderr = true);
 };
 
 }  // namespace engine

@@ -26,6 +26,8 @@ constexpr OptionHelp kOptions[] = {
     {"--scene", "I", "build index of the first scene: 0 splash, 1 menu, 2 level, 3 bonus"},
     {"--click", "NAME", "with the window: click the control NAME after the first frame (TAP TO START...)"},
     {"--layout", "I", "every level plays layout I (0-based, index.json order)"},
+    {"--overview", "", "with --screenshot: the whole layout from above as one tall picture"},
+    {"--check-levels", "", "check every layout against the design rules, print one line each, exit"},
     {"--help", "", "print this list and exit"},
 };
 
@@ -58,6 +60,8 @@ class Parser {
     if (name == "--headless") o.headless = true;
     else if (name == "--help") o.help = true;
     else if (name == "--report-fps") o.reportFps = true;
+    else if (name == "--overview") o.overview = true;
+    else if (name == "--check-levels") o.checkLevels = true;
     else if (name == "--layout") number(name, 0, o.layout.emplace(), "a non-negative integer");
     else if (name == "--data-dir") path(name, o.dataDir);
     else if (name == "--content") path(name, o.contentDir);

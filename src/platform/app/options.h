@@ -26,6 +26,8 @@ struct Options {
   std::string click;                      // name of a control the window clicks after the first frame
   bool reportFps = false;                 // the window's frame rate on stderr at exit
   std::optional<int> layout;              // every level plays this layout
+  bool overview = false;                  // the screenshot shows the whole layout from above
+  bool checkLevels = false;               // check the layouts, report one line each and exit
   bool help = false;                      // print the option list and exit
 };
 

@@ -20,6 +20,7 @@ bool WindowLoop::frame() {
   lastSeconds_ = now;
   renderer_.setViewport(window_.framebufferWidth(), window_.framebufferHeight());
   engine_.world.step(seconds);
+  if (run_.afterFrame) run_.afterFrame(engine_.world);
   ++frames_;
   const bool last = engine_.quitRequested() || (run_.frameLimit && frames_ >= *run_.frameLimit);
   if (last) finish();

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -32,6 +33,8 @@ struct WindowRun {
   std::filesystem::path screenshot;        // the last frame as a PNG; empty: none
   std::string click;                       // a control clicked after the first frame; empty: none
   bool reportFps = false;                  // "fps <average> worst-ms <slowest>" on stderr at the end
+  int width = 540, height = 960;           // the window's size at the start
+  std::function<void(World&)> afterFrame;  // called after every frame's step (a picture's set-up)
 };
 
 class WindowLoop {

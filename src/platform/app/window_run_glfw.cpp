@@ -10,7 +10,7 @@ namespace engine {
 
 int runWindow(Engine& engine, const WindowRun& run) {
   std::string error;
-  const WindowSettings settings{540, 960, run.screenshot.empty()};
+  const WindowSettings settings{run.width, run.height, run.screenshot.empty()};
   std::unique_ptr<GlfwWindow> window = GlfwWindow::open(settings, engine.input, error);
   if (!window) {
     engine.log.error(error);

@@ -229,6 +229,10 @@ void Renderer::useMeshProgram(const Mat4& viewProjection) {
   setMatrix(meshProgram_, "uViewProjection", viewProjection);
   glUniform3fv(meshProgram_.uniform("uEye"), 1, glm::value_ptr(list_.view().eye));
   setVec4(meshProgram_, "uFog", kSky);
+  // A view from straight above (orthographic) shows everything at one distance: no haze.
+  const bool orthographic = list_.view().projection[3][3] != 0.0f;
+  const Vec2 haze = orthographic ? Vec2(1e9f, 2e9f) : kHaze;
+  glUniform2fv(meshProgram_.uniform("uHaze"), 1, glm::value_ptr(haze));
 }
 
 // With culling, a mirrored view (the world's +z goes into the screen) or model

@@ -19,7 +19,8 @@ void main() {
 
 // Half-lambert with a floor, so no face goes dark: the look stays bright.
 // uChecker > 0 lays world-space squares of that size over the surface (the ground);
-// far surfaces fade into the sky colour uFog, so the ground meets the sky softly.
+// far surfaces fade into the sky colour uFog between the distances uHaze, so the
+// ground meets the sky softly.
 const char* const kMeshFragment = R"(#version 300 es
 precision highp float;
 in vec3 vNormal;
@@ -30,6 +31,7 @@ uniform float uLit;
 uniform float uChecker;
 uniform vec3 uEye;
 uniform vec4 uFog;
+uniform vec2 uHaze;
 out vec4 fragColor;
 void main() {
   float facing = dot(normalize(vNormal), uLight) * 0.5 + 0.5;
@@ -39,7 +41,7 @@ void main() {
     shade *= 0.94 + 0.06 * mod(cell.x + cell.y, 2.0);
   }
   vec3 color = min(uColor.rgb * shade, vec3(1.0));
-  float haze = smoothstep(35.0, 130.0, distance(vWorld, uEye));
+  float haze = smoothstep(uHaze.x, uHaze.y, distance(vWorld, uEye));
   fragColor = vec4(mix(color, uFog.rgb, haze), uColor.a);
 }
 )";

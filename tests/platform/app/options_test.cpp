@@ -15,7 +15,8 @@ TEST(Options, EveryOptionSetsItsField) {
   EXPECT_TRUE(parse({"--headless"}).options.headless);
   const ParsedOptions p = parse({"--data-dir", "/d", "--content", "/c", "--seed", "42",
                                  "--levels", "3", "--ads", "fail", "--screenshot", "shot.png",
-                                 "--frames", "5", "--scene", "2", "--click", "StartButton", "--report-fps", "--layout", "7"});
+                                 "--frames", "5", "--scene", "2", "--click", "StartButton", "--report-fps", "--layout", "7",
+                                 "--overview", "--check-levels"});
   ASSERT_TRUE(p.ok()) << p.error;
   const Options& o = p.options;
   EXPECT_EQ(o.dataDir, "/d");
@@ -29,6 +30,8 @@ TEST(Options, EveryOptionSetsItsField) {
   EXPECT_EQ(o.click, "StartButton");
   EXPECT_TRUE(o.reportFps);
   EXPECT_EQ(o.layout, 7);
+  EXPECT_TRUE(o.overview);
+  EXPECT_TRUE(o.checkLevels);
   EXPECT_FALSE(o.help);
 }
 
@@ -86,7 +89,7 @@ TEST(Options, HelpListsEveryOption) {
   const std::string help = optionsHelp();
   for (const char* name : {"--headless", "--data-dir DIR", "--content DIR", "--seed N", "--levels N",
                            "--ads fill|fail", "--screenshot FILE", "--frames N", "--scene I", "--click NAME", "--report-fps", "--layout I",
-                           "--help"})
+                           "--overview", "--check-levels", "--help"})
     EXPECT_NE(help.find(name), std::string::npos) << name;
 }
 

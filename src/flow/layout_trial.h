@@ -1,0 +1,22 @@
+#pragma once
+// One seeded run of the autoplay player on one layout, from a fresh store (or
+// one whose current gun has been upgraded), measuring what the level report's
+// difficulty figure needs: the damage the targets ask for and the damage fired.
+//
+// The run plays in its own engine with its own data folder, which must exist
+// and hold no progress yet; it leaves the player's own data alone.
+
+#include <cstdint>
+#include <filesystem>
+
+#include "flow/level_check.h"
+#include "scenes/game_content.h"
+
+struct LayoutTrial {
+  int layout = 0;
+  std::uint64_t seed = 1;
+  int gunLevel = 0;                 // the current gun's upgrade level, a gun stat table row
+  std::filesystem::path dataDir;    // a fresh, empty folder
+};
+
+LayoutRun playLayout(const GameContent& content, const LayoutTrial& trial);
