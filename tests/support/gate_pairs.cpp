@@ -33,17 +33,31 @@ void collect(const engine::World& world, std::vector<PassedGate>& out) {
 
 }  // namespace
 
-std::vector<std::string> gatePairsBothEntered(const engine::World& world) {
+std::string GatePair::line() const {
+  std::ostringstream text;
+  text << "gates at x " << leftX << " and " << rightX << ", z " << z;
+  return text.str();
+}
+
+std::vector<GatePair> gatePairs(const engine::World& world) {
   std::vector<PassedGate> gates;
   collect<Gate>(world, gates);
   collect<BounsGate>(world, gates);
-  std::vector<std::string> both;
+  std::vector<GatePair> pairs;
   for (std::size_t a = 0; a < gates.size(); ++a)
     for (std::size_t b = a + 1; b < gates.size(); ++b) {
-      if (std::abs(gates[a].at.z - gates[b].at.z) > 1.0f || !gates[a].entered || !gates[b].entered) continue;
-      std::ostringstream line;
-      line << "gates at x " << gates[a].at.x << " and " << gates[b].at.x << ", z " << gates[a].at.z;
-      both.push_back(line.str());
+      if (std::abs(gates[a].at.z - gates[b].at.z) > 1.0f) continue;
+      const bool aLeft = gates[a].at.x < gates[b].at.x;
+      const PassedGate& left = aLeft ? gates[a] : gates[b];
+      const PassedGate& right = aLeft ? gates[b] : gates[a];
+      pairs.push_back({left.at.z, left.at.x, right.at.x, left.entered, right.entered});
     }
+  return pairs;
+}
+
+std::vector<std::string> gatePairsBothEntered(const engine::World& world) {
+  std::vector<std::string> both;
+  for (const GatePair& pair : gatePairs(world))
+    if (pair.leftEntered && pair.rightEntered) both.push_back(pair.line());
   return both;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Side-by-side gates of a placed layout, and whether the rig went through both
-// of a pair: a stat gate the rig entered has switched its colliders off, a bonus
+// Side-by-side gates of a placed layout, and which of a pair the rig went
+// through: a stat gate the rig entered has switched its colliders off, a bonus
 // gate it entered is gone. Read it once the level is complete.
 
 #include <string>
@@ -10,6 +10,14 @@ namespace engine {
 class World;
 }
 
-// One line per pair of gates in a row (z within 1 unit) that the rig both entered,
-// e.g. "gates at x -1.95 and 1.95, z 44.3"; empty when every pair was a choice.
+struct GatePair {
+  float z = 0.0f;
+  float leftX = 0.0f, rightX = 0.0f;
+  bool leftEntered = false, rightEntered = false;
+  std::string line() const;  // "gates at x -1.95 and 1.95, z 44.3"
+};
+
+std::vector<GatePair> gatePairs(const engine::World& world);  // gates in a row: z within 1 unit
+
+// One line per pair that the rig entered both gates of; empty when every pair was a choice.
 std::vector<std::string> gatePairsBothEntered(const engine::World& world);
