@@ -34,6 +34,8 @@ TEST(Program, ABadCommandLineOrDataFolderExitsWithStatusTwoAndOneLine) {
       {"--headless", "--bogus"},
       {"--headless", "--levels", "many"},
       {"--headless", "--data-dir", (dir / "file" / "sub").string()},
+      {"--headless", "--layout", "30", "--data-dir", (dir / "data").string()},   // past the last layout
+      {"--headless", "--overview", "--layout", "2", "--data-dir", (dir / "data").string()},  // no picture asked for
   };
   for (const auto& args : cases) {
     SCOPED_TRACE(args[1]);
