@@ -15,8 +15,6 @@
 #include <unistd.h>
 
 #include "flow/autoplay_player.h"
-#include "flow/layout_trial.h"
-#include "flow/level_check.h"
 #include "menu/autoplay_menu_player.h"
 #include "platform/app/data_dir.h"
 #include "platform/app/engine.h"
@@ -26,6 +24,8 @@
 #include "platform/content/content_node.h"
 #include "scenes/game_content.h"
 #include "scenes/layout_overview.h"
+#include "scenes/layout_trial.h"
+#include "scenes/level_check.h"
 #include "scenes/scene_table.h"
 
 namespace {

@@ -107,7 +107,11 @@ TEST_P(EveryLayout, ThePlayerCompletesItAndGoesThroughOneGateOfAPair) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LayoutsAndGunLevels, EveryLayout,
-                         ::testing::Combine(::testing::Range(0, 30), ::testing::Values(0, 10, 20, 39)));
+                         ::testing::Combine(::testing::Range(0, 30), ::testing::Values(0, 10, 20, 39)),
+                         [](const ::testing::TestParamInfo<std::tuple<int, int>>& info) {
+                           return "Layout" + std::to_string(std::get<0>(info.param) + 1) + "GunLevel" +
+                                  std::to_string(std::get<1>(info.param));
+                         });
 
 // How the reward gets claimed: by ad while the network fills; by diamonds, timed
 // on the 8X zone, when it fails; with neither the player reports being stuck.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <tuple>
 
 #include "flow/player_pref_manager.h"
@@ -34,8 +35,14 @@ TEST_P(BundledLayoutRun, TheRigReachesTheEndTakingOnlyTheGateOfAPairOnItsSide) {
   }
 }
 
+std::string runName(const ::testing::TestParamInfo<std::tuple<int, Steer>>& info) {
+  const char* const steer[] = {"Straight", "Left", "Right"};
+  return "Layout" + std::to_string(std::get<0>(info.param) + 1) + steer[static_cast<int>(std::get<1>(info.param))];
+}
+
 INSTANTIATE_TEST_SUITE_P(Layouts, BundledLayoutRun,
                          ::testing::Combine(::testing::Range(0, 30),
-                                            ::testing::Values(Steer::Straight, Steer::Left, Steer::Right)));
+                                            ::testing::Values(Steer::Straight, Steer::Left, Steer::Right)),
+                         runName);
 
 }  // namespace

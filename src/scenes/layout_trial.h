@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "flow/level_check.h"
+#include "scenes/level_check.h"
 #include "scenes/game_content.h"
 
 struct LayoutTrial {

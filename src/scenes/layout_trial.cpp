@@ -1,4 +1,4 @@
-#include "flow/layout_trial.h"
+#include "scenes/layout_trial.h"
 
 #include <vector>
 

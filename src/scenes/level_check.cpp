@@ -1,4 +1,4 @@
-#include "flow/level_check.h"
+#include "scenes/level_check.h"
 
 #include <algorithm>
 #include <cmath>
