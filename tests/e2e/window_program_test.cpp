@@ -136,7 +136,7 @@ TEST_F(WindowProgramTest, ARealMouseDragAcrossTheWindowSteersTheRigOnScreen) {
 // The level editor's view: layout 1 (spawn z 2, end z 185, finish at z 180) from above,
 // 32 pixels a unit with 4 units to spare at each end, its chequered finish near the top.
 TEST_F(WindowProgramTest, TheOverviewShowsAWholeLayoutFromAboveInOneTallPicture) {
-  const ProgramRun run = screenshot("2", "3", {"--layout", "0", "--overview"});
+  const ProgramRun run = screenshot("2", "30", {"--layout", "0", "--overview"});  // past the fade-in
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const Picture overview = load(shot);
   ASSERT_EQ(overview.width, 512);
