@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -37,7 +38,8 @@ TEST(LevelCheckProgram, ALayoutBreakingARuleIsNamedWithTheRule) {
   ContentDir content;
   nlohmann::json layout = nlohmann::json::parse(content.read("levels/level07.json"));
   nlohmann::json& objects = layout["objects"];
-  objects.erase(objects.begin() + 5, objects.end() - 1);  // keeps the finish
+  const auto notTheFinish = [](const nlohmann::json& object) { return object["kind"] != "FinishPoint"; };
+  objects.erase(std::remove_if(objects.begin() + 5, objects.end(), notTheFinish), objects.end());
   content.write("levels/level07.json", layout.dump());
   const ProgramRun run = checkLevels(&content);
   EXPECT_EQ(run.exitCode, 2);
