@@ -1,5 +1,6 @@
-// The browser's log: each line to the console and to the ring "trackfire.log"
-// in the page's local storage (the last 200 lines).
+// The browser's log: each line to the console (unless asked not to, as the
+// stderr of the desktop program) and to the ring "trackfire.log" in the page's
+// local storage (the last 200 lines).
 
 #include <memory>
 
@@ -16,14 +17,12 @@ constexpr std::size_t kKeptLines = 200;
 
 }  // namespace
 
-LogOutput::LogOutput(Log& log, const std::filesystem::path&) {
+LogOutput::LogOutput(Log& log, const std::filesystem::path&, bool toConsole) {
   auto ring = std::make_shared<StorageRing>("trackfire.log", kKeptLines);
-  log.addSink([ring](const LogLine& line) {
+  log.addSink([ring, toConsole](const LogLine& line) {
     const std::string text = (line.level == LogLevel::Error ? "error: " : "info: ") + line.text;
-    if (line.level == LogLevel::Error)
-      emscripten_console_error(text.c_str());
-    else
-      emscripten_console_log(text.c_str());
+    if (toConsole && line.level == LogLevel::Error) emscripten_console_error(text.c_str());
+    if (toConsole && line.level != LogLevel::Error) emscripten_console_log(text.c_str());
     ring->append(text);
   });
 }
