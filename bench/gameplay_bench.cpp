@@ -38,7 +38,7 @@ void buildScene(World& world, const UpgradeGunShooting& table) {
   buildShootingRig(world, buildRegistry(world), table);
   for (int i = 0; i < kGates; ++i) {
     GameObject& gate = world.create("Gate");
-    gate.setPosition(Vec3(static_cast<float>(i % 3 - 1) * 0.6f, 0, kTrack * (i + 0.5f) / kGates));
+    gate.setPosition(Vec3(static_cast<float>(i % 3 - 1) * 0.6f, 0, kTrack * (static_cast<float>(i) + 0.5f) / kGates));
     auto& box = gate.addComponent<BoxCollider>();
     box.size = Vec3(0.8f, 3, 0.2f);
     box.isTrigger = true;

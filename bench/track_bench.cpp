@@ -31,7 +31,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 std::string strip() {
   std::string objects;
   for (int row = 0; row < kRows; ++row) {
-    const std::string z = std::to_string(10.0f + kRowSpacing * row);
+    const std::string z = std::to_string(10.0f + kRowSpacing * static_cast<float>(row));
     objects += std::string(row ? "," : "") +
                R"({"kind": "Gate", "position": [-0.6, 0, )" + z +
                R"(], "Gate_Type": "Damage", "Total_Count": 5, "Multiplier": 1},)" +

@@ -55,7 +55,7 @@ void AddGunsGate::onTriggerEnter(engine::Collider& other) {
 void AddGunsGate::MagzineAnim() {
   if (magzinebullet < 0 || magzinebullet >= static_cast<int>(Bullets.size())) return;
   if (Magzine)
-    engine::Tweens::of(world()).rotate(*Magzine, {0.0f, 0.0f, kMagazineStep * magzinebullet}, kMagazineSeconds);
+    engine::Tweens::of(world()).rotate(*Magzine, {0.0f, 0.0f, kMagazineStep * static_cast<float>(magzinebullet)}, kMagazineSeconds);
   if (engine::GameObject* bullet = Bullets[magzinebullet].get()) bullet->setActive(true);
   ++magzinebullet;
 }

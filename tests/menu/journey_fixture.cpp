@@ -96,7 +96,7 @@ void JourneyTest::completeLevel() {
 
 CellData& JourneyTest::cell(int index) const {
   engine::GameObject* object = engine_->world.find("Cell " + std::to_string(index));
-  CellData* data = object ? object->getComponent<CellData>() : nullptr;
-  if (!data) std::abort();  // the menu lost a cell: every test of it would be meaningless
-  return *data;
+  CellData* found = object ? object->getComponent<CellData>() : nullptr;
+  if (!found) std::abort();  // the menu lost a cell: every test of it would be meaningless
+  return *found;
 }

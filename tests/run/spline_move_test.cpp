@@ -85,7 +85,7 @@ TEST_F(SplineMoveTest, AKnockBackJumpsExactlyOneUnitBackInHalfASecondThenRunsOn)
     }
   }
   EXPECT_NEAR(lowest, 9.0f, 1e-4f);
-  EXPECT_NEAR(framesToLowest * kFrame, 0.5f, 1.5f * kFrame);
+  EXPECT_NEAR(static_cast<float>(framesToLowest) * kFrame, 0.5f, 1.5f * kFrame);
   EXPECT_GT(z(), 9.0f) << "the run restarted after the jump";
   EXPECT_NEAR(rig().position().y, 0.0f, 1e-4f);
 }

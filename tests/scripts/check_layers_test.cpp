@@ -62,6 +62,6 @@ INSTANTIATE_TEST_SUITE_P(
         LayerCase{"AFolderOutsideTheLayersIsNamed",
                   {{"stray/f.cpp", "\n"}},
                   1, "src/stray/f.cpp:1: its folder is on no line of src/layers.txt"}),
-    [](const ::testing::TestParamInfo<LayerCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<LayerCase>& test) { return test.param.name; });
 
 }  // namespace

@@ -259,7 +259,7 @@ INSTANTIATE_TEST_SUITE_P(Hours, AppOpenExpiryTest,
                                            ExpiryCase{"ExpiredAfterFourHours", {{1, 0.0}}, 5.0, 0},
                                            // the later load of slot 2 renews the expiry shared by all slots
                                            ExpiryCase{"RenewedByALaterLoad", {{1, 0.0}, {2, 3.0}}, 5.0, 1}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 TEST_F(MediationManagerTest, GoingToTheBackgroundOnlyLogs) {
   std::shared_ptr<FakeAd> ad = network.fill(units._AppOpenAdUnitId_1);

@@ -51,6 +51,6 @@ TEST_P(RewardedClaimTest, AClaimPaysAfterTheAdWhenTheNetworkFillsAndCanBeRetried
 
 INSTANTIATE_TEST_SUITE_P(Network, RewardedClaimTest,
                          ::testing::Values(engine::AdFill::Fill, engine::AdFill::Fail),
-                         [](const auto& info) { return info.param == engine::AdFill::Fill ? "Fills" : "Fails"; });
+                         [](const auto& test) { return test.param == engine::AdFill::Fill ? "Fills" : "Fails"; });
 
 }  // namespace

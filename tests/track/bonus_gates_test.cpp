@@ -141,7 +141,7 @@ TEST_F(AddGunsGateTest, SixHitsTurnTheMagazineLaunchTheGateAndBuyOneGunOnArrival
   for (int hit = 0; hit < 6; ++hit) {
     EXPECT_TRUE(shoot(g.gameObject()));
     advance(0.3f);
-    EXPECT_NEAR(g.Magzine->localEulerAngles().z, 30.0f * hit, 0.01f) << "hit " << hit + 1;
+    EXPECT_NEAR(g.Magzine->localEulerAngles().z, 30.0f * static_cast<float>(hit), 0.01f) << "hit " << hit + 1;
     EXPECT_TRUE(g.Bullets[hit]->activeSelf());
   }
   EXPECT_EQ(g.Text_Total_Count->text, "6");

@@ -62,7 +62,7 @@ TEST_F(GateSpawnerTest, EachMarkerGetsAGateWithTheCountDrawnFirstAndThenTheShuff
     EXPECT_EQ(g.Total_Count, static_cast<float>(count)) << i;
     EXPECT_EQ(g.Gate_Type, kind) << i;
     EXPECT_FLOAT_EQ(g.Multiplier, 0.5f);
-    EXPECT_EQ(copy.position(), engine::Vec3(0, 0, 10.0f * (i + 1))) << "on its marker";
+    EXPECT_EQ(copy.position(), engine::Vec3(0, 0, 10.0f * static_cast<float>(i + 1))) << "on its marker";
     EXPECT_NEAR(copy.eulerAngles().y, 90.0f, 1e-3f) << "with the template's own rotation";
   }
 }

@@ -20,8 +20,8 @@ SimulatedAdNetwork::Options adOptions(const Options& options) {
 
 }  // namespace
 
-Engine::Engine(const Options& options, bool logToStderr)
-    : options(options),
+Engine::Engine(const Options& chosen, bool logToStderr)
+    : options(chosen),
       logOutput(log, options.dataDir / "trackfire.log", logToStderr),
       random(options.seed.value_or(Random::clockSeed())),
       store(openProgressStore(options.dataDir, log)),

@@ -61,7 +61,7 @@ float sample(Voice voice, float t, float length, Noise& noise) {
 
 std::vector<std::int16_t> synthesizeClip(std::string_view name, float seconds, int sampleRate) {
   const int rate = std::max(sampleRate, 1);
-  const std::size_t count = std::max<std::size_t>(1, static_cast<std::size_t>(std::max(seconds, 0.0f) * rate));
+  const std::size_t count = std::max<std::size_t>(1, static_cast<std::size_t>(std::max(seconds, 0.0f) * static_cast<float>(rate)));
   const float length = static_cast<float>(count) / static_cast<float>(rate);
   const float fade = std::max(kFadeSeconds * static_cast<float>(rate), 1.0f);
   const Voice voice = voiceOf(name);

@@ -137,7 +137,7 @@ SweepHit sweep(const Motion& a, const Motion& b) {
   const float spacing = std::max(innerRadius(a.now) + innerRadius(b.now), kMinSpacing);
   const int samples =
       std::clamp(static_cast<int>(std::ceil(distance * (to - from) / spacing)), 1, kMaxSamples);
-  auto sample = [&](int k) { return from + (to - from) * static_cast<float>(k) / samples; };
+  auto sample = [&](int k) { return from + (to - from) * static_cast<float>(k) / static_cast<float>(samples); };
   const bool seenAtStart = from == 0.0f && !a.fresh && !b.fresh;  // the last step's end pose
   for (int k = seenAtStart ? 1 : 0; k <= samples; ++k) {
     float hi = sample(k);

@@ -203,7 +203,7 @@ void buildBambo(engine::World& world, engine::GameObject& layout, const PlacedOb
   makeBlobShadow(world, object, {1.6f, 0.8f});
   for (int i = 0; i < 3; ++i)
   {
-    engine::GameObject& stem = makeShape(world, object, "Stem", Mesh::Cylinder, {-0.4f + 0.4f * i, 1.5f, 0},
+    engine::GameObject& stem = makeShape(world, object, "Stem", Mesh::Cylinder, {-0.4f + 0.4f * static_cast<float>(i), 1.5f, 0},
                                          {0.25f, 1.5f, 0.25f}, kBamboo);
     body(stem);
     for (const float y : {-0.5f, 0.1f, 0.7f})

@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "registerScene\\(\\) called during a frame; register every scene before"},
         InFrameCase{"Step", [](World& w) { w.step(1.0f / 60); },
                     "step\\(\\) called from inside a frame"}),
-    [](const ::testing::TestParamInfo<InFrameCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<InFrameCase>& test) { return test.param.name; });
 
 struct ContractTest : ::testing::Test {
   Log log;

@@ -47,9 +47,9 @@ INSTANTIATE_TEST_SUITE_P(FrameRates, FastBullet,
                                            SweepCase{144, true}, SweepCase{240, true},
                                            SweepCase{30, false}, SweepCase{60, false},
                                            SweepCase{144, false}, SweepCase{240, false}),
-                         [](const auto& info) {
-                           return std::to_string(info.param.framesPerSecond) + "fps" +
-                                  (info.param.byVelocity ? "ByVelocity" : "BySetPosition");
+                         [](const auto& test) {
+                           return std::to_string(test.param.framesPerSecond) + "fps" +
+                                  (test.param.byVelocity ? "ByVelocity" : "BySetPosition");
                          });
 
 TEST_F(PhysicsTest, ABulletBesideAThinGateMissesIt) {

@@ -46,8 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RuleCase{"no body, both triggers", false, false, true, true, false},
                       RuleCase{"no trigger", true, true, false, false, false},
                       RuleCase{"trigger on the moving body", true, false, true, false, true}),
-    [](const auto& info) {
-      std::string name = info.param.name;
+    [](const auto& test) {
+      std::string name = test.param.name;
       for (char& ch : name)
         if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
       return name;

@@ -58,9 +58,9 @@ TEST_F(CameraTest, WorldToScreenUndoesScreenToWorldAndAgreesWithTheMatrices) {
     Camera& c = camera(ortho);
     const Mat4 clip = c.projectionMatrix() * c.viewMatrix();
     for (Vec3 screen : points) {
-      const Vec3 world = c.screenToWorldPoint(screen);
-      expectNear(c.worldToScreenPoint(world), screen, "round trip");
-      const Vec4 p = clip * Vec4(world, 1.0f);
+      const Vec3 inWorld = c.screenToWorldPoint(screen);
+      expectNear(c.worldToScreenPoint(inWorld), screen, "round trip");
+      const Vec4 p = clip * Vec4(inWorld, 1.0f);
       const Vec2 ndc = Vec2(p) / p.w;
       EXPECT_NEAR((ndc.x + 1) * 0.5f * 540, screen.x, 0.05f) << "matrices";
       EXPECT_NEAR((ndc.y + 1) * 0.5f * 960, screen.y, 0.05f) << "matrices";

@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ShapeCase{Mesh::Cylinder, "Cylinder", {-0.5f, -1.0f, -0.5f}, {0.5f, 1.0f, 0.5f}},
                       ShapeCase{Mesh::Capsule, "Capsule", {-0.5f, -1.0f, -0.5f}, {0.5f, 1.0f, 0.5f}},
                       ShapeCase{Mesh::Quad, "Quad", {-0.5f, -0.5f, 0.0f}, {0.5f, 0.5f, 0.0f}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(PrimitiveMesh, TheQuadFacesTheCameraThatLooksAlongPlusZ) {
   for (const MeshVertex& v : primitiveMesh(Mesh::Quad)) EXPECT_EQ(v.normal, Vec3(0.0f, 0.0f, -1.0f));

@@ -15,7 +15,7 @@ template <class S>
 struct StoreContract : ::testing::Test {
   TempDir dir;
   Log log;
-  std::unique_ptr<Store> store = make();
+  std::unique_ptr<Store> made = make();
 
   std::unique_ptr<Store> make() {
     if constexpr (std::is_same_v<S, SqliteStore>)
@@ -29,14 +29,14 @@ using Stores = ::testing::Types<MemoryStore, SqliteStore>;
 TYPED_TEST_SUITE(StoreContract, Stores);
 
 TYPED_TEST(StoreContract, ReadingAnAbsentKeyGivesTheDefaultAndWritesNothing) {
-  Store& store = *this->store;
+  Store& store = *this->made;
   EXPECT_EQ(store.getInt("Level", 1), 1);
   EXPECT_EQ(store.getInt("Level", 7), 7);
   EXPECT_FALSE(store.hasKey("Level"));
 }
 
 TYPED_TEST(StoreContract, AWriteIsReadBackBeforeAnySaveAndKeysAreCaseSensitive) {
-  Store& store = *this->store;
+  Store& store = *this->made;
   store.setInt("Cash", 0);
   store.setInt("Cash", -250);
   EXPECT_EQ(store.getInt("Cash", 100), -250);

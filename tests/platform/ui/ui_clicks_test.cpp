@@ -31,12 +31,12 @@ class UiClicksTest : public GameTest {
     RectTransform::fullScreen(c);
     return c;
   }
-  Button& button(GameObject& parent, const char* name, Vec2 at, CallCounter& counter) {
+  Button& button(GameObject& parent, const char* name, Vec2 at, CallCounter& target) {
     GameObject& b = world.create(name, &parent);
     RectTransform::at(b, Vec2(0.0f), at, {200, 100});
     b.addComponent<Image>();
     Button& control = b.addComponent<Button>();
-    control.onClick(counter, &CallCounter::count);
+    control.onClick(target, &CallCounter::count);
     GameObject& label = world.create("Label", &b);
     RectTransform::fullScreen(label);
     return control;
