@@ -14,8 +14,8 @@
 
 #include <unistd.h>
 
-#include "flow/autoplay_player.h"
-#include "menu/autoplay_menu_player.h"
+#include "autoplay/autoplay_player.h"
+#include "autoplay/autoplay_menu_player.h"
 #include "platform/app/data_dir.h"
 #include "platform/app/engine.h"
 #include "platform/app/headless_driver.h"

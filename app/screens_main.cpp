@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-#include "flow/autoplay_player.h"
+#include "autoplay/autoplay_player.h"
 #include "platform/ui/ad_overlay.h"
 #include "platform/app/engine.h"
 #include "platform/app/window_glfw.h"

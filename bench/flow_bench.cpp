@@ -9,8 +9,8 @@
 #include <unistd.h>
 
 #include "alloc_counter.h"
-#include "flow/globel_event_system.h"
-#include "flow/player_pref_manager.h"
+#include "hubs/global_event_system.h"
+#include "hubs/player_pref_manager.h"
 #include "platform/core/world.h"
 #include "platform/store/memory_store.h"
 #include "platform/store/sqlite_store.h"
@@ -30,9 +30,9 @@ void BM_PreferenceRead(benchmark::State& state) {
   MemoryStore store;
   World world(log, random);
   world.provide<Store>(store);
-  PlayerPrefManager::SetCash(250);
+  PlayerPrefManager::setCash(250);
   const std::uint64_t before = bench::allocations();
-  for (auto _ : state) benchmark::DoNotOptimize(PlayerPrefManager::GetCash());
+  for (auto _ : state) benchmark::DoNotOptimize(PlayerPrefManager::getCash());
   bench::reportAllocsPerFrame(state, before);
 }
 BENCHMARK(BM_PreferenceRead);
@@ -41,16 +41,16 @@ void BM_MissionEventRaise(benchmark::State& state) {
   Log log;
   Random random(1);
   World world(log, random);
-  GlobelEventSystem* hub = nullptr;
+  GlobalEventSystem* hub = nullptr;
   world.batch([&] {
-    hub = &world.create("hub").addComponent<GlobelEventSystem>();
+    hub = &world.create("hub").addComponent<GlobalEventSystem>();
     for (int i = 0; i < 8; ++i) {
       Counter& c = world.create("subscriber").addComponent<Counter>();
-      hub->OnMissionComplete.subscribe<&Counter::Heard>(c);
+      hub->onMissionComplete.subscribe<&Counter::Heard>(c);
     }
   });
   const std::uint64_t before = bench::allocations();
-  for (auto _ : state) hub->MissionComplete();
+  for (auto _ : state) hub->missionComplete();
   bench::reportAllocsPerFrame(state, before);
 }
 BENCHMARK(BM_MissionEventRaise);

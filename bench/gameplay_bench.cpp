@@ -6,13 +6,13 @@
 
 #include "gameplay_world.h"
 #include "steady_frames.h"
-#include "flow/reference_manager.h"
-#include "guns/bullet.h"
-#include "guns/bullet_pooler.h"
-#include "guns/shooting_mechanic.h"
+#include "hubs/reference_manager.h"
+#include "rig/bullet.h"
+#include "rig/bullet_pooler.h"
+#include "rig/shooting_mechanic.h"
 #include "platform/core/world.h"
 #include "platform/physics/box_collider.h"
-#include "run/player_controller.h"
+#include "rig/player_controller.h"
 #include "scenes/gameplay_scene.h"
 #include "scenes/scene_holders.h"
 
@@ -34,7 +34,7 @@ struct GateCounter : Behaviour<GateCounter> {
   }
 };
 
-void buildScene(World& world, const UpgradeGunShooting& table) {
+void buildScene(World& world, const GunStats& table) {
   buildShootingRig(world, buildRegistry(world), table);
   for (int i = 0; i < kGates; ++i) {
     GameObject& gate = world.create("Gate");
@@ -49,19 +49,19 @@ void buildScene(World& world, const UpgradeGunShooting& table) {
 void BM_GameplayFrame(benchmark::State& state) {
   bench::GameplayWorld game;
   World& world = game.world;
-  UpgradeGunShooting table;
-  table.Upgrade_GunShooting.push_back({Gun_Level::Level_1, kFireRate, kRange, 1.0f});
+  GunStats table;
+  table.rows.push_back({GunLevel::Level1, kFireRate, kRange, 1.0f});
 
   world.registerScene(2, [&](World& w) { buildScene(w, table); });
   world.loadSceneNow(2);
   world.advance(0.6f, kFrame);  // the statistics come from the table
-  bench::startFiring(*Shooting_Mechanic::instance, kFireRate, kRange, false);
-  ReferenceManager::Instance->player_Controller->canControl = true;
+  bench::startFiring(*ShootingMechanic::instance, kFireRate, kRange, false);
+  ReferenceManager::instance->playerController->canControl = true;
   world.advance(12.0f, kFrame);  // the pool has grown to what the steady state needs
 
   bench::measureFrames(state, world, kFrame);
   state.counters["bullets_in_flight"] = bench::bulletsInFlight();
-  state.counters["pooled"] = static_cast<double>(Bullet_Pooler::instance->bullets.size());
+  state.counters["pooled"] = static_cast<double>(BulletPooler::instance->bullets.size());
 }
 BENCHMARK(BM_GameplayFrame)->Unit(benchmark::kMicrosecond);
 

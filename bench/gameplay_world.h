@@ -11,7 +11,7 @@
 #include "platform/store/memory_store.h"
 #include "platform/tween/tweens.h"
 
-class Shooting_Mechanic;
+class ShootingMechanic;
 
 namespace bench {
 
@@ -38,7 +38,7 @@ struct GameplayWorld {
 };
 
 // The rig's four-gun set fires at `fireRate` and `range`, piercing or not, and the run starts.
-void startFiring(Shooting_Mechanic& mechanic, float fireRate, float range, bool piercing);
+void startFiring(ShootingMechanic& mechanic, float fireRate, float range, bool piercing);
 int bulletsInFlight();  // active bullets of the scene's bullet pool
 
 }  // namespace bench

@@ -12,8 +12,8 @@
 #include <optional>
 #include <string>
 
-#include "flow/autoplay_player.h"
-#include "flow/player_pref_manager.h"
+#include "autoplay/autoplay_player.h"
+#include "hubs/player_pref_manager.h"
 #include "platform/app/engine.h"
 #include "platform/app/headless_driver.h"
 #include "scenes/game_content.h"
@@ -61,7 +61,7 @@ void BM_HeadlessLevel(benchmark::State& state) {
     options.levels = 1;
     std::optional<engine::Engine> program(std::in_place, options);
     registerScenes(program->world, content);
-    PlayerPrefManager::SetLevel(kBenchLevel);
+    PlayerPrefManager::setLevel(kBenchLevel);
     addAutoplayPlayer(program->world, 1, {});
     state.ResumeTiming();
 

@@ -4,7 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "flow/player_pref_manager.h"
+#include "hubs/player_pref_manager.h"
 #include "platform/core/world.h"
 #include "platform/store/memory_store.h"
 #include "platform/tween/tweens.h"
@@ -29,7 +29,7 @@ void BM_GameplaySceneLoad(benchmark::State& state) {
   world.provide(tweens);
   const GameContent content = loadGameContent(TRACKFIRE_DATA_DIR);
   registerScenes(world, content);
-  PlayerPrefManager::SetLevel(11);  // a drawn layout
+  PlayerPrefManager::setLevel(11);  // a drawn layout
   for (auto _ : state) {
     world.loadSceneNow(kGameplayScene);
     world.step(1.0f / 60.0f);

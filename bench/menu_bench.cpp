@@ -6,7 +6,7 @@
 
 #include "alloc_counter.h"
 #include "menu/grid_manager.h"
-#include "menu/so_gb_data.h"
+#include "menu/gift_box_table.h"
 #include "platform/core/world.h"
 #include "platform/input/scripted_input.h"
 #include "platform/physics/physics.h"
@@ -33,8 +33,8 @@ void BM_MainMenuDragFrame(benchmark::State& state) {
   world.addSystem(tweens);
   world.provide<Tweens>(tweens);
   store.setInt("My Value 0", 3);
-  SO_GB_Data table;
-  table.GB_infos = {{"Gift Box 1", 5}, {"Gift Box 2", 12}};
+  GiftBoxTable table;
+  table.rows = {{"Gift Box 1", 5}, {"Gift Box 2", 12}};
   world.registerScene(1, [&table](World& w) { buildMainMenuScene(w, table); });
   world.loadSceneNow(1);
   world.advance(0.1f);
@@ -44,7 +44,7 @@ void BM_MainMenuDragFrame(benchmark::State& state) {
   input.setPointer({from.x, from.y});
   input.setMouseButton(true);
   world.step(1.0f / 60);  // the box is picked up
-  if (!GridManager::Instance->selectedObject) state.SkipWithError("no box under the finger");
+  if (!GridManager::instance->selectedObject) state.SkipWithError("no box under the finger");
   float offset = 0.0f;
   const std::uint64_t before = bench::allocations();
   for (auto _ : state) {

@@ -9,12 +9,12 @@
 
 #include "gameplay_world.h"
 #include "steady_frames.h"
-#include "guns/shooting_mechanic.h"
+#include "rig/shooting_mechanic.h"
 #include "platform/content/content_node.h"
 #include "platform/core/world.h"
 #include "scenes/gameplay_scene.h"
 #include "scenes/layout_prefab.h"
-#include "scenes/level_layout.h"
+#include "scenes/prefabs/level_layout.h"
 #include "scenes/scene_holders.h"
 
 namespace {
@@ -39,12 +39,12 @@ std::string strip() {
                R"({"kind": "BonusGate", "position": [0.6, 0, )" + z +
                R"(], "Bouns_Type": "Cash", "Total_Count": 0, "Multiplier": 0})";
   }
-  return R"({"SpwanPosition": [0, 0, 0], "LastPoint": [0, 0, 400], "Current_Level_CashReward": 1,
+  return R"({"SpawnPosition": [0, 0, 0], "LastPoint": [0, 0, 400], "Current_Level_CashReward": 1,
              "Current_Level_DiamondReward": 0, "Current_Level_GiftReward": 0, "objects": [)" +
          objects + "]}";
 }
 
-void buildScene(World& world, const UpgradeGunShooting& table, const LevelLayout& layout) {
+void buildScene(World& world, const GunStats& table, const LevelLayout& layout) {
   buildShootingRig(world, buildRegistry(world), table);
   world.instantiate(buildLayoutTemplate(world, layout));
 }
@@ -52,14 +52,14 @@ void buildScene(World& world, const UpgradeGunShooting& table, const LevelLayout
 void BM_TrackObjectsUnderFire(benchmark::State& state) {
   bench::GameplayWorld game;
   World& world = game.world;
-  UpgradeGunShooting table;
-  table.Upgrade_GunShooting.push_back({Gun_Level::Level_1, kFireRate, kRange, 1.0f});
+  GunStats table;
+  table.rows.push_back({GunLevel::Level1, kFireRate, kRange, 1.0f});
   const LevelLayout layout = readLevelLayout(ContentNode::parse(strip(), "bench strip"));
 
   world.registerScene(2, [&](World& w) { buildScene(w, table, layout); });
   world.loadSceneNow(2);
   world.advance(0.6f, kFrame);
-  bench::startFiring(*Shooting_Mechanic::instance, kFireRate, kRange, true);
+  bench::startFiring(*ShootingMechanic::instance, kFireRate, kRange, true);
   world.advance(12.0f, kFrame);  // pools and tween records have grown to the steady state
 
   bench::measureFrames(state, world, kFrame);

@@ -2,22 +2,22 @@
 
 #include <string>
 
-#include "flow/level.h"
-#include "flow/player_pref_manager.h"
-#include "flow/reference_manager.h"
+#include "hubs/level.h"
+#include "hubs/player_pref_manager.h"
+#include "hubs/reference_manager.h"
 #include "platform/core/world.h"
-#include "run/spline_move.h"
+#include "rig/spline_move.h"
 
-void LevelManager::start() { SetLevelData(); }
+void LevelManager::start() { setLevelData(); }
 
-void LevelManager::SetLevelData() {
-  ReferenceManager::gameIndex = chooseLayout(PlayerPrefManager::GetLevel());
-  ActivateNewLvl();
+void LevelManager::setLevelData() {
+  ReferenceManager::gameIndex = chooseLayout(PlayerPrefManager::getLevel());
+  activateNewLevel();
 }
 
 int LevelManager::chooseLayout(int level) const {
   if (onlyLayout) return *onlyLayout;
-  const int count = static_cast<int>(Levels.size());
+  const int count = static_cast<int>(levels.size());
   if (level < count - 1) {
     if (level >= 1) return level - 1;
     world().log().error("stored level " + std::to_string(level) + " is below 1: playing layout 0");
@@ -26,17 +26,17 @@ int LevelManager::chooseLayout(int level) const {
   return world().random().range(kFirstDrawnLayout, count);
 }
 
-engine::GameObject* LevelManager::ActivateNewLvl() {
+engine::GameObject* LevelManager::activateNewLevel() {
   const int index = ReferenceManager::gameIndex;
-  if (index < 0 || index >= static_cast<int>(Levels.size())) {
+  if (index < 0 || index >= static_cast<int>(levels.size())) {
     world().log().error("layout " + std::to_string(index) + " is not in the list of " +
-                        std::to_string(Levels.size()) + " layouts: no layout placed");
+                        std::to_string(levels.size()) + " layouts: no layout placed");
     return nullptr;
   }
-  engine::Ref<engine::GameObject>& entry = Levels[static_cast<std::size_t>(index)];
+  engine::Ref<engine::GameObject>& entry = levels[static_cast<std::size_t>(index)];
   if (entry) {
     world().log().info(std::to_string(index) + " = this one = " + std::to_string(ReferenceManager::gameIndex));
-    const engine::Vec3 where = Level_Pos ? Level_Pos->position() : engine::Vec3(0.0f);
+    const engine::Vec3 where = levelPosition ? levelPosition->position() : engine::Vec3(0.0f);
     entry = &world().instantiate(*entry, where, engine::identityQuat());
     putRigOnSpawn(*entry);
   }
@@ -45,18 +45,18 @@ engine::GameObject* LevelManager::ActivateNewLvl() {
 }
 
 void LevelManager::putRigOnSpawn(engine::GameObject& layout) {
-  ReferenceManager* registry = ReferenceManager::Instance.get();
+  ReferenceManager* registry = ReferenceManager::instance.get();
   Level* level = layout.getComponent<Level>();
   if (!registry) return;
   registry->level = level;
-  SplineMove* mover = registry->spline_Move.get();
+  SplineMove* mover = registry->splineMove.get();
   if (!mover || !level) return;
-  if (level->SpwanPosition) mover->gameObject().setPosition(level->SpwanPosition->position());
+  if (level->spawnPosition) mover->gameObject().setPosition(level->spawnPosition->position());
   // Every layout has its own length: the rig runs to the end of this one.
-  if (level->LastPoint) mover->LastPoint = level->LastPoint;
+  if (level->lastPoint) mover->lastPoint = level->lastPoint;
 }
 
 void LevelManager::visitRefs(engine::RefVisitor& visit) {
-  visit(Levels);
-  visit(Level_Pos);
+  visit(levels);
+  visit(levelPosition);
 }

@@ -1,8 +1,8 @@
 #pragma once
-// Chooses the layout for the stored level, places it at Level_Pos and puts the
+// Chooses the layout for the stored level, places it at levelPosition and puts the
 // rig on its spawn point, in the start step of the gameplay scene.
 //
-// Levels 1 to n - 2 play layouts 0 to n - 3 in order; from level n - 1 on each
+// levels 1 to n - 2 play layouts 0 to n - 3 in order; from level n - 1 on each
 // load draws a layout from index 4 up to n - 1, so the first four layouts are
 // only ever met in order.
 
@@ -17,16 +17,16 @@ class LevelManager : public engine::Behaviour<LevelManager> {
  public:
   static constexpr int kFirstDrawnLayout = 4;
 
-  std::vector<engine::Ref<engine::GameObject>> Levels;  // layout templates; the chosen one becomes the placed copy
-  engine::Ref<engine::GameObject> Level_Pos;            // where every layout is placed
+  std::vector<engine::Ref<engine::GameObject>> levels;  // layout templates; the chosen one becomes the placed copy
+  engine::Ref<engine::GameObject> levelPosition;            // where every layout is placed
   std::optional<int> onlyLayout;                        // a designer's pick: this layout at every level
 
   void start() override;
   void visitRefs(engine::RefVisitor& visit) override;
 
  private:
-  void SetLevelData();
-  engine::GameObject* ActivateNewLvl();
+  void setLevelData();
+  engine::GameObject* activateNewLevel();
   int chooseLayout(int level) const;
   void putRigOnSpawn(engine::GameObject& layout);
 };

@@ -1,25 +1,25 @@
 #include "flow/splash_screen.h"
 
-#include "flow/scene_index.h"
+#include "hubs/scene_index.h"
 #include "platform/core/world.h"
 #include "platform/tween/tweens.h"
 
 void SplashScreen::start() {
-  AnimateLogo();
+  animateLogo();
   // The bar's own amount is where the fill starts, but the time is always 3.5 s.
-  engine::Ref<engine::Image> bar = Fill_bar;
+  engine::Ref<engine::Image> bar = fillBar;
   engine::Tweens::of(world())
       .value(*this, [bar] { return bar ? bar->fillAmount() : 0.0f; },
              [bar](float amount) {
                if (bar) bar->setFillAmount(amount);
              },
              1.0f, kFillSeconds)
-      .onComplete([this] { GoToMainMenu(); });
+      .onComplete([this] { goToMainMenu(); });
 }
 
-void SplashScreen::GoToMainMenu() { world().loadScene(kMainMenuScene); }
+void SplashScreen::goToMainMenu() { world().loadScene(kMainMenuScene); }
 
-void SplashScreen::AnimateLogo() {
+void SplashScreen::animateLogo() {
   if (!logo) return;
   engine::Ref<engine::GameObject> target = logo;
   engine::Tweens::of(world())
@@ -34,6 +34,6 @@ void SplashScreen::AnimateLogo() {
 }
 
 void SplashScreen::visitRefs(engine::RefVisitor& visit) {
-  visit(Fill_bar);
+  visit(fillBar);
   visit(logo);
 }

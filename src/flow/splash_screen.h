@@ -11,14 +11,14 @@ class SplashScreen : public engine::Behaviour<SplashScreen> {
  public:
   static constexpr float kFillSeconds = 3.5f;
 
-  engine::Ref<engine::Image> Fill_bar;       // the progress bar, filled from its current amount to 1
+  engine::Ref<engine::Image> fillBar;       // the progress bar, filled from its current amount to 1
   engine::Ref<engine::GameObject> logo;      // tilts to -15° and swings back with a bounce
 
-  void GoToMainMenu();  // loads scene 1
+  void goToMainMenu();  // loads scene 1
 
   void start() override;
   void visitRefs(engine::RefVisitor& visit) override;
 
  private:
-  void AnimateLogo();
+  void animateLogo();
 };

@@ -5,16 +5,16 @@
 #include <limits>
 #include <string>
 
-#include "flow/globel_event_system.h"
-#include "flow/level.h"
-#include "flow/player_pref_manager.h"
-#include "flow/reference_manager.h"
-#include "flow/scene_index.h"
-#include "flow/sound_manger.h"
+#include "hubs/global_event_system.h"
+#include "hubs/level.h"
+#include "hubs/player_pref_manager.h"
+#include "hubs/reference_manager.h"
+#include "hubs/scene_index.h"
+#include "hubs/sound_manager.h"
 #include "platform/core/world.h"
 #include "platform/tween/tweens.h"
 #include "services/analytics_mediator.h"
-#include "services/firebase_connection.h"
+#include "services/analytics_connection.h"
 #include "services/mediation_manager.h"
 
 namespace {
@@ -26,9 +26,9 @@ int addClamped(int value, std::int64_t amount) {
                                                     std::numeric_limits<int>::max()));
 }
 
-GlobelEventSystem* hub() {
-  ReferenceManager* registry = ReferenceManager::Instance.get();
-  return registry ? registry->GlobelEventSystem.get() : nullptr;
+GlobalEventSystem* hub() {
+  ReferenceManager* registry = ReferenceManager::instance.get();
+  return registry ? registry->globalEventSystem.get() : nullptr;
 }
 
 void setActive(const engine::Ref<engine::GameObject>& object, bool active) {
@@ -42,142 +42,142 @@ void write(const engine::Ref<engine::Text>& label, int value) {
 }  // namespace
 
 const std::array<UiManager::DeveloperCommand, 5> UiManager::DeveloperCommands = {{
-    {"Show Main Menu", &UiManager::ShowMainMenu},
-    {"Show Game Menu", &UiManager::ShowInGameUi},
-    {"Show Level Complete Menu", &UiManager::ShowLevelCompleteMenu},
-    {"Show Level Fail Menu", &UiManager::ShowLevelFailMenu},
-    {"Show Setting", &UiManager::Setting},
+    {"Show Main Menu", &UiManager::showMainMenu},
+    {"Show Game Menu", &UiManager::showInGameUi},
+    {"Show Level Complete Menu", &UiManager::showLevelCompleteMenu},
+    {"Show Level Fail Menu", &UiManager::showLevelFailMenu},
+    {"Show Setting", &UiManager::setting},
 }};
 
 void UiManager::onCreate() {
-  if (!Instance) Instance = this;
-  if (!LevelScreens::Instance) LevelScreens::Instance = this;
+  if (!instance) instance = this;
+  if (!LevelScreens::instance) LevelScreens::instance = this;
 }
 
 void UiManager::start() {
-  if (MediationManager* ads = MediationManager::instance.get()) ads->ShowBannerAd();
-  DisableAllPanels();
-  if (GlobelEventSystem* events = hub())
-    events->OnMissionComplete.subscribe<&UiManager::ShowLevelCompleteMenu>(*this);
-  ShowInGameUi();
+  if (MediationManager* ads = MediationManager::instance.get()) ads->showBannerAd();
+  disableAllPanels();
+  if (GlobalEventSystem* events = hub())
+    events->onMissionComplete.subscribe<&UiManager::showLevelCompleteMenu>(*this);
+  showInGameUi();
 }
 
-void UiManager::ShowInGameUi() {
-  write(Level_Text, PlayerPrefManager::GetLevel());
+void UiManager::showInGameUi() {
+  write(levelText, PlayerPrefManager::getLevel());
   showLabels();
-  setActive(InGameUi, true);
+  setActive(inGameUi, true);
 }
 
-void UiManager::OnStartGame() {
-  GA_FB_Start(PlayerPrefManager::GetLevel());
-  if (GlobelEventSystem* events = hub()) events->MissionStarted();
+void UiManager::onStartGame() {
+  reportLevelStart(PlayerPrefManager::getLevel());
+  if (GlobalEventSystem* events = hub()) events->missionStarted();
 }
 
-void UiManager::ShowLevelCompleteMenu() {
+void UiManager::showLevelCompleteMenu() {
   if (completed_) return;
   completed_ = true;
-  const int level = PlayerPrefManager::GetLevel();
-  GA_FB_Pass(level);
+  const int level = PlayerPrefManager::getLevel();
+  reportLevelPass(level);
   if (level > 2)
     engine::Tweens::of(world()).delayedCall(*this, kInterstitialDelay, [] {
-      if (MediationManager* ads = MediationManager::instance.get()) ads->ShowInteresAd();
+      if (MediationManager* ads = MediationManager::instance.get()) ads->showInterstitialAd();
     });
-  PlayerPrefManager::SetLevel(addClamped(level, 1));
-  PlayerPrefManager::Save();
-  setActive(InGameUi, false);
-  play(&SoundManger::Win_sound);
-  setActive(LvlCompleteMenu, true);
+  PlayerPrefManager::setLevel(addClamped(level, 1));
+  PlayerPrefManager::save();
+  setActive(inGameUi, false);
+  play(&SoundManager::winSound);
+  setActive(levelCompleteMenu, true);
 }
 
-void UiManager::MultiplyReward(int multiplyer) {
-  ReferenceManager* registry = ReferenceManager::Instance.get();
+void UiManager::multiplyReward(int multiplier) {
+  ReferenceManager* registry = ReferenceManager::instance.get();
   const Level* level = registry ? registry->level.get() : nullptr;
   if (!level) {
     world().log().error("no level layout is placed: no reward to multiply");
     return;
   }
-  const std::int64_t m = multiplyer;
-  PlayerPrefManager::SetCash(addClamped(PlayerPrefManager::GetCash(), m * level->Current_Level_CashReward));
-  PlayerPrefManager::SetDiamond(
-      addClamped(PlayerPrefManager::GetDiamond(), m * level->Current_Level_DiamondReward));
-  PlayerPrefManager::SetGift(addClamped(PlayerPrefManager::GetGift(), m * level->Current_Level_GiftReward));
-  PlayerPrefManager::Save();
+  const std::int64_t m = multiplier;
+  PlayerPrefManager::setCash(addClamped(PlayerPrefManager::getCash(), m * level->currentLevelCashReward));
+  PlayerPrefManager::setDiamond(
+      addClamped(PlayerPrefManager::getDiamond(), m * level->currentLevelDiamondReward));
+  PlayerPrefManager::setGift(addClamped(PlayerPrefManager::getGift(), m * level->currentLevelGiftReward));
+  PlayerPrefManager::save();
   showLabels();
 }
 
-void UiManager::Next() {
-  CashAnimation();
+void UiManager::next() {
+  playCashAnimation();
   engine::Tweens::of(world()).delayedCall(*this, kLeaveDelay, [this] { leaveLevel(); });
 }
 
 void UiManager::leaveLevel() {
-  const int level = PlayerPrefManager::GetLevel();
+  const int level = PlayerPrefManager::getLevel();
   if (level == 5 || level % 10 == 0) {
-    play(&SoundManger::Lvl_up);
-    ShowBounesLevel();
+    play(&SoundManager::levelUpSound);
+    showBonusLevel();
   } else {
     world().loadScene(kMainMenuScene);
   }
 }
 
-void UiManager::ShowNewGun() {
-  DisableAllPanels();
-  play(&SoundManger::Lvl_up);
-  setActive(NewGunPanel, true);
+void UiManager::showNewGun() {
+  disableAllPanels();
+  play(&SoundManager::levelUpSound);
+  setActive(newGunPanel, true);
 }
 
-void UiManager::ShowBounesLevel() {
-  DisableAllPanels();
-  setActive(BonusePanel, true);
+void UiManager::showBonusLevel() {
+  disableAllPanels();
+  setActive(bonusPanel, true);
 }
 
-void UiManager::PlayBonusLevel() { world().loadScene(kBonusScene); }
+void UiManager::playBonusLevel() { world().loadScene(kBonusScene); }
 
-void UiManager::CashAnimation() {
-  play(&SoundManger::Cash_Add);
-  setActive(Cash_Animation, true);
+void UiManager::playCashAnimation() {
+  play(&SoundManager::cashAdd);
+  setActive(cashAnimation, true);
 }
 
-void UiManager::GA_FB_Start(int level) {
+void UiManager::reportLevelStart(int level) {
   if (AnalyticsMediator* game = AnalyticsMediator::instance.get())
-    game->LogGA_Event("LevelStart" + std::to_string(level), static_cast<float>(level));
-  if (FirebaseConnection* app = FirebaseConnection::instance.get()) app->LevelStarted(level);
+    game->logAnalyticsEvent("LevelStart" + std::to_string(level), static_cast<float>(level));
+  if (AnalyticsConnection* app = AnalyticsConnection::instance.get()) app->levelStarted(level);
 }
 
-void UiManager::GA_FB_Pass(int level) {
+void UiManager::reportLevelPass(int level) {
   if (AnalyticsMediator* game = AnalyticsMediator::instance.get())
-    game->LogGA_Event("LevelComplete" + std::to_string(level), static_cast<float>(level));
-  if (FirebaseConnection* app = FirebaseConnection::instance.get()) app->LevelComplete(level);
+    game->logAnalyticsEvent("LevelComplete" + std::to_string(level), static_cast<float>(level));
+  if (AnalyticsConnection* app = AnalyticsConnection::instance.get()) app->levelComplete(level);
 }
 
-void UiManager::DisableAllPanels() {
-  for (const engine::Ref<engine::GameObject>& panel : GameScreens) setActive(panel, false);
+void UiManager::disableAllPanels() {
+  for (const engine::Ref<engine::GameObject>& panel : gameScreens) setActive(panel, false);
 }
 
-void UiManager::ShowBalance(Balance balance, int value) {
-  write(balance == Balance::Cash ? Cash_txt : Diamond_txt, value);
+void UiManager::showBalance(Balance balance, int value) {
+  write(balance == Balance::Cash ? cashText : diamondText, value);
 }
 
 void UiManager::showLabels() {
-  write(Cash_txt, PlayerPrefManager::GetCash());
-  write(Diamond_txt, PlayerPrefManager::GetDiamond());
+  write(cashText, PlayerPrefManager::getCash());
+  write(diamondText, PlayerPrefManager::getDiamond());
 }
 
-void UiManager::play(engine::Ref<engine::SoundSource> SoundManger::*sound) const {
-  ReferenceManager* registry = ReferenceManager::Instance.get();
-  SoundManger* sounds = registry ? registry->sound_Manger.get() : nullptr;
+void UiManager::play(engine::Ref<engine::SoundSource> SoundManager::*sound) const {
+  ReferenceManager* registry = ReferenceManager::instance.get();
+  SoundManager* sounds = registry ? registry->soundManager.get() : nullptr;
   if (!sounds) return;
   if (engine::SoundSource* source = (sounds->*sound).get()) source->play();
 }
 
 void UiManager::visitRefs(engine::RefVisitor& visit) {
-  visit(GameScreens);
-  visit(InGameUi);
-  visit(LvlCompleteMenu);
-  visit(BonusePanel);
-  visit(NewGunPanel);
-  visit(Cash_Animation);
-  visit(Level_Text);
-  visit(Cash_txt);
-  visit(Diamond_txt);
+  visit(gameScreens);
+  visit(inGameUi);
+  visit(levelCompleteMenu);
+  visit(bonusPanel);
+  visit(newGunPanel);
+  visit(cashAnimation);
+  visit(levelText);
+  visit(cashText);
+  visit(diamondText);
 }

@@ -6,7 +6,7 @@
 // Rules
 //  - Completion raises the stored level and saves it before the level-complete
 //    panel shows, so quitting there keeps the next level's number.
-//  - The interstitial (from level 3 on, 0.5 s later) and the hand-over of Next
+//  - The interstitial (from level 3 on, 0.5 s later) and the hand-over of next
 //    (2 s later) are delayed calls in real time that die with the scene.
 //  - The ad manager and the analytics wrappers are called through their single
 //    instances and skipped while those do not exist.
@@ -15,46 +15,46 @@
 #include <string_view>
 #include <vector>
 
-#include "flow/level_screens.h"
+#include "hubs/level_screens.h"
 #include "platform/audio/sound_source.h"
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
 #include "platform/core/ref.h"
 #include "platform/ui/text.h"
 
-class SoundManger;
+class SoundManager;
 
 class UiManager : public engine::Behaviour<UiManager, LevelScreens> {
  public:
-  static inline engine::Ref<UiManager> Instance;  // the registered screen manager
+  static inline engine::Ref<UiManager> instance;  // the registered screen manager
   static constexpr float kInterstitialDelay = 0.5f;
   static constexpr float kLeaveDelay = 2.0f;
 
-  std::vector<engine::Ref<engine::GameObject>> GameScreens;  // hidden together by DisableAllPanels
-  engine::Ref<engine::GameObject> InGameUi;                  // shown while the level is played
-  engine::Ref<engine::GameObject> LvlCompleteMenu;           // holds the reward bar
-  engine::Ref<engine::GameObject> BonusePanel;               // the bonus-level offer
-  engine::Ref<engine::GameObject> NewGunPanel;               // the new-gun announcement
-  engine::Ref<engine::GameObject> Cash_Animation;            // plays the cash animation when activated
-  engine::Ref<engine::Text> Level_Text;
-  engine::Ref<engine::Text> Cash_txt;
-  engine::Ref<engine::Text> Diamond_txt;
+  std::vector<engine::Ref<engine::GameObject>> gameScreens;  // hidden together by disableAllPanels
+  engine::Ref<engine::GameObject> inGameUi;                  // shown while the level is played
+  engine::Ref<engine::GameObject> levelCompleteMenu;           // holds the reward bar
+  engine::Ref<engine::GameObject> bonusPanel;               // the bonus-level offer
+  engine::Ref<engine::GameObject> newGunPanel;               // the new-gun announcement
+  engine::Ref<engine::GameObject> cashAnimation;            // plays the cash animation when activated
+  engine::Ref<engine::Text> levelText;
+  engine::Ref<engine::Text> cashText;
+  engine::Ref<engine::Text> diamondText;
 
-  void ShowInGameUi();              // writes level, cash and diamonds, shows the in-game panel
-  void OnStartGame();               // reports the level start, raises OnMissionStarted
-  void ShowLevelCompleteMenu();     // on OnMissionComplete: report, interstitial, level + 1, panel
-  void ShowBalance(Balance balance, int value) override;  // writes Cash_txt or Diamond_txt
-  void MultiplyReward(int multiplyer) override;  // adds multiplyer × the layout's three rewards, one save
-  void Next() override;             // cash animation; 2 s later the bonus offer or the main menu
-  void ShowNewGun() override;       // the new-gun panel
-  void ShowBounesLevel();           // the bonus-level offer
-  void PlayBonusLevel();            // loads the bonus level
-  void CashAnimation();             // plays Cash_Add, activates Cash_Animation
-  void GA_FB_Start(int level);      // "LevelStart<level>" and LevelStarted to the analytics
-  void GA_FB_Pass(int level);       // "LevelComplete<level>" and LevelComplete to the analytics
-  void ShowMainMenu() {}
-  void Restart() {}
-  void Setting() {}
+  void showInGameUi();              // writes level, cash and diamonds, shows the in-game panel
+  void onStartGame();               // reports the level start, raises onMissionStarted
+  void showLevelCompleteMenu();     // on onMissionComplete: report, interstitial, level + 1, panel
+  void showBalance(Balance balance, int value) override;  // writes cashText or diamondText
+  void multiplyReward(int multiplier) override;  // adds multiplier × the layout's three rewards, one save
+  void next() override;             // cash animation; 2 s later the bonus offer or the main menu
+  void showNewGun() override;       // the new-gun panel
+  void showBonusLevel();           // the bonus-level offer
+  void playBonusLevel();            // loads the bonus level
+  void playCashAnimation();             // plays cashAdd, activates cashAnimation
+  void reportLevelStart(int level);      // "LevelStart<level>" and levelStarted to the analytics
+  void reportLevelPass(int level);       // "LevelComplete<level>" and levelComplete to the analytics
+  void showMainMenu() {}
+  void restart() {}
+  void setting() {}
 
   // Operations a developer can run by label from a debugging front-end.
   struct DeveloperCommand {
@@ -68,11 +68,11 @@ class UiManager : public engine::Behaviour<UiManager, LevelScreens> {
   void visitRefs(engine::RefVisitor& visit) override;
 
  private:
-  void DisableAllPanels();
-  void ShowLevelFailMenu() {}
+  void disableAllPanels();
+  void showLevelFailMenu() {}
   void leaveLevel();
   void showLabels();
-  void play(engine::Ref<engine::SoundSource> SoundManger::*sound) const;
+  void play(engine::Ref<engine::SoundSource> SoundManager::*sound) const;
 
   bool completed_ = false;  // the level was completed: a second finish met in the same step counts for nothing
 };

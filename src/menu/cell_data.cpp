@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-#include "flow/player_pref_manager.h"
+#include "hubs/player_pref_manager.h"
 #include "menu/grid_manager.h"
 #include "platform/core/world.h"
 #include "platform/render/sprite_renderer.h"
@@ -23,31 +23,31 @@ engine::Vec4 boxColor(int level) {
 
 }  // namespace
 
-int CellData::GetMyValue() {
-  MyValue = PlayerPrefManager::GetMyValue(MyIndex);
-  if (MyValue < 0) {
-    world().log().error("Cell " + std::to_string(MyIndex) + " stored level " + std::to_string(MyValue) +
+int CellData::getMyValue() {
+  boxLevel = PlayerPrefManager::getMyValue(myIndex);
+  if (boxLevel < 0) {
+    world().log().error("Cell " + std::to_string(myIndex) + " stored level " + std::to_string(boxLevel) +
                         " is below 0: the cell is empty");
-    MyValue = 0;
+    boxLevel = 0;
   }
-  return MyValue;
+  return boxLevel;
 }
 
-void CellData::SetMyValue(int myValue) {
-  PlayerPrefManager::SetMyValue(MyIndex, myValue);
-  PlayerPrefManager::Save();
+void CellData::setMyValue(int myValue) {
+  PlayerPrefManager::setMyValue(myIndex, myValue);
+  PlayerPrefManager::save();
 }
 
-void CellData::SetMyBox() {
-  if (MyValue <= 0) return showPicture("", 0);
-  const GridManager* grid = GridManager::Instance.get();
-  const std::string* picture = grid ? grid->pictureOf(MyValue) : nullptr;
+void CellData::setMyBox() {
+  if (boxLevel <= 0) return showPicture("", 0);
+  const GridManager* grid = GridManager::instance.get();
+  const std::string* picture = grid ? grid->pictureOf(boxLevel) : nullptr;
   if (!picture) {
-    world().log().error("Cell " + std::to_string(MyIndex) + ": no picture for box level " +
-                        std::to_string(MyValue));
+    world().log().error("Cell " + std::to_string(myIndex) + ": no picture for box level " +
+                        std::to_string(boxLevel));
     return;
   }
-  showPicture(*picture, MyValue);
+  showPicture(*picture, boxLevel);
 }
 
 engine::GameObject* CellData::box() const { return gameObject().child(0); }
@@ -56,7 +56,7 @@ void CellData::showPicture(const std::string& sprite, int level) {
   engine::GameObject* object = box();
   engine::SpriteRenderer* renderer = object ? object->getComponent<engine::SpriteRenderer>() : nullptr;
   if (!renderer) {
-    world().log().error("Cell " + std::to_string(MyIndex) + " has no box picture to show");
+    world().log().error("Cell " + std::to_string(myIndex) + " has no box picture to show");
     return;
   }
   renderer->sprite = sprite;
@@ -67,11 +67,11 @@ void CellData::showPicture(const std::string& sprite, int level) {
 }
 
 void CellData::onCreate() {
-  GetMyValue();
-  SetMyBox();
+  getMyValue();
+  setMyBox();
 }
 
 void CellData::onDisable() {
   world().log().info("Save Value");
-  SetMyValue(MyValue);
+  setMyValue(boxLevel);
 }

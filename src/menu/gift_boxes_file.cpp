@@ -2,32 +2,32 @@
 
 namespace {
 
-GB_info readRow(const engine::ContentNode& row, int previousTurns) {
+GiftBoxRow readRow(const engine::ContentNode& row, int previousTurns) {
   if (!row.json().is_object()) row.fail("expected an object");
-  GB_info out;
-  out.Sprite_GB = row.text("Sprite_GB");
-  if (out.Sprite_GB.empty()) row.field("Sprite_GB").fail("expected a picture name");
-  out.Turns = row.integer("Turns");
-  if (out.Turns <= previousTurns)
+  GiftBoxRow out;
+  out.sprite = row.text("Sprite_GB");
+  if (out.sprite.empty()) row.field("Sprite_GB").fail("expected a picture name");
+  out.turns = row.integer("Turns");
+  if (out.turns <= previousTurns)
     row.field("Turns").fail("expected a whole number above " + std::to_string(previousTurns));
   return out;
 }
 
 }  // namespace
 
-SO_GB_Data readGiftBoxes(const engine::ContentNode& root) {
+GiftBoxTable readGiftBoxes(const engine::ContentNode& root) {
   if (!root.json().is_object()) root.fail("expected an object");
   const engine::ContentNode rows = root.field("GB_infos");
   if (rows.size() == 0) rows.fail("expected at least one row");
-  SO_GB_Data table;
+  GiftBoxTable table;
   int previousTurns = 0;
   for (const engine::ContentNode& row : rows.items()) {
-    table.GB_infos.push_back(readRow(row, previousTurns));
-    previousTurns = table.GB_infos.back().Turns;
+    table.rows.push_back(readRow(row, previousTurns));
+    previousTurns = table.rows.back().turns;
   }
   return table;
 }
 
-SO_GB_Data loadGiftBoxes(const std::filesystem::path& file, const std::string& shownAs) {
+GiftBoxTable loadGiftBoxes(const std::filesystem::path& file, const std::string& shownAs) {
   return readGiftBoxes(engine::ContentNode::load(file, shownAs));
 }

@@ -1,8 +1,8 @@
 #include "menu/grid_manager.h"
 
-#include "flow/player_pref_manager.h"
-#include "menu/main_manu_ui.h"
-#include "menu/update_dfr_grid.h"
+#include "hubs/player_pref_manager.h"
+#include "menu/main_menu_ui.h"
+#include "menu/damage_fire_rate_grid.h"
 #include "menu/upgrade_gun.h"
 #include "platform/core/world.h"
 #include "platform/input/input.h"
@@ -27,10 +27,10 @@ void play(const engine::Ref<engine::SoundSource>& sound) {
 }
 
 void refreshUpgradeCell(CellData& cell) {
-  if (auto* label = cell.gameObject().getComponent<UpdateDFRGrid>()) label->SetDFR_TextAndImage();
+  if (auto* label = cell.gameObject().getComponent<DamageFireRateGrid>()) label->setDamageFireRateTextAndImage();
 }
 
-bool isUpgradeCell(const CellData& cell) { return cell.MyIndex > CellData::kLastGridIndex; }
+bool isUpgradeCell(const CellData& cell) { return cell.myIndex > CellData::kLastGridIndex; }
 
 // An upgrade cell holds only the chosen gun's levels: a level past them would be
 // stored as a gun level the gun cannot take, and its cap would then refuse every
@@ -39,7 +39,7 @@ bool takes(const CellData& cell, int level) { return level >= cell.minValue && l
 
 }  // namespace
 
-void GridManager::onCreate() { Instance = this; }
+void GridManager::onCreate() { instance = this; }
 
 void GridManager::update() {
   const engine::Input* input = world().findService<engine::Input>();
@@ -80,27 +80,27 @@ void GridManager::release() {
 
 void GridManager::drop(CellData& target) {
   currentObject = target.box();
-  const int prev = previousCell->MyValue;
-  const int cur = target.MyValue;
+  const int prev = previousCell->boxLevel;
+  const int cur = target.boxLevel;
   if (prev == cur && cur >= 1) {
     if (static_cast<std::size_t>(cur) >= sprites.size()) return putBack();  // no picture for cur + 1
     if (isUpgradeCell(target) && !takes(target, cur + 1)) return putBack();
-    play(MArge_Sound);
-    SetCellInfo(cur + 1);
+    play(mergeSound);
+    setCellInfo(cur + 1);
     return celebrateMerge(target);
   }
-  if (target.MyIndex <= CellData::kLastGridIndex) {
-    if (prev >= 1 && cur == 0) return SetCellInfo(prev);
+  if (target.myIndex <= CellData::kLastGridIndex) {
+    if (prev >= 1 && cur == 0) return setCellInfo(prev);
     return putBack();
   }
-  if (cur == 0 && prev >= 1 && takes(target, prev)) return SetCellInfo(prev);
+  if (cur == 0 && prev >= 1 && takes(target, prev)) return setCellInfo(prev);
   putBack();
 }
 
 void GridManager::gunChanged() {
-  std::vector<UpdateDFRGrid*> labels;
+  std::vector<DamageFireRateGrid*> labels;
   gameObject().getComponentsInChildren(labels, true);
-  for (UpdateDFRGrid* label : labels) label->SetDFR_TextAndImage();
+  for (DamageFireRateGrid* label : labels) label->setDamageFireRateTextAndImage();
 }
 
 void GridManager::putBack() {
@@ -120,80 +120,80 @@ void GridManager::celebrateMerge(CellData& cell) {
   }
 }
 
-void GridManager::SetCellInfo(int current_Cell_Value) {
+void GridManager::setCellInfo(int currentCellValue) {
   CellData* target = currentCell.get();
   CellData* source = previousCell.get();
   if (!target || !source) return;
-  target->MyValue = current_Cell_Value;
-  if (const std::string* picture = pictureOf(current_Cell_Value)) {
-    target->showPicture(*picture, current_Cell_Value);
+  target->boxLevel = currentCellValue;
+  if (const std::string* picture = pictureOf(currentCellValue)) {
+    target->showPicture(*picture, currentCellValue);
   } else {
-    world().log().error("Box level " + std::to_string(current_Cell_Value) + " has no picture");
+    world().log().error("Box level " + std::to_string(currentCellValue) + " has no picture");
   }
   source->showPicture("", 0);
   putBack();
-  source->MyValue = 0;
-  target->SetMyValue(current_Cell_Value);
-  source->SetMyValue(0);
-  SetCurrentGunDetails(*target, current_Cell_Value);
+  source->boxLevel = 0;
+  target->setMyValue(currentCellValue);
+  source->setMyValue(0);
+  setCurrentGunDetails(*target, currentCellValue);
 }
 
-void GridManager::SetCurrentGunDetails(CellData& cellData, int current_cell_value) {
-  const bool ontoUpgrade = cellData.MyIndex == CellData::kRangeIndex ||
-                           cellData.MyIndex == CellData::kDamageFireRateIndex;
-  const bool fromUpgrade = previousCell && (previousCell->MyIndex == CellData::kRangeIndex ||
-                                            previousCell->MyIndex == CellData::kDamageFireRateIndex);
+void GridManager::setCurrentGunDetails(CellData& cellData, int currentCellValue) {
+  const bool ontoUpgrade = cellData.myIndex == CellData::kRangeIndex ||
+                           cellData.myIndex == CellData::kDamageFireRateIndex;
+  const bool fromUpgrade = previousCell && (previousCell->myIndex == CellData::kRangeIndex ||
+                                            previousCell->myIndex == CellData::kDamageFireRateIndex);
   if (!ontoUpgrade && !fromUpgrade) return;
   UpgradeGun* gun = currentGun();
-  MainManuUi* menu = MainManuUi::Instance.get();
-  if (cellData.MyIndex == CellData::kRangeIndex) {
-    play(lvl_Sound);
-    if (gun) gun->SetGunR(current_cell_value);
+  MainMenuUi* menu = MainMenuUi::instance.get();
+  if (cellData.myIndex == CellData::kRangeIndex) {
+    play(levelSound);
+    if (gun) gun->setGunRange(currentCellValue);
     refreshUpgradeCell(cellData);
-    if (menu) setBar(menu->fill_bar_Range, cellData.MyValue);
-  } else if (cellData.MyIndex == CellData::kDamageFireRateIndex) {
-    play(lvl_Sound);
+    if (menu) setBar(menu->fillBarRange, cellData.boxLevel);
+  } else if (cellData.myIndex == CellData::kDamageFireRateIndex) {
+    play(levelSound);
     refreshUpgradeCell(cellData);
-    DestroyTutorialPanel();
-    PlayerPrefManager::SetPowerUpLevel(current_cell_value);
-    const int gunNumber = PlayerPrefManager::GetCurrentGun();
+    destroyTutorialPanel();
+    PlayerPrefManager::setPowerUpLevel(currentCellValue);
+    const int gunNumber = PlayerPrefManager::getCurrentGun();
     if (gun && (gunNumber == 1 || gunNumber == 2)) {
-      const int level = gunNumber == 2 ? current_cell_value - 7 : current_cell_value;
-      gun->SetGunDF(level);
-      gun->Upgrade(level);
+      const int level = gunNumber == 2 ? currentCellValue - 7 : currentCellValue;
+      gun->setGunDamageFireRate(level);
+      gun->upgrade(level);
     }
     if (menu) {
-      setBar(menu->fill_bar_Damage, cellData.MyValue);
-      setBar(menu->fill_bar_FireRate, cellData.MyValue);
+      setBar(menu->fillBarDamage, cellData.boxLevel);
+      setBar(menu->fillBarFireRate, cellData.boxLevel);
     }
-    PlayerPrefManager::Save();  // the gun level and the tutorial, for guns without a level of their own too
+    PlayerPrefManager::save();  // the gun level and the tutorial, for guns without a level of their own too
   }
   if (fromUpgrade) leftUpgradeCell(*previousCell, gun);
 }
 
 void GridManager::leftUpgradeCell(CellData& source, UpgradeGun* gun) {
-  if (source.MyIndex == CellData::kRangeIndex) {
-    if (gun) gun->SetGunR(0);
+  if (source.myIndex == CellData::kRangeIndex) {
+    if (gun) gun->setGunRange(0);
     refreshUpgradeCell(source);
   } else {
     refreshUpgradeCell(source);
     if (gun) {
-      gun->SetGunDF(1);
-      gun->Upgrade(1);
+      gun->setGunDamageFireRate(1);
+      gun->upgrade(1);
     }
   }
 }
 
-void GridManager::DestroyTutorialPanel() {
-  PlayerPrefManager::SetTutorial(1);
-  MainManuUi* menu = MainManuUi::Instance.get();
-  if (menu && menu->TurorialPanel) world().destroy(*menu->TurorialPanel);
+void GridManager::destroyTutorialPanel() {
+  PlayerPrefManager::setTutorial(1);
+  MainMenuUi* menu = MainMenuUi::instance.get();
+  if (menu && menu->tutorialPanel) world().destroy(*menu->tutorialPanel);
 }
 
 UpgradeGun* GridManager::currentGun() const {
-  const int number = PlayerPrefManager::GetCurrentGun();
-  if (number >= 1 && static_cast<std::size_t>(number) <= CurrentGun.size())
-    if (UpgradeGun* gun = CurrentGun[static_cast<std::size_t>(number) - 1].get()) return gun;
+  const int number = PlayerPrefManager::getCurrentGun();
+  if (number >= 1 && static_cast<std::size_t>(number) <= menuGuns.size())
+    if (UpgradeGun* gun = menuGuns[static_cast<std::size_t>(number) - 1].get()) return gun;
   world().log().error("No menu gun for gun number " + std::to_string(number));
   return nullptr;
 }
@@ -224,11 +224,11 @@ engine::Vec3 GridManager::pointerInWorld() const {
 }
 
 void GridManager::visitRefs(engine::RefVisitor& visit) {
-  visit(Cells);
-  visit(CurrentGun);
-  visit(MArge_Sound);
+  visit(cells);
+  visit(menuGuns);
+  visit(mergeSound);
   visit(mergeSparkle);
-  visit(lvl_Sound);
+  visit(levelSound);
   visit(selectedObject);
   visit(previousCell);
   visit(currentCell);

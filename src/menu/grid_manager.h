@@ -35,15 +35,15 @@ class UpgradeGun;
 
 class GridManager : public engine::Behaviour<GridManager> {
  public:
-  static inline engine::Ref<GridManager> Instance;  // the grid of the main menu
+  static inline engine::Ref<GridManager> instance;  // the grid of the main menu
 
   // Design-time fields.
   std::vector<std::string> sprites;               // picture of level v is element v - 1
-  std::vector<engine::Ref<CellData>> Cells;       // the grid cells, in the order new boxes fill them
-  std::vector<engine::Ref<UpgradeGun>> CurrentGun;  // the menu's guns; gun number g is element g - 1
-  engine::Ref<engine::SoundSource> MArge_Sound;   // played on a merge
+  std::vector<engine::Ref<CellData>> cells;       // the grid cells, in the order new boxes fill them
+  std::vector<engine::Ref<UpgradeGun>> menuGuns;  // the menu's guns; gun number g is element g - 1
+  engine::Ref<engine::SoundSource> mergeSound;   // played on a merge
   engine::Ref<engine::ParticleEffect> mergeSparkle;  // played at the merged box; may be none
-  engine::Ref<engine::SoundSource> lvl_Sound;     // played when an upgrade cell receives a box
+  engine::Ref<engine::SoundSource> levelSound;     // played when an upgrade cell receives a box
   int cellLayer = 0;                              // layer mask of the cell colliders
   int itemLayer = 0;                              // layer mask of the box colliders
 
@@ -54,9 +54,9 @@ class GridManager : public engine::Behaviour<GridManager> {
   engine::Ref<CellData> currentCell;               // the cell it is dropped on
   engine::Ref<engine::GameObject> currentObject;   // that cell's box object
 
-  void SetCellInfo(int current_Cell_Value);                          // completes a drop of this level
-  void SetCurrentGunDetails(CellData& cellData, int current_cell_value);  // upgrade-cell effects
-  void DestroyTutorialPanel();                                       // tutorial done, its panel gone
+  void setCellInfo(int currentCellValue);                          // completes a drop of this level
+  void setCurrentGunDetails(CellData& cellData, int currentCellValue);  // upgrade-cell effects
+  void destroyTutorialPanel();                                       // tutorial done, its panel gone
   void gunChanged();  // the upgrade cells' ranges, labels and backgrounds for the newly chosen gun
   const std::string* pictureOf(int level) const {                   // the level's picture, or null
     const bool known = level >= 1 && static_cast<std::size_t>(level) <= sprites.size();

@@ -19,14 +19,14 @@
 
 class Setting : public engine::Behaviour<Setting> {
  public:
-  engine::Ref<engine::GameObject> vibration_On;   // shown while vibration is on
-  engine::Ref<engine::GameObject> vibration_Off;  // shown while vibration is off
-  engine::Ref<engine::GameObject> sound_On;       // shown while sound is on
-  engine::Ref<engine::GameObject> sound_Off;      // shown while sound is off
+  engine::Ref<engine::GameObject> vibrationOn;   // shown while vibration is on
+  engine::Ref<engine::GameObject> vibrationOff;  // shown while vibration is off
+  engine::Ref<engine::GameObject> soundOn;       // shown while sound is on
+  engine::Ref<engine::GameObject> soundOff;      // shown while sound is off
 
-  void OnOffVibration();            // the vibration switch's action
-  void OnOffSound();                // the sound switch's action
-  void MRP(const std::string& url); // opens url with the device's default handler
+  void onOffVibration();            // the vibration switch's action
+  void onOffSound();                // the sound switch's action
+  void openLink(const std::string& url); // opens url with the device's default handler
 
   void onCreate() override;
   void onEnable() override;

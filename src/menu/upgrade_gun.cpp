@@ -2,56 +2,56 @@
 
 #include <cstddef>
 
-#include "flow/player_pref_manager.h"
-#include "guns/set_current_gun.h"
+#include "hubs/player_pref_manager.h"
+#include "menu/set_current_gun.h"
 #include "menu/grid_manager.h"
 #include "platform/core/world.h"
 
-int UpgradeGun::GetGunDF() {
-  GunDF = PlayerPrefManager::GetGunDamageFireRate(GunIndex);
-  return GunDF;
+int UpgradeGun::getGunDamageFireRate() {
+  gunDamageFireRate = PlayerPrefManager::getGunDamageFireRate(gunIndex);
+  return gunDamageFireRate;
 }
 
-int UpgradeGun::GetGunR() {
-  GunR = PlayerPrefManager::GetGunRange(GunIndex);
-  return GunR;
+int UpgradeGun::getGunRange() {
+  gunRange = PlayerPrefManager::getGunRange(gunIndex);
+  return gunRange;
 }
 
-void UpgradeGun::SetGunDF(int myValue) {
-  if (PlayerPrefManager::GetGunDamageFireRate(GunIndex) > maxValue) return;
-  PlayerPrefManager::SetGunDamageFireRate(GunIndex, myValue);
-  PlayerPrefManager::Save();
+void UpgradeGun::setGunDamageFireRate(int myValue) {
+  if (PlayerPrefManager::getGunDamageFireRate(gunIndex) > maxValue) return;
+  PlayerPrefManager::setGunDamageFireRate(gunIndex, myValue);
+  PlayerPrefManager::save();
 }
 
-void UpgradeGun::SetGunR(int myValue) {
-  if (PlayerPrefManager::GetGunRange(GunIndex) > maxValue) return;
-  PlayerPrefManager::SetGunRange(GunIndex, myValue);
-  PlayerPrefManager::Save();
+void UpgradeGun::setGunRange(int myValue) {
+  if (PlayerPrefManager::getGunRange(gunIndex) > maxValue) return;
+  PlayerPrefManager::setGunRange(gunIndex, myValue);
+  PlayerPrefManager::save();
 }
 
-void UpgradeGun::Upgrade(int Total_Obj_Upgrade) {
-  for (std::size_t i = 0; i < GameObjects.size(); ++i)
-    if (engine::GameObject* part = GameObjects[i].get())
-      part->setActive(static_cast<long long>(i) < Total_Obj_Upgrade);
+void UpgradeGun::upgrade(int totalObjectUpgrade) {
+  for (std::size_t i = 0; i < gameObjects.size(); ++i)
+    if (engine::GameObject* part = gameObjects[i].get())
+      part->setActive(static_cast<long long>(i) < totalObjectUpgrade);
 }
 
-void UpgradeGun::SetCurrentGun(int Number) {
-  PlayerPrefManager::SetCurrentGun(Number);
+void UpgradeGun::setCurrentGun(int number) {
+  PlayerPrefManager::setCurrentGun(number);
   // The choice shows at once: the holder's model and gun level, the upgrade cells' ranges.
-  if (auto* holder = gameObject().getComponentInParent<::SetCurrentGun>()) holder->_SetCurrentGun();
-  if (GridManager* grid = GridManager::Instance.get()) grid->gunChanged();
+  if (auto* holder = gameObject().getComponentInParent<::SetCurrentGun>()) holder->applyCurrentGun();
+  if (GridManager* grid = GridManager::instance.get()) grid->gunChanged();
 }
 
 void UpgradeGun::onEnable() {
-  GetGunDF();
-  GetGunR();
-  Upgrade(GetGunDF());
+  getGunDamageFireRate();
+  getGunRange();
+  upgrade(getGunDamageFireRate());
 }
 
 void UpgradeGun::onDisable() {
   world().log().info("Save GunValue");
-  SetGunDF(GetGunDF());
-  SetGunR(GetGunR());
+  setGunDamageFireRate(getGunDamageFireRate());
+  setGunRange(getGunRange());
 }
 
-void UpgradeGun::visitRefs(engine::RefVisitor& visit) { visit(GameObjects); }
+void UpgradeGun::visitRefs(engine::RefVisitor& visit) { visit(gameObjects); }

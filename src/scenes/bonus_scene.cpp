@@ -1,17 +1,17 @@
 #include "scenes/bonus_scene.h"
 
-#include "flow/globel_event_system.h"
+#include "hubs/global_event_system.h"
 #include "platform/physics/box_collider.h"
-#include "run/bonus_tally.h"
-#include "run/exit_gate.h"
-#include "run/spline_move.h"
+#include "track/bonus_tally.h"
+#include "track/exit_gate.h"
+#include "rig/spline_move.h"
 #include "scenes/game_screens.h"
 #include "scenes/layout_prefab.h"
-#include "scenes/palette.h"
+#include "scenes/prefabs/palette.h"
 #include "scenes/prefabs/rig.h"
 #include "scenes/prefabs/track_shapes.h"
 #include "scenes/scene_holders.h"
-#include "scenes/ui_builder.h"
+#include "scenes/prefabs/ui_builder.h"
 
 namespace {
 
@@ -35,25 +35,25 @@ void buildExitGate(engine::World& world, float z, BonusTally& tally) {
   makeWorldLabel(world, gate, {0.0f, 4.4f, 0.0f}, 0.8f, "EXIT");
 }
 
-BonusTally& buildScreens(engine::World& world, GlobelEventSystem& hub) {
+BonusTally& buildScreens(engine::World& world, GlobalEventSystem& hub) {
   engine::GameObject& canvas = makeCanvas(world, "BonusCanvas");
   BonusTally& tally = canvas.addComponent<BonusTally>();
   engine::GameObject& panel = makePanel(world, canvas, "BonusUi");
   makeLabel(world, panel, "LevelCaption", {{0.5f, 1.0f}, {0, -70}, {300, 60}}, "LEVEL", 48.0f);
   makeLabel(world, panel, "Level_Text", {{0.5f, 1.0f}, {0, -140}, {300, 90}}, "BONUS", 80.0f);
-  tally.Cash_txt = &currencyBar(world, panel, "CashBar", "Cash_txt", 0.2f, palette::kCash, "cash");
-  tally.Diamond_txt = &currencyBar(world, panel, "DiamondBar", "Diamond_txt", 0.8f, palette::kDiamond, "diamond");
+  tally.cashText = &currencyBar(world, panel, "CashBar", "Cash_txt", 0.2f, palette::kCash, "cash");
+  tally.diamondText = &currencyBar(world, panel, "DiamondBar", "Diamond_txt", 0.8f, palette::kDiamond, "diamond");
   engine::Button& start = makeButton(world, panel, "BonusStartButton", {{0.5f, 0.2f}, {0, 0}, {700, 200}}, "TAP TO START", palette::kGo);
-  start.onClick(hub, &GlobelEventSystem::MissionStarted);
+  start.onClick(hub, &GlobalEventSystem::missionStarted);
   start.onClick<engine::Button>(start, [](engine::Button& self) { self.gameObject().setActive(false); });
 
   engine::GameObject& total = makePanel(world, canvas, "BonusTotal", palette::kShade);
   makeLabel(world, total, "Title", {{0.5f, 0.75f}, {0, 0}, {1000, 160}}, "BONUS COLLECTED", 96.0f);
   makeImage(world, total, "CashIcon", {{0.5f, 0.55f}, {-200, 0}, {130, 130}}, palette::kCash, "cash");
-  tally.TotalCash_txt = &makeLabel(world, total, "TotalCash", {{0.5f, 0.55f}, {80, 0}, {400, 130}}, "+0", 96.0f);
+  tally.totalCashText = &makeLabel(world, total, "TotalCash", {{0.5f, 0.55f}, {80, 0}, {400, 130}}, "+0", 96.0f);
   makeImage(world, total, "DiamondIcon", {{0.5f, 0.43f}, {-200, 0}, {130, 130}}, palette::kDiamond, "diamond");
-  tally.TotalDiamond_txt = &makeLabel(world, total, "TotalDiamonds", {{0.5f, 0.43f}, {80, 0}, {400, 130}}, "+0", 96.0f);
-  tally.TotalPanel = &total;
+  tally.totalDiamondText = &makeLabel(world, total, "TotalDiamonds", {{0.5f, 0.43f}, {80, 0}, {400, 130}}, "+0", 96.0f);
+  tally.totalPanel = &total;
   return tally;
 }
 
@@ -62,11 +62,11 @@ BonusTally& buildScreens(engine::World& world, GlobelEventSystem& hub) {
 void buildBonusScene(engine::World& world, const LevelLayout& layout) {
   ReferenceManager& registry = buildRegistry(world);
   engine::GameObject& rig = buildBonusRig(world);
-  rig.setPosition(layout.SpwanPosition);
+  rig.setPosition(layout.spawnPosition);
   SplineMove& mover = *rig.getComponent<SplineMove>();
-  registry.spline_Move = mover;
+  registry.splineMove = mover;
   engine::GameObject& track = world.instantiate(buildLayoutTemplate(world, layout));
-  mover.LastPoint = track.findChild("LastPoint");
-  BonusTally& tally = buildScreens(world, *registry.GlobelEventSystem);
-  buildExitGate(world, layout.LastPoint.z - kExitBeforeEnd, tally);
+  mover.lastPoint = track.findChild("LastPoint");
+  BonusTally& tally = buildScreens(world, *registry.globalEventSystem);
+  buildExitGate(world, layout.lastPoint.z - kExitBeforeEnd, tally);
 }

@@ -6,6 +6,6 @@
 // total the level paid shows there before the main menu returns.
 
 #include "platform/core/world.h"
-#include "scenes/level_layout.h"
+#include "scenes/prefabs/level_layout.h"
 
 void buildBonusScene(engine::World& world, const LevelLayout& layout);

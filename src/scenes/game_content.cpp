@@ -1,6 +1,6 @@
 #include "scenes/game_content.h"
 
-#include "guns/gun_stats_file.h"
+#include "rig/gun_stats_file.h"
 #include "menu/gift_boxes_file.h"
 
 GameContent loadGameContent(const std::filesystem::path& contentDir) {

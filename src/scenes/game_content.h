@@ -6,17 +6,17 @@
 #include <optional>
 #include <vector>
 
-#include "guns/upgrade_gun_shooting.h"
-#include "menu/so_gb_data.h"
-#include "scenes/level_layout.h"
+#include "rig/gun_stats.h"
+#include "menu/gift_box_table.h"
+#include "scenes/prefabs/level_layout.h"
 #include "services/tuning.h"
 
 struct GameContent {
   std::vector<LevelLayout> levels;  // the gameplay layouts, in play order
   LevelLayout bonusLevel;           // levels/bonus.json: the bonus level's pickups and gates
   Tuning tuning;                    // tuning.json: the ad unit identifiers
-  UpgradeGunShooting gunStats;      // tables/gun_stats.json: the gun stat table
-  SO_GB_Data giftBoxes;             // tables/gift_boxes.json: the box shop's rows
+  GunStats gunStats;      // tables/gun_stats.json: the gun stat table
+  GiftBoxTable giftBoxes;             // tables/gift_boxes.json: the box shop's rows
   std::optional<int> onlyLayout;    // --layout: every level plays this layout, whatever the stored level
 };
 

@@ -1,9 +1,9 @@
 #include "scenes/game_screens.h"
 
 #include "scenes/prefabs/reward_bar.h"
-#include "scenes/palette.h"
+#include "scenes/prefabs/palette.h"
 #include "scenes/scene_table.h"
-#include "scenes/ui_builder.h"
+#include "scenes/prefabs/ui_builder.h"
 #include "track/cash_animation.h"
 
 namespace {
@@ -18,13 +18,13 @@ engine::GameObject& titledPanel(engine::World& world, engine::GameObject& canvas
 void buildInGamePanel(engine::World& world, engine::GameObject& canvas, UiManager& ui) {
   engine::GameObject& panel = makePanel(world, canvas, "InGameUi");
   makeLabel(world, panel, "LevelCaption", {{0.5f, 1.0f}, {0, -70}, {300, 60}}, "LEVEL", 48.0f);
-  ui.Level_Text = &makeLabel(world, panel, "Level_Text", {{0.5f, 1.0f}, {0, -140}, {300, 90}}, "1", 80.0f);
-  ui.Cash_txt = &currencyBar(world, panel, "CashBar", "Cash_txt", 0.2f, palette::kCash, "cash");
-  ui.Diamond_txt = &currencyBar(world, panel, "DiamondBar", "Diamond_txt", 0.8f, palette::kDiamond, "diamond");
+  ui.levelText = &makeLabel(world, panel, "Level_Text", {{0.5f, 1.0f}, {0, -140}, {300, 90}}, "1", 80.0f);
+  ui.cashText = &currencyBar(world, panel, "CashBar", "Cash_txt", 0.2f, palette::kCash, "cash");
+  ui.diamondText = &currencyBar(world, panel, "DiamondBar", "Diamond_txt", 0.8f, palette::kDiamond, "diamond");
   engine::Button& start = makeButton(world, panel, "StartButton", {{0.5f, 0.2f}, {0, 0}, {700, 200}}, "TAP TO START", palette::kGo);
-  start.onClick(ui, &UiManager::OnStartGame);
+  start.onClick(ui, &UiManager::onStartGame);
   start.onClick<engine::Button>(start, [](engine::Button& self) { self.gameObject().setActive(false); });
-  ui.InGameUi = &panel;
+  ui.inGameUi = &panel;
 }
 
 void buildCompletePanel(engine::World& world, engine::GameObject& canvas, UiManager& ui) {
@@ -38,23 +38,23 @@ void buildCompletePanel(engine::World& world, engine::GameObject& canvas, UiMana
                                     palette::kCash, "cash");
     coin.raycastTarget = false;
     CashAnimation& flight = coin.gameObject().addComponent<CashAnimation>();
-    flight.targetPosition = ui.Cash_txt->gameObject().parent();
+    flight.targetPosition = ui.cashText->gameObject().parent();
     flight.duration = 0.5f + 0.08f * static_cast<float>(i);
     coin.gameObject().setLocalScale(engine::Vec3(0.3f));  // it grows to full size as it appears
   }
   flock.gameObject().setActive(false);
   buildRewardBar(world, panel);
-  ui.LvlCompleteMenu = &panel;
-  ui.Cash_Animation = &flock.gameObject();
+  ui.levelCompleteMenu = &panel;
+  ui.cashAnimation = &flock.gameObject();
 }
 
 void buildBonusPanel(engine::World& world, engine::GameObject& canvas, UiManager& ui) {
   engine::GameObject& panel = titledPanel(world, canvas, "BonusePanel", "BONUS LEVEL!");
   makeButton(world, panel, "PlayBonusButton", {{0.5f, 0.35f}, {0, 0}, {700, 200}}, "PLAY", palette::kGo)
-      .onClick(ui, &UiManager::PlayBonusLevel);
+      .onClick(ui, &UiManager::playBonusLevel);
   engine::Button& skip = makeButton(world, panel, "SkipBonusButton", {{0.5f, 0.2f}, {0, 0}, {500, 140}}, "NO THANKS", palette::kLater);
   skip.onClick<engine::Button>(skip, [](engine::Button& self) { self.world().loadScene(kMainMenuScene); });
-  ui.BonusePanel = &panel;
+  ui.bonusPanel = &panel;
 }
 
 void buildNewGunPanel(engine::World& world, engine::GameObject& canvas, UiManager& ui) {
@@ -67,10 +67,10 @@ void buildNewGunPanel(engine::World& world, engine::GameObject& canvas, UiManage
         .raycastTarget = false;
   makeButton(world, panel, "NewGunContinueButton", {{0.5f, 0.2f}, {0, 0}, {700, 200}}, "CONTINUE", palette::kGo)
       .onClick<UiManager>(ui, [](UiManager& screens) {
-        if (screens.NewGunPanel) screens.NewGunPanel->setActive(false);
-        if (screens.LvlCompleteMenu) screens.LvlCompleteMenu->setActive(true);
+        if (screens.newGunPanel) screens.newGunPanel->setActive(false);
+        if (screens.levelCompleteMenu) screens.levelCompleteMenu->setActive(true);
       });
-  ui.NewGunPanel = &panel;
+  ui.newGunPanel = &panel;
 }
 
 }  // namespace
@@ -89,6 +89,6 @@ UiManager& buildGameScreens(engine::World& world) {
   buildCompletePanel(world, canvas, ui);
   buildBonusPanel(world, canvas, ui);
   buildNewGunPanel(world, canvas, ui);
-  ui.GameScreens = {ui.InGameUi, ui.LvlCompleteMenu, ui.BonusePanel, ui.NewGunPanel};
+  ui.gameScreens = {ui.inGameUi, ui.levelCompleteMenu, ui.bonusPanel, ui.newGunPanel};
   return ui;
 }

@@ -3,8 +3,8 @@
 // (level, cash, diamonds and the start control), the level-complete panel, the
 // bonus-level offer and the new-gun panel, all driven by one UiManager.
 //
-// Controls: "StartButton" → OnStartGame (it then hides itself),
-// "PlayBonusButton" → PlayBonusLevel, "SkipBonusButton" → main menu,
+// Controls: "StartButton" → onStartGame (it then hides itself),
+// "PlayBonusButton" → playBonusLevel, "SkipBonusButton" → main menu,
 // "NewGunContinueButton" → back to the level-complete panel.
 
 #include "flow/ui_manager.h"

@@ -1,8 +1,8 @@
 #include "scenes/gameplay_scene.h"
 
 #include "flow/level_manager.h"
-#include "run/player_controller.h"
-#include "run/spline_move.h"
+#include "rig/player_controller.h"
+#include "rig/spline_move.h"
 #include "scenes/game_screens.h"
 #include "scenes/layout_prefab.h"
 #include "scenes/prefabs/bullet.h"
@@ -31,21 +31,21 @@ void buildGameplayScene(engine::World& world, const GameContent& content) {
   carryGunHolder(world, rig);
   engine::GameObject& addGunPos = world.create("Add_Gun_Pos", &rig);
   addGunPos.setLocalPosition({0.0f, 3.0f, 2.0f});
-  registry.Add_Gun_Pos = &addGunPos;
+  registry.addGunPosition = &addGunPos;
 
   LevelManager& levels = world.create("LevelManager").addComponent<LevelManager>();
-  levels.Level_Pos = &world.create("Level_Pos");
+  levels.levelPosition = &world.create("Level_Pos");
   levels.onlyLayout = content.onlyLayout;
-  for (const LevelLayout& layout : content.levels) levels.Levels.push_back(&buildLayoutTemplate(world, layout));
+  for (const LevelLayout& layout : content.levels) levels.levels.push_back(&buildLayoutTemplate(world, layout));
 
   buildGameScreens(world);
 }
 
 engine::GameObject& buildShootingRig(engine::World& world, ReferenceManager& registry,
-                                     const UpgradeGunShooting& gunStats) {
+                                     const GunStats& gunStats) {
   engine::GameObject& rig = buildRig(world, {&gunStats});
-  registry.spline_Move = rig.getComponent<SplineMove>();
-  registry.player_Controller = rig.getComponent<PlayerController>();
+  registry.splineMove = rig.getComponent<SplineMove>();
+  registry.playerController = rig.getComponent<PlayerController>();
   buildBulletPool(world);
   buildHitEffectPool(world);
   world.create("HitPopups").addComponent<HitPopups>();

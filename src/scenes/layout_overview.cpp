@@ -16,7 +16,7 @@ constexpr float kMargin = 4.0f;     // before the spawn point and past the end o
 constexpr float kHeight = 40.0f;    // of the camera above the ground
 constexpr const char* kCameraName = "OverviewCamera";
 
-float shownLength(const LevelLayout& layout) { return layout.LastPoint.z - layout.SpwanPosition.z + 2.0f * kMargin; }
+float shownLength(const LevelLayout& layout) { return layout.lastPoint.z - layout.spawnPosition.z + 2.0f * kMargin; }
 
 void hideInterface(engine::World& world) {
   std::vector<engine::Canvas*> canvases;
@@ -52,7 +52,7 @@ void lookFromAbove(engine::World& world, const LevelLayout& layout) {
   if (world.activeScene() != kGameplayScene || world.find(kCameraName)) return;
   const engine::GameObject* placed = world.find("Level_Pos");
   const engine::Vec3 origin = placed ? placed->position() : engine::Vec3(0.0f);
-  const float middle = (layout.SpwanPosition.z + layout.LastPoint.z) / 2.0f;
+  const float middle = (layout.spawnPosition.z + layout.lastPoint.z) / 2.0f;
   engine::GameObject& object = world.create(kCameraName);
   object.setTag(engine::Camera::kMainTag);
   object.setPosition(origin + engine::Vec3(0.0f, kHeight, middle));

@@ -4,7 +4,7 @@
 // rig's right on the right. Used with `--screenshot F --layout I --overview`.
 
 #include "platform/core/world.h"
-#include "scenes/level_layout.h"
+#include "scenes/prefabs/level_layout.h"
 
 struct OverviewSize {
   int width = 0, height = 0;  // pixels of the picture

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <filesystem>
 
-#include "flow/level.h"
-#include "scenes/level_kinds.h"
+#include "hubs/level.h"
+#include "scenes/prefabs/level_kinds.h"
 #include "track/build_on_start.h"
 #include "scenes/prefabs/scenery.h"
 #include "scenes/prefabs/track_shapes.h"
@@ -52,8 +52,8 @@ std::vector<Clearing> clearingsOf(const LevelLayout& layout) {
 }
 
 void addScenery(engine::GameObject& root, const LevelLayout& layout) {
-  const float from = std::min(layout.SpwanPosition.z, layout.LastPoint.z) - kRoadMargin;
-  const float to = std::max(layout.SpwanPosition.z, layout.LastPoint.z) + 30.0f;
+  const float from = std::min(layout.spawnPosition.z, layout.lastPoint.z) - kRoadMargin;
+  const float to = std::max(layout.spawnPosition.z, layout.lastPoint.z) + 30.0f;
   root.addComponent<BuildOnStart>().build = [from, to, clearings = clearingsOf(layout),
                                              seed = scenerySeed(layout.file)](engine::GameObject& placed) {
     buildScenery(placed.world(), placed, from, to, kRoadWidth, clearings, seed);
@@ -65,13 +65,13 @@ void addScenery(engine::GameObject& root, const LevelLayout& layout) {
 engine::GameObject& buildLayoutTemplate(engine::World& world, const LevelLayout& layout) {
   engine::GameObject& root = world.createTemplate(std::filesystem::path(layout.file).stem().string());
   Level& level = root.addComponent<Level>();
-  level.SpwanPosition = &marker(world, root, "SpwanPosition", layout.SpwanPosition);
-  level.LastPoint = &marker(world, root, "LastPoint", layout.LastPoint);
-  buildRoad(world, root, layout.SpwanPosition, layout.LastPoint);
+  level.spawnPosition = &marker(world, root, "SpawnPosition", layout.spawnPosition);
+  level.lastPoint = &marker(world, root, "LastPoint", layout.lastPoint);
+  buildRoad(world, root, layout.spawnPosition, layout.lastPoint);
   addScenery(root, layout);
-  level.Current_Level_CashReward = layout.Current_Level_CashReward;
-  level.Current_Level_DiamondReward = layout.Current_Level_DiamondReward;
-  level.Current_Level_GiftReward = layout.Current_Level_GiftReward;
+  level.currentLevelCashReward = layout.currentLevelCashReward;
+  level.currentLevelDiamondReward = layout.currentLevelDiamondReward;
+  level.currentLevelGiftReward = layout.currentLevelGiftReward;
   for (const PlacedObject& placed : layout.objects) findLevelKind(placed.kind)->build(world, root, placed);
   return root;
 }

@@ -4,6 +4,6 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
-#include "scenes/level_layout.h"
+#include "scenes/prefabs/level_layout.h"
 
 engine::GameObject& buildLayoutTemplate(engine::World& world, const LevelLayout& layout);

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "flow/autoplay_player.h"
-#include "flow/player_pref_manager.h"
-#include "guns/shooting_mechanic.h"
+#include "autoplay/autoplay_player.h"
+#include "hubs/player_pref_manager.h"
+#include "rig/shooting_mechanic.h"
 #include "platform/app/engine.h"
 #include "platform/app/headless_driver.h"
 #include "platform/core/game_object.h"
@@ -32,14 +32,14 @@ std::vector<Target*> live(const engine::World& world) {
 double damageAsked(const engine::World& world) {
   const std::vector<Bomb*> charges = live<Bomb>(world);
   double asked = 0.0;
-  for (const Bomb* bomb : charges) asked += bomb->Total_Count;
-  for (const Gift* gift : live<Gift>(world)) asked += gift->Total_Count;
-  for (const Tower* tower : live<Tower>(world)) asked += tower->Total_Count;
+  for (const Bomb* bomb : charges) asked += bomb->totalCount;
+  for (const Gift* gift : live<Gift>(world)) asked += gift->totalCount;
+  for (const Tower* tower : live<Tower>(world)) asked += tower->totalCount;
   for (const TargetGate* wall : live<TargetGate>(world)) {
     const engine::Vec3 at = wall->gameObject().position();
     bool blown = false;
     for (const Bomb* bomb : charges) blown |= glm::distance(bomb->gameObject().position(), at) <= bomb->detectionRadius;
-    if (!blown) asked += wall->Total_Count;
+    if (!blown) asked += wall->totalCount;
   }
   return asked;
 }
@@ -56,7 +56,7 @@ LayoutRun playLayout(const GameContent& content, const LayoutTrial& trial) {
   one.onlyLayout = trial.layout;
   engine::Engine engine(options, false);
   registerScenes(engine.world, one);
-  PlayerPrefManager::SetGunDamageFireRate(PlayerPrefManager::GetCurrentGun(), trial.gunLevel);
+  PlayerPrefManager::setGunDamageFireRate(PlayerPrefManager::getCurrentGun(), trial.gunLevel);
   const AutoplayPlayer& player = addAutoplayPlayer(engine.world, 1, [](const std::string&) {});
 
   LayoutRun run;
@@ -64,11 +64,11 @@ LayoutRun playLayout(const GameContent& content, const LayoutTrial& trial) {
   engine::HeadlessRun headless;
   headless.frameLimit = static_cast<std::int64_t>(AutoplayPlayer::secondsAtMost(1) / headless.frameSeconds);
   headless.afterFrame = [&](engine::World& world) {
-    const Shooting_Mechanic* rig = Shooting_Mechanic::instance.get();
+    const ShootingMechanic* rig = ShootingMechanic::instance.get();
     if (world.activeScene() != kGameplayScene || !rig || !rig->isStarted) return;
     if (!measured) run.damageAsked = damageAsked(world);
     measured = true;
-    run.damageFired += rig->Shoot_Damage * rig->Shoot_FireRate * static_cast<double>(rig->shootPoints.size()) *
+    run.damageFired += rig->shootDamage * rig->shootFireRate * static_cast<double>(rig->shootPoints.size()) *
                        headless.frameSeconds;
   };
   engine::runHeadless(engine, headless);

@@ -6,7 +6,7 @@
 #include <set>
 #include <string_view>
 
-#include "scenes/level_kinds.h"
+#include "scenes/prefabs/level_kinds.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ std::string number(double value, int decimals) {
 }
 
 float finishZ(const LevelLayout& layout) {
-  float z = layout.LastPoint.z;
+  float z = layout.lastPoint.z;
   for (const PlacedObject& o : layout.objects)
     if (isFinish(o.kind)) z = std::min(z, o.position.z);
   return z;
@@ -132,7 +132,7 @@ class LayoutRules {
   }
 
   void checkGunTables() {
-    float from = layout_.SpwanPosition.z;
+    float from = layout_.spawnPosition.z;
     std::vector<const PlacedObject*> sorted;
     for (const PlacedObject& o : layout_.objects) sorted.push_back(&o);
     std::stable_sort(sorted.begin(), sorted.end(),
@@ -200,9 +200,9 @@ class SetRules {
   void checkRewards() {
     for (std::size_t i = 1; i < layouts_.size(); ++i) {
       const LevelLayout &before = layouts_[i - 1], &now = layouts_[i];
-      if (now.Current_Level_CashReward <= before.Current_Level_CashReward ||
-          now.Current_Level_DiamondReward < before.Current_Level_DiamondReward ||
-          now.Current_Level_GiftReward < before.Current_Level_GiftReward)
+      if (now.currentLevelCashReward <= before.currentLevelCashReward ||
+          now.currentLevelDiamondReward < before.currentLevelDiamondReward ||
+          now.currentLevelGiftReward < before.currentLevelGiftReward)
         broke("rewards grow with the layout", "layout " + std::to_string(i + 1) + " pays less than the one before");
     }
   }
@@ -239,9 +239,9 @@ class SetRules {
 LayoutShape shapeOf(const LevelLayout& layout) {
   LayoutShape shape;
   const float finish = finishZ(layout);
-  shape.length = finish - layout.SpwanPosition.z;
+  shape.length = finish - layout.spawnPosition.z;
   shape.objects = static_cast<int>(layout.objects.size());
-  float last = layout.SpwanPosition.z;
+  float last = layout.spawnPosition.z;
   for (const float z : steeringPoints(layout)) {
     shape.longestEmpty = std::max(shape.longestEmpty, std::min(z, finish) - last);
     last = std::max(last, z);

@@ -31,7 +31,7 @@
 #include <string>
 #include <vector>
 
-#include "scenes/level_layout.h"
+#include "scenes/prefabs/level_layout.h"
 
 inline constexpr std::size_t kGentleLayouts = 5;
 

@@ -1,6 +1,6 @@
 #include "scenes/main_menu_scene.h"
 
-#include "menu/main_manu_ui.h"
+#include "menu/main_menu_ui.h"
 #include "platform/render/camera.h"
 #include "scenes/prefabs/gun_holder.h"
 #include "scenes/prefabs/menu_panels.h"
@@ -30,14 +30,14 @@ std::vector<UpgradeGun*> buildGuns(engine::World& world) {
 
 }  // namespace
 
-void buildMainMenuScene(engine::World& world, const SO_GB_Data& giftBoxes) {
+void buildMainMenuScene(engine::World& world, const GiftBoxTable& giftBoxes) {
   buildCamera(world);
   const std::vector<UpgradeGun*> guns = buildGuns(world);
   MergeGrid grid = buildMergeGrid(world, nullptr, {0.0f, 0.15f, 0.0f});
-  for (UpgradeGun* gun : guns) grid.grid.CurrentGun.emplace_back(*gun);
+  for (UpgradeGun* gun : guns) grid.grid.menuGuns.emplace_back(*gun);
   engine::GameObject& controller = world.create("MainManuUi");
-  MainManuUi& menu = controller.addComponent<MainManuUi>();
-  menu.SO_GB_Data = giftBoxes;
+  MainMenuUi& menu = controller.addComponent<MainMenuUi>();
+  menu.GiftBoxTable = giftBoxes;
   engine::GameObject& canvas = buildMenuPanels(world, menu, guns);
   buildSettings(world, *canvas.findChild("MainMenu"));
 }

@@ -4,7 +4,7 @@
 // box shop, the gift button, the gun panel, the settings and the play control,
 // which loads the gameplay level.
 
-#include "menu/so_gb_data.h"
+#include "menu/gift_box_table.h"
 #include "platform/core/world.h"
 
-void buildMainMenuScene(engine::World& world, const SO_GB_Data& giftBoxes);
+void buildMainMenuScene(engine::World& world, const GiftBoxTable& giftBoxes);

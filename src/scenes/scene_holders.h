@@ -3,7 +3,7 @@
 // registry with its mission event hub, the sound holder and the effect holder.
 // The caller sets the registry's track mover and steering once the rig exists.
 
-#include "flow/reference_manager.h"
+#include "hubs/reference_manager.h"
 #include "platform/core/world.h"
 
 ReferenceManager& buildRegistry(engine::World& world);

@@ -4,7 +4,7 @@
 //   2 gameplay level, 3 bonus level.
 // The builders keep a reference to the content; it must outlive the World's scenes.
 
-#include "flow/scene_index.h"
+#include "hubs/scene_index.h"
 #include "platform/core/world.h"
 #include "scenes/game_content.h"
 

@@ -1,8 +1,8 @@
 #include "scenes/services_prefab.h"
 
-#include "scenes/ui_builder.h"
+#include "scenes/prefabs/ui_builder.h"
 #include "services/analytics_mediator.h"
-#include "services/firebase_connection.h"
+#include "services/analytics_connection.h"
 #include "services/mediation_manager.h"
 #include "services/mediation_network_manager.h"
 
@@ -13,8 +13,8 @@ void buildServices(engine::World& world, const AdUnitIds& ids) {
   manager.useUnitIds(ids);
   engine::GameObject& cover = makePanel(world, makeCanvas(world, "AppOpenCanvas", &ads), "AppOpenPanel", engine::kBlack);
   cover.setActive(false);
-  manager.AppOpenPanel = &cover;
+  manager.appOpenPanel = &cover;
 
   world.create("AnalyticsMediator").addComponent<AnalyticsMediator>();
-  world.create("FirebaseConnection").addComponent<FirebaseConnection>();
+  world.create("FirebaseConnection").addComponent<AnalyticsConnection>();
 }

@@ -1,9 +1,9 @@
 #include "scenes/splash_scene.h"
 
 #include "flow/splash_screen.h"
-#include "scenes/palette.h"
+#include "scenes/prefabs/palette.h"
 #include "scenes/services_prefab.h"
-#include "scenes/ui_builder.h"
+#include "scenes/prefabs/ui_builder.h"
 
 void buildSplashScene(engine::World& world, const GameContent& content) {
   buildServices(world, content.tuning.ads);
@@ -22,6 +22,6 @@ void buildSplashScene(engine::World& world, const GameContent& content) {
   makeLabel(world, panel, "Loading", {{0.5f, 0.2f}, {0, 80}, {800, 60}}, "LOADING", 44.0f);
 
   SplashScreen& splash = panel.addComponent<SplashScreen>();
-  splash.Fill_bar = &fill;
+  splash.fillBar = &fill;
   splash.logo = &logo.gameObject();
 }

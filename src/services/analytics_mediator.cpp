@@ -14,41 +14,41 @@ void AnalyticsMediator::onCreate() {
   world().log().error("GA_Done_Initialization");
 }
 
-void AnalyticsMediator::GAsendprogress(engine::ProgressionStatus status, const std::string& mode,
+void AnalyticsMediator::sendProgress(engine::ProgressionStatus status, const std::string& mode,
                                        int levelnumber) {
   if (engine::GameAnalytics* analytics = service())
     analytics->progression(status, "KUV_Level_" + mode + std::to_string(levelnumber) + "1");
 }
 
-void AnalyticsMediator::AnalyticsSendLevelStart(int LevelNumber, const std::string& mode) {
-  GAsendprogress(engine::ProgressionStatus::Start, mode, LevelNumber);
+void AnalyticsMediator::analyticsSendLevelStart(int levelNumber, const std::string& mode) {
+  sendProgress(engine::ProgressionStatus::Start, mode, levelNumber);
 }
 
-void AnalyticsMediator::AnalyticsSendLevelComplete(int LevelNumber, const std::string& mode) {
-  GAsendprogress(engine::ProgressionStatus::Complete, mode, LevelNumber);
+void AnalyticsMediator::analyticsSendLevelComplete(int levelNumber, const std::string& mode) {
+  sendProgress(engine::ProgressionStatus::Complete, mode, levelNumber);
 }
 
-void AnalyticsMediator::AnalyticsSendLevelFail(int LevelNumber, const std::string& mode) {
-  GAsendprogress(engine::ProgressionStatus::Fail, mode, LevelNumber);
+void AnalyticsMediator::analyticsSendLevelFail(int levelNumber, const std::string& mode) {
+  sendProgress(engine::ProgressionStatus::Fail, mode, levelNumber);
 }
 
-void AnalyticsMediator::LogGA_Event_Start(const std::string& Level, const std::string& sublevels) {
+void AnalyticsMediator::logAnalyticsLevelStart(const std::string& level, const std::string& sublevels) {
   if (engine::GameAnalytics* analytics = service())
-    analytics->progression(engine::ProgressionStatus::Start, Level, sublevels);
+    analytics->progression(engine::ProgressionStatus::Start, level, sublevels);
 }
 
-void AnalyticsMediator::LogGA_Event_Complete(const std::string& Level, const std::string& sublevels) {
+void AnalyticsMediator::logAnalyticsLevelComplete(const std::string& level, const std::string& sublevels) {
   if (engine::GameAnalytics* analytics = service())
-    analytics->progression(engine::ProgressionStatus::Complete, Level, sublevels);
+    analytics->progression(engine::ProgressionStatus::Complete, level, sublevels);
 }
 
-void AnalyticsMediator::LogGA_Event_Fail(const std::string& Level, const std::string& sublevels) {
+void AnalyticsMediator::logAnalyticsLevelFail(const std::string& level, const std::string& sublevels) {
   if (engine::GameAnalytics* analytics = service())
-    analytics->progression(engine::ProgressionStatus::Fail, Level, sublevels);
+    analytics->progression(engine::ProgressionStatus::Fail, level, sublevels);
 }
 
-void AnalyticsMediator::LogGA_Event(const std::string& info, float Value) {
-  if (engine::GameAnalytics* analytics = service()) analytics->design(info, Value);
+void AnalyticsMediator::logAnalyticsEvent(const std::string& info, float value) {
+  if (engine::GameAnalytics* analytics = service()) analytics->design(info, value);
 }
 
 engine::GameAnalytics* AnalyticsMediator::service() const {

@@ -14,14 +14,14 @@ class AnalyticsMediator : public engine::Behaviour<AnalyticsMediator> {
   static inline engine::Ref<AnalyticsMediator> instance;  // the live mediator
 
   // Progression event named "KUV_Level_" + mode + levelnumber + "1": mode M, level 12 gives KUV_Level_M121.
-  void GAsendprogress(engine::ProgressionStatus status, const std::string& mode, int levelnumber);
-  void AnalyticsSendLevelStart(int LevelNumber, const std::string& mode);     // status start
-  void AnalyticsSendLevelComplete(int LevelNumber, const std::string& mode);  // status complete
-  void AnalyticsSendLevelFail(int LevelNumber, const std::string& mode);      // status fail
-  void LogGA_Event_Start(const std::string& Level, const std::string& sublevels);     // two names
-  void LogGA_Event_Complete(const std::string& Level, const std::string& sublevels);
-  void LogGA_Event_Fail(const std::string& Level, const std::string& sublevels);
-  void LogGA_Event(const std::string& info, float Value);  // design event
+  void sendProgress(engine::ProgressionStatus status, const std::string& mode, int levelnumber);
+  void analyticsSendLevelStart(int levelNumber, const std::string& mode);     // status start
+  void analyticsSendLevelComplete(int levelNumber, const std::string& mode);  // status complete
+  void analyticsSendLevelFail(int levelNumber, const std::string& mode);      // status fail
+  void logAnalyticsLevelStart(const std::string& level, const std::string& sublevels);     // two names
+  void logAnalyticsLevelComplete(const std::string& level, const std::string& sublevels);
+  void logAnalyticsLevelFail(const std::string& level, const std::string& sublevels);
+  void logAnalyticsEvent(const std::string& info, float value);  // design event
 
   void onCreate() override;
 

@@ -52,58 +52,58 @@ std::string amountText(double amount) {
 
 // ---- requests from the game -------------------------------------------------
 
-void MediationManager::ShowBannerAd() {
-  if (!_bannerView) return;
+void MediationManager::showBannerAd() {
+  if (!bannerView) return;
   log().info("Showing banner view.");
-  _bannerView->show();
+  bannerView->show();
 }
 
-void MediationManager::HideBannerAd() {
-  if (!_bannerView) return;
+void MediationManager::hideBannerAd() {
+  if (!bannerView) return;
   log().info("Hiding banner view.");
-  _bannerView->hide();
+  bannerView->hide();
 }
 
-void MediationManager::ShowInteresAd() {
-  if (_interstitialAd && _interstitialAd->canShow()) {
+void MediationManager::showInterstitialAd() {
+  if (interstitialAd && interstitialAd->canShow()) {
     log().info("Showing interstitial ad.");
-    _interstitialAd->show();
+    interstitialAd->show();
     return;
   }
   log().error("Interstitial ad is not ready yet.");
-  LoadInterstitialAd();
+  loadInterstitialAd();
 }
 
-void MediationManager::ShowRewardedAd(std::function<void()> action) {
+void MediationManager::showRewardedAd(std::function<void()> action) {
   if (rewardedAdBusy()) return;  // a press under the ad on screen must not take its reward
-  Action = std::move(action);
+  pendingReward = std::move(action);
   const std::uint64_t request = ++rewardRequest_;
-  if (!_rewardedAd || !_rewardedAd->canShow()) {
+  if (!rewardedAd || !rewardedAd->canShow()) {
     log().error("Rewarded ad is not ready yet.");
-    LoadRewardedAd();
+    loadRewardedAd();
     return;
   }
   log().info("Showing rewarded ad.");
   rewardedOnScreen_ = true;
   engine::Ref<MediationManager> self(this);
-  _rewardedAd->show([self, request](const engine::AdReward& reward) {
+  rewardedAd->show([self, request](const engine::AdReward& reward) {
     if (MediationManager* manager = self.get()) manager->onRewardEarned(request, reward);
   });
 }
 
-void MediationManager::AllRewardedAds_Success() {
-  std::function<void()> action = std::move(Action);
-  Action = nullptr;  // cleared first: the action may make a new request
+void MediationManager::allRewardedAdsSucceeded() {
+  std::function<void()> action = std::move(pendingReward);
+  pendingReward = nullptr;  // cleared first: the action may make a new request
   if (action) action();
 }
 
 void MediationManager::useUnitIds(const AdUnitIds& ids) {
-  _AdoptiveBannerAdUnitId = ids._AdoptiveBannerAdUnitId;
-  _InterstitialAdUnitId = ids._InterstitialAdUnitId;
-  _RewardedAdUnitId = ids._RewardedAdUnitId;
-  _AppOpenAdUnitId_1 = ids._AppOpenAdUnitId_1;
-  _AppOpenAdUnitId_2 = ids._AppOpenAdUnitId_2;
-  _AppOpenAdUnitId_3 = ids._AppOpenAdUnitId_3;
+  adaptiveBannerAdUnitId = ids.adaptiveBannerAdUnitId;
+  interstitialAdUnitId = ids.interstitialAdUnitId;
+  rewardedAdUnitId = ids.rewardedAdUnitId;
+  appOpenAdUnitId1 = ids.appOpenAdUnitId1;
+  appOpenAdUnitId2 = ids.appOpenAdUnitId2;
+  appOpenAdUnitId3 = ids.appOpenAdUnitId3;
 }
 
 void MediationManager::onRewardEarned(std::uint64_t request, const engine::AdReward& reward) {
@@ -111,7 +111,7 @@ void MediationManager::onRewardEarned(std::uint64_t request, const engine::AdRew
   rewardDue_ = true;
   engine::Tweens::of(world()).delayedCall(*this, kRewardDelay, [this, request] {
     rewardDue_ = false;
-    if (request == rewardRequest_) AllRewardedAds_Success();  // no newer request took over
+    if (request == rewardRequest_) allRewardedAdsSucceeded();  // no newer request took over
   });
 }
 
@@ -132,13 +132,13 @@ void MediationManager::onEnable() {
     log().error("No ad network is available; no ads are shown.");
     return;
   }
-  LoadBannerAd();
-  LoadInterstitialAd();
-  LoadRewardedAd();
-  for (int slot = 1; slot <= 3; ++slot) LoadAppOpenAd(slot);
+  loadBannerAd();
+  loadInterstitialAd();
+  loadRewardedAd();
+  for (int slot = 1; slot <= 3; ++slot) loadAppOpenAd(slot);
   engine::Ref<MediationManager> self(this);
   appStateToken_ = ads->subscribeAppState([self](engine::AppState state) {
-    if (MediationManager* manager = self.get()) manager->OnAppStateChanged(state);
+    if (MediationManager* manager = self.get()) manager->onAppStateChanged(state);
   });
 }
 
@@ -147,15 +147,15 @@ void MediationManager::onDestroy() {
   engine::AdNetwork* ads = network();
   if (ads && appStateToken_) ads->unsubscribeAppState(appStateToken_);
   // Its ads go with it: nothing could hide its banner or show its ads any more.
-  if (_bannerView) _bannerView->destroy();
-  for (auto* ad : {&_interstitialAd, &_rewardedAd, &_appOpenAd_1, &_appOpenAd_2, &_appOpenAd_3})
+  if (bannerView) bannerView->destroy();
+  for (auto* ad : {&interstitialAd, &rewardedAd, &appOpenAd1, &appOpenAd2, &appOpenAd3})
     if (*ad) (*ad)->destroy();
 }
 
-void MediationManager::visitRefs(engine::RefVisitor& visit) { visit(AppOpenPanel); }
+void MediationManager::visitRefs(engine::RefVisitor& visit) { visit(appOpenPanel); }
 
 void MediationManager::sceneUnloading() {
-  Action = nullptr;
+  pendingReward = nullptr;
   ++rewardRequest_;
 }
 
@@ -165,33 +165,33 @@ engine::Log& MediationManager::log() const { return world().log(); }
 
 // ---- loading ----------------------------------------------------------------
 
-void MediationManager::LoadBannerAd() {
+void MediationManager::loadBannerAd() {
   engine::AdNetwork* ads = network();
   if (!ads) return;
-  if (!_bannerView) {
+  if (!bannerView) {
     log().info("Creating banner view.");
-    _bannerView = ads->createBanner(_AdoptiveBannerAdUnitId, ads->adaptiveBannerSize(),
+    bannerView = ads->createBanner(adaptiveBannerAdUnitId, ads->adaptiveBannerSize(),
                                     engine::BannerPosition::Bottom);
-    _bannerView->setEvents(bannerEvents());
+    bannerView->setEvents(bannerEvents());
     log().info("Banner view created.");
   }
   log().info("Loading banner ad.");
-  _bannerView->load();
+  bannerView->load();
 }
 
-void MediationManager::LoadInterstitialAd() {
-  dropHeld(_interstitialAd, "Destroying interstitial ad.");
+void MediationManager::loadInterstitialAd() {
+  dropHeld(interstitialAd, "Destroying interstitial ad.");
   log().info("Loading interstitial ad.");
-  load(engine::AdKind::Interstitial, _InterstitialAdUnitId, &MediationManager::keepInterstitial, 0);
+  load(engine::AdKind::Interstitial, interstitialAdUnitId, &MediationManager::keepInterstitial, 0);
 }
 
-void MediationManager::LoadRewardedAd() {
-  dropHeld(_rewardedAd, "Destroying rewarded ad.");
+void MediationManager::loadRewardedAd() {
+  dropHeld(rewardedAd, "Destroying rewarded ad.");
   log().info("Loading rewarded ad.");
-  load(engine::AdKind::Rewarded, _RewardedAdUnitId, &MediationManager::keepRewarded, 0);
+  load(engine::AdKind::Rewarded, rewardedAdUnitId, &MediationManager::keepRewarded, 0);
 }
 
-void MediationManager::LoadAppOpenAd(int slot) {
+void MediationManager::loadAppOpenAd(int slot) {
   dropHeld(appOpenSlot(slot), "Destroying app open ad.");
   static const char* const kLoading[] = {"Loading app open ad 1.", "Loading app open ad 2.",
                                          "Loading app open ad."};
@@ -229,26 +229,26 @@ void MediationManager::load(engine::AdKind kind, const std::string& unitId,
 }
 
 void MediationManager::keepInterstitial(std::shared_ptr<engine::FullScreenAd> ad, int) {
-  if (_interstitialAd) _interstitialAd->destroy();  // two loads in flight: the later ad stays
-  _interstitialAd = std::move(ad);
-  _interstitialAd->setEvents(eventsFor(
-      _interstitialAd, nullptr,
+  if (interstitialAd) interstitialAd->destroy();  // two loads in flight: the later ad stays
+  interstitialAd = std::move(ad);
+  interstitialAd->setEvents(eventsFor(
+      interstitialAd, nullptr,
       [this] {
         log().info("Interstitial ad full screen content closed.");
         world().clock().timeScale = 1.0f;
-        LoadInterstitialAd();
+        loadInterstitialAd();
       },
       nullptr));
 }
 
 void MediationManager::keepRewarded(std::shared_ptr<engine::FullScreenAd> ad, int) {
-  if (_rewardedAd) _rewardedAd->destroy();
-  _rewardedAd = std::move(ad);
-  _rewardedAd->setEvents(eventsFor(
-      _rewardedAd, nullptr,
+  if (rewardedAd) rewardedAd->destroy();
+  rewardedAd = std::move(ad);
+  rewardedAd->setEvents(eventsFor(
+      rewardedAd, nullptr,
       [this] {
         rewardedOnScreen_ = false;
-        LoadRewardedAd();
+        loadRewardedAd();
         log().info("Rewarded ad full screen content closed.");
       },
       [this] { rewardedOnScreen_ = false; }));
@@ -258,14 +258,14 @@ void MediationManager::keepAppOpen(std::shared_ptr<engine::FullScreenAd> ad, int
   std::shared_ptr<engine::FullScreenAd>& held = appOpenSlot(slot);
   if (held) held->destroy();
   held = std::move(ad);
-  _expireTime = clockNow() + TIMEOUT;
+  expireTime = clockNow() + kTimeout;
   // Slot 2 lifts the cover as its ad opens, slots 1 and 3 once theirs closes.
   held->setEvents(eventsFor(
       held, slot == 2 ? std::function<void()>([this] { setPanel(false); }) : nullptr,
       [this, slot] {
         log().info("App open ad full screen content closed.");
         if (slot != 2) setPanel(false);
-        LoadAppOpenAd(slot);
+        loadAppOpenAd(slot);
       },
       [this] { setPanel(false); }));  // an ad that cannot open would leave the cover up for good
 }
@@ -302,7 +302,7 @@ engine::BannerEvents MediationManager::bannerEvents() {
   const engine::AdKind kind = engine::AdKind::Banner;
   engine::BannerEvents events;
   events.loaded = [this] {
-    log().info(textsFor(engine::AdKind::Banner).loaded + _bannerView->responseInfo());
+    log().info(textsFor(engine::AdKind::Banner).loaded + bannerView->responseInfo());
   };
   events.loadFailed = [this, kind](const engine::AdError& error) {
     log().error(line(kind, " failed to load an ad with error : ") + error.text());
@@ -317,16 +317,16 @@ engine::BannerEvents MediationManager::bannerEvents() {
 
 // ---- app-open ads -----------------------------------------------------------
 
-void MediationManager::OnAppStateChanged(engine::AppState state) {
+void MediationManager::onAppStateChanged(engine::AppState state) {
   log().info(std::string("App State changed to : ") + engine::appStateName(state));
-  if (state == engine::AppState::Foreground) ShowAppOpenAd();
+  if (state == engine::AppState::Foreground) showAppOpenAd();
 }
 
-void MediationManager::ShowAppOpenAd() {
+void MediationManager::showAppOpenAd() {
   int chosen = 0;
   for (int slot = 1; slot <= 3 && !chosen; ++slot) {
     const std::shared_ptr<engine::FullScreenAd>& ad = appOpenSlot(slot);
-    if (ad && ad->canShow() && clockNow() < _expireTime) chosen = slot;
+    if (ad && ad->canShow() && clockNow() < expireTime) chosen = slot;
   }
   if (!chosen) {
     log().error("App open ad is not ready yet.");
@@ -341,13 +341,13 @@ void MediationManager::ShowAppOpenAd() {
 }
 
 std::shared_ptr<engine::FullScreenAd>& MediationManager::appOpenSlot(int slot) {
-  return slot == 1 ? _appOpenAd_1 : slot == 2 ? _appOpenAd_2 : _appOpenAd_3;
+  return slot == 1 ? appOpenAd1 : slot == 2 ? appOpenAd2 : appOpenAd3;
 }
 
 const std::string& MediationManager::appOpenUnit(int slot) const {
-  return slot == 1 ? _AppOpenAdUnitId_1 : slot == 2 ? _AppOpenAdUnitId_2 : _AppOpenAdUnitId_3;
+  return slot == 1 ? appOpenAdUnitId1 : slot == 2 ? appOpenAdUnitId2 : appOpenAdUnitId3;
 }
 
 void MediationManager::setPanel(bool visible) {
-  if (engine::GameObject* panel = AppOpenPanel.get()) panel->setActive(visible);
+  if (engine::GameObject* panel = appOpenPanel.get()) panel->setActive(visible);
 }

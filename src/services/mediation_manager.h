@@ -10,7 +10,7 @@
 //    time after the viewer earns the reward of the ad shown for that very
 //    request; never when no ad could be shown, and never after the scene of
 //    its caller has gone (a scene load drops the pending action).
-//  - App-open ads older than TIMEOUT (by the latest app-open load) are not shown.
+//  - App-open ads older than kTimeout (by the latest app-open load) are not shown.
 //  - While a rewarded ad is on screen, or its reward is on the way, a new
 //    rewarded request changes nothing: the watched ad pays what asked for it.
 
@@ -32,31 +32,31 @@ class MediationManager : public engine::Behaviour<MediationManager>, public engi
   using TimePoint = std::chrono::system_clock::time_point;
 
   static inline engine::Ref<MediationManager> instance;  // the manager the game calls
-  static constexpr std::chrono::hours TIMEOUT{4};        // app-open ads expire after this
+  static constexpr std::chrono::hours kTimeout{4};        // app-open ads expire after this
 
-  std::function<void()> Action;                    // pending completion of the last rewarded request
-  engine::Ref<engine::GameObject> AppOpenPanel;    // covers the screen while an app-open ad comes up
-  std::string _AdoptiveBannerAdUnitId = AdUnitIds{}._AdoptiveBannerAdUnitId;
-  std::string _InterstitialAdUnitId = AdUnitIds{}._InterstitialAdUnitId;
-  std::string _RewardedAdUnitId = AdUnitIds{}._RewardedAdUnitId;
-  std::string _AppOpenAdUnitId_1 = AdUnitIds{}._AppOpenAdUnitId_1;
-  std::string _AppOpenAdUnitId_2 = AdUnitIds{}._AppOpenAdUnitId_2;
-  std::string _AppOpenAdUnitId_3 = AdUnitIds{}._AppOpenAdUnitId_3;
+  std::function<void()> pendingReward;                    // pending completion of the last rewarded request
+  engine::Ref<engine::GameObject> appOpenPanel;    // covers the screen while an app-open ad comes up
+  std::string adaptiveBannerAdUnitId = AdUnitIds{}.adaptiveBannerAdUnitId;
+  std::string interstitialAdUnitId = AdUnitIds{}.interstitialAdUnitId;
+  std::string rewardedAdUnitId = AdUnitIds{}.rewardedAdUnitId;
+  std::string appOpenAdUnitId1 = AdUnitIds{}.appOpenAdUnitId1;
+  std::string appOpenAdUnitId2 = AdUnitIds{}.appOpenAdUnitId2;
+  std::string appOpenAdUnitId3 = AdUnitIds{}.appOpenAdUnitId3;
   std::function<TimePoint()> clockNow = std::chrono::system_clock::now;  // local date and time
 
-  std::shared_ptr<engine::BannerView> _bannerView;
-  std::shared_ptr<engine::FullScreenAd> _interstitialAd;
-  std::shared_ptr<engine::FullScreenAd> _rewardedAd;
-  std::shared_ptr<engine::FullScreenAd> _appOpenAd_1;
-  std::shared_ptr<engine::FullScreenAd> _appOpenAd_2;
-  std::shared_ptr<engine::FullScreenAd> _appOpenAd_3;
-  TimePoint _expireTime{};  // no app-open ad is shown from then on
+  std::shared_ptr<engine::BannerView> bannerView;
+  std::shared_ptr<engine::FullScreenAd> interstitialAd;
+  std::shared_ptr<engine::FullScreenAd> rewardedAd;
+  std::shared_ptr<engine::FullScreenAd> appOpenAd1;
+  std::shared_ptr<engine::FullScreenAd> appOpenAd2;
+  std::shared_ptr<engine::FullScreenAd> appOpenAd3;
+  TimePoint expireTime{};  // no app-open ad is shown from then on
 
-  void ShowBannerAd();                                // shows the banner view, if there is one
-  void HideBannerAd();                                // hides the banner view, if there is one
-  void ShowInteresAd();                               // shows the interstitial or loads a new one
-  void ShowRewardedAd(std::function<void()> action);  // action runs once the reward is earned
-  void AllRewardedAds_Success();                      // runs the pending Action, then clears it
+  void showBannerAd();                                // shows the banner view, if there is one
+  void hideBannerAd();                                // hides the banner view, if there is one
+  void showInterstitialAd();                               // shows the interstitial or loads a new one
+  void showRewardedAd(std::function<void()> action);  // action runs once the reward is earned
+  void allRewardedAdsSucceeded();                      // runs the pending Action, then clears it
   bool rewardedAdBusy() const { return rewardedOnScreen_ || rewardDue_; }  // shown, or its reward on the way
   void useUnitIds(const AdUnitIds& ids);              // the six identifiers from the tuning
 
@@ -69,10 +69,10 @@ class MediationManager : public engine::Behaviour<MediationManager>, public engi
  private:
   engine::AdNetwork* network() const;
   engine::Log& log() const;
-  void LoadBannerAd();
-  void LoadInterstitialAd();
-  void LoadRewardedAd();
-  void LoadAppOpenAd(int slot);
+  void loadBannerAd();
+  void loadInterstitialAd();
+  void loadRewardedAd();
+  void loadAppOpenAd(int slot);
   void dropHeld(std::shared_ptr<engine::FullScreenAd>& held, const char* destroying);
   void load(engine::AdKind kind, const std::string& unitId,
             void (MediationManager::*keep)(std::shared_ptr<engine::FullScreenAd>, int), int slot);
@@ -83,8 +83,8 @@ class MediationManager : public engine::Behaviour<MediationManager>, public engi
                              std::function<void()> closed, std::function<void()> failedToOpen);
   engine::BannerEvents bannerEvents();
   void onRewardEarned(std::uint64_t request, const engine::AdReward& reward);
-  void OnAppStateChanged(engine::AppState state);
-  void ShowAppOpenAd();
+  void onAppStateChanged(engine::AppState state);
+  void showAppOpenAd();
   std::shared_ptr<engine::FullScreenAd>& appOpenSlot(int slot);
   const std::string& appOpenUnit(int slot) const;
   void setPanel(bool visible);

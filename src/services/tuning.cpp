@@ -16,12 +16,12 @@ Tuning readTuning(const engine::ContentNode& root) {
   const engine::ContentNode ads = root.field("ads");
   if (!ads.json().is_object()) ads.fail("expected an object");
   AdUnitIds& ids = tuning.ads;
-  readText(ads, "_AdoptiveBannerAdUnitId", ids._AdoptiveBannerAdUnitId);
-  readText(ads, "_InterstitialAdUnitId", ids._InterstitialAdUnitId);
-  readText(ads, "_RewardedAdUnitId", ids._RewardedAdUnitId);
-  readText(ads, "_AppOpenAdUnitId_1", ids._AppOpenAdUnitId_1);
-  readText(ads, "_AppOpenAdUnitId_2", ids._AppOpenAdUnitId_2);
-  readText(ads, "_AppOpenAdUnitId_3", ids._AppOpenAdUnitId_3);
+  readText(ads, "_AdoptiveBannerAdUnitId", ids.adaptiveBannerAdUnitId);
+  readText(ads, "_InterstitialAdUnitId", ids.interstitialAdUnitId);
+  readText(ads, "_RewardedAdUnitId", ids.rewardedAdUnitId);
+  readText(ads, "_AppOpenAdUnitId_1", ids.appOpenAdUnitId1);
+  readText(ads, "_AppOpenAdUnitId_2", ids.appOpenAdUnitId2);
+  readText(ads, "_AppOpenAdUnitId_3", ids.appOpenAdUnitId3);
   return tuning;
 }
 

@@ -10,12 +10,12 @@
 
 // The six ad unit identifiers, named as the ad manager's fields.
 struct AdUnitIds {
-  std::string _AdoptiveBannerAdUnitId = "trackfire/banner";
-  std::string _InterstitialAdUnitId = "trackfire/interstitial";
-  std::string _RewardedAdUnitId = "trackfire/rewarded";
-  std::string _AppOpenAdUnitId_1 = "trackfire/app-open-1";
-  std::string _AppOpenAdUnitId_2 = "trackfire/app-open-2";
-  std::string _AppOpenAdUnitId_3 = "trackfire/app-open-3";
+  std::string adaptiveBannerAdUnitId = "trackfire/banner";
+  std::string interstitialAdUnitId = "trackfire/interstitial";
+  std::string rewardedAdUnitId = "trackfire/rewarded";
+  std::string appOpenAdUnitId1 = "trackfire/app-open-1";
+  std::string appOpenAdUnitId2 = "trackfire/app-open-2";
+  std::string appOpenAdUnitId3 = "trackfire/app-open-3";
 };
 
 struct Tuning {

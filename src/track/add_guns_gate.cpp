@@ -2,10 +2,10 @@
 
 #include <glm/geometric.hpp>
 
-#include "flow/level.h"
-#include "flow/player_pref_manager.h"
-#include "flow/reference_manager.h"
-#include "guns/gun_table.h"
+#include "hubs/level.h"
+#include "hubs/player_pref_manager.h"
+#include "hubs/reference_manager.h"
+#include "rig/gun_table.h"
 #include "platform/core/world.h"
 #include "platform/physics/box_collider.h"
 #include "platform/tween/tween_animation.h"
@@ -26,46 +26,46 @@ constexpr float kFlightSpeed = 5.0f;     // units per second
 }  // namespace
 
 void AddGunsGate::start() {
-  if (ReferenceManager* registry = ReferenceManager::Instance.get()) Target = registry->Add_Gun_Pos;
-  UpdateText();
+  if (ReferenceManager* registry = ReferenceManager::instance.get()) target = registry->addGunPosition;
+  updateText();
 }
 
-void AddGunsGate::UpdateText() {
-  PlayerPrefManager::Save();
-  if (Total_Count >= kLaunchCount) {
+void AddGunsGate::updateText() {
+  PlayerPrefManager::save();
+  if (totalCount >= kLaunchCount) {
     if (auto* collider = gameObject().getComponent<engine::BoxCollider>()) collider->setEnabled(false);
-    StartAnimation();
+    startAnimation();
   }
-  if (engine::WorldText* label = Text_Total_Count.get()) label->text = FormatF0(Total_Count);
+  if (engine::WorldText* label = totalCountText.get()) label->text = formatWhole(totalCount);
 }
 
 void AddGunsGate::onTriggerEnter(engine::Collider& other) {
   engine::GameObject& entered = other.gameObject();
-  if (IsBullet(entered)) {
-    PlayerPrefManager::SetAddGun(SaturatingAdd(PlayerPrefManager::GetAddGun(), 1));
-    Total_Count += 1.0f;
-    UpdateText();
-    MagzineAnim();
-    ConsumeBullet(entered);
-  } else if (IsPlayer(entered)) {
-    StartAnimation();
+  if (isBullet(entered)) {
+    PlayerPrefManager::setAddGun(saturatingAdd(PlayerPrefManager::getAddGun(), 1));
+    totalCount += 1.0f;
+    updateText();
+    magazineAnimation();
+    consumeBullet(entered);
+  } else if (isPlayer(entered)) {
+    startAnimation();
   }
 }
 
-void AddGunsGate::MagzineAnim() {
-  if (magzinebullet < 0 || magzinebullet >= static_cast<int>(Bullets.size())) return;
-  if (Magzine)
-    engine::Tweens::of(world()).rotate(*Magzine, {0.0f, 0.0f, kMagazineStep * static_cast<float>(magzinebullet)}, kMagazineSeconds);
-  if (engine::GameObject* bullet = Bullets[magzinebullet].get()) bullet->setActive(true);
+void AddGunsGate::magazineAnimation() {
+  if (magzinebullet < 0 || magzinebullet >= static_cast<int>(bullets.size())) return;
+  if (magazine)
+    engine::Tweens::of(world()).rotate(*magazine, {0.0f, 0.0f, kMagazineStep * static_cast<float>(magzinebullet)}, kMagazineSeconds);
+  if (engine::GameObject* bullet = bullets[magzinebullet].get()) bullet->setActive(true);
   ++magzinebullet;
 }
 
-void AddGunsGate::StartAnimation() {
+void AddGunsGate::startAnimation() {
   if (flying_) return;
   flying_ = true;
   if (auto* animation = gameObject().getComponent<engine::TweenAnimation>()) animation->kill();
   const engine::Vec3 here = gameObject().position();
-  const float travel = Target ? glm::distance(here, Target->position()) / kFlightSpeed : 0.0f;
+  const float travel = target ? glm::distance(here, target->position()) / kFlightSpeed : 0.0f;
   engine::Ref<AddGunsGate> self = this;
   engine::Tweens::of(world())
       .jump(gameObject(), {kAsideX, here.y, here.z}, kHopHeight, 1, kHopSeconds)
@@ -76,11 +76,11 @@ void AddGunsGate::StartAnimation() {
 
 void AddGunsGate::flyToTarget(float travel) {
   engine::Ref<AddGunsGate> self = this;
-  if (!Target) {
+  if (!target) {
     arrive();
     return;
   }
-  engine::Tweens::of(world()).move(gameObject(), Target->position(), travel).onComplete([self] {
+  engine::Tweens::of(world()).move(gameObject(), target->position(), travel).onComplete([self] {
     if (self) self->arrive();
   });
 }
@@ -88,16 +88,16 @@ void AddGunsGate::flyToTarget(float travel) {
 void AddGunsGate::arrive() {
   gameObject().setActive(false);
   const int perGun = Level::AddGunOnBullet;
-  if (perGun <= 0 || PlayerPrefManager::GetAddGun() < perGun) return;
+  if (perGun <= 0 || PlayerPrefManager::getAddGun() < perGun) return;
   world().log().info("Start Animation");
-  if (GunTable* table = GunTable::Instance.get()) table->AddGun();
-  PlayerPrefManager::SetAddGun(PlayerPrefManager::GetAddGun() - perGun);
-  PlayerPrefManager::Save();
+  if (GunTable* table = GunTable::instance.get()) table->addGun();
+  PlayerPrefManager::setAddGun(PlayerPrefManager::getAddGun() - perGun);
+  PlayerPrefManager::save();
 }
 
 void AddGunsGate::visitRefs(engine::RefVisitor& visit) {
-  visit(Text_Total_Count);
-  visit(Target);
-  visit(Magzine);
-  visit(Bullets);
+  visit(totalCountText);
+  visit(target);
+  visit(magazine);
+  visit(bullets);
 }

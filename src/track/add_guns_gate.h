@@ -1,8 +1,8 @@
 #pragma once
 // An add-gun gate: every bullet that hits it is caught (even piercing ones),
-// counted into the level's stored AddGun and shown filling its magazine. At six
+// counted into the level's stored addGun and shown filling its magazine. At six
 // bullets, or when the rig touches it, it hops aside and flies to the gun
-// table's drop point; on arrival it buys a gun when AddGun holds enough bullets.
+// table's drop point; on arrival it buys a gun when addGun holds enough bullets.
 
 #include <vector>
 
@@ -16,11 +16,11 @@ class WorldText;
 
 class AddGunsGate : public engine::Behaviour<AddGunsGate> {
  public:
-  engine::Ref<engine::WorldText> Text_Total_Count;        // shows the count
-  engine::Ref<engine::GameObject> Target;                 // where it flies; the registry's Add_Gun_Pos
-  engine::Ref<engine::GameObject> Magzine;                // turns 30 degrees further per hit
-  std::vector<engine::Ref<engine::GameObject>> Bullets;   // shown one per hit, in order
-  float Total_Count = 0.0f;                               // bullets counted by this gate
+  engine::Ref<engine::WorldText> totalCountText;        // shows the count
+  engine::Ref<engine::GameObject> target;                 // where it flies; the registry's addGunPosition
+  engine::Ref<engine::GameObject> magazine;                // turns 30 degrees further per hit
+  std::vector<engine::Ref<engine::GameObject>> bullets;   // shown one per hit, in order
+  float totalCount = 0.0f;                               // bullets counted by this gate
   int magzinebullet = 0;                                  // next magazine bullet to show
 
   void start() override;
@@ -28,9 +28,9 @@ class AddGunsGate : public engine::Behaviour<AddGunsGate> {
   void visitRefs(engine::RefVisitor& visit) override;
 
  private:
-  void UpdateText();      // saves the store, launches at six, writes the count
-  void MagzineAnim();     // turns the magazine and shows the next bullet
-  void StartAnimation();  // hop aside, fly to Target, then arrive
+  void updateText();      // saves the store, launches at six, writes the count
+  void magazineAnimation();     // turns the magazine and shows the next bullet
+  void startAnimation();  // hop aside, fly to Target, then arrive
   void flyToTarget(float travel);
   void arrive();
 

@@ -5,22 +5,22 @@
 
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
-#include "track/iinteracable.h"
+#include "track/interactable.h"
 
 namespace engine {
 class WorldText;
 }
 
-class Bomb : public engine::Behaviour<Bomb>, public IInteracable {
+class Bomb : public engine::Behaviour<Bomb>, public Interactable {
  public:
-  engine::Ref<engine::WorldText> Text_Total_Count;  // shows the counter
-  float Total_Count = 10.0f;                        // damage still needed
+  engine::Ref<engine::WorldText> totalCountText;  // shows the counter
+  float totalCount = 10.0f;                        // damage still needed
   float detectionRadius = 5.0f;                     // blast radius, world units
 
-  void UpdateText();            // explodes at 0 or less, then writes the counter
-  void PlayAnimation();         // hit pulse: scale 0.43, then 0.4
-  void Interacable() override;  // explodes now
-  void DetectObjectsInRange();  // the blast on everything within detectionRadius
+  void updateText();            // explodes at 0 or less, then writes the counter
+  void playAnimation();         // hit pulse: scale 0.43, then 0.4
+  void interact() override;  // explodes now
+  void detectObjectsInRange();  // the blast on everything within detectionRadius
 
   void start() override;
   void onTriggerEnter(engine::Collider& other) override;

@@ -3,4 +3,4 @@
 
 #include <cstdint>
 
-enum class Bonus_Gate_Type : std::int32_t { Cash = 0, GiftBox = 1, Penetration = 2, Split = 3, Fire = 4 };
+enum class BonusGateType : std::int32_t { Cash = 0, GiftBox = 1, Penetration = 2, Split = 3, Fire = 4 };

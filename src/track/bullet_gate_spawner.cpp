@@ -3,14 +3,14 @@
 #include "track/spawn_marker.h"
 
 void BulletGateSpawner::start() {
-  SpawnAtMarkers(gatePositions, [this](engine::Vec3 at) { SpawnGateAtPosition(at); });
+  spawnAtMarkers(gatePositions, [this](engine::Vec3 at) { spawnGateAtPosition(at); });
 }
 
-void BulletGateSpawner::SpawnGateAtPosition(engine::Vec3 spawnPosition) {
-  SpawnCopy(gameObject(), Bullet_gatePrefab, spawnPosition);
+void BulletGateSpawner::spawnGateAtPosition(engine::Vec3 spawnPosition) {
+  spawnCopy(gameObject(), bulletGatePrefab, spawnPosition);
 }
 
 void BulletGateSpawner::visitRefs(engine::RefVisitor& visit) {
   visit(gatePositions);
-  visit(Bullet_gatePrefab);
+  visit(bulletGatePrefab);
 }

@@ -12,9 +12,9 @@
 class BulletGateSpawner : public engine::Behaviour<BulletGateSpawner> {
  public:
   std::vector<engine::Ref<engine::GameObject>> gatePositions;  // markers, in spawn order
-  engine::Ref<engine::GameObject> Bullet_gatePrefab;           // the template copied
+  engine::Ref<engine::GameObject> bulletGatePrefab;           // the template copied
 
-  void SpawnGateAtPosition(engine::Vec3 spawnPosition);  // one unchanged copy
+  void spawnGateAtPosition(engine::Vec3 spawnPosition);  // one unchanged copy
 
   void start() override;
   void visitRefs(engine::RefVisitor& visit) override;

@@ -23,10 +23,10 @@ engine::Vec3 flightTarget(const engine::GameObject& icon, const engine::GameObje
 void CashAnimation::start() {
   initialPosition = gameObject().position();
   initialScale = gameObject().localScale();
-  PlayAnimation();
+  playAnimation();
 }
 
-void CashAnimation::PlayAnimation() {
+void CashAnimation::playAnimation() {
   engine::Ref<CashAnimation> self = this;
   engine::Tweens::of(world())
       .scale(gameObject(), 1.0f, durationforScale)

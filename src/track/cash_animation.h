@@ -16,7 +16,7 @@ class CashAnimation : public engine::Behaviour<CashAnimation> {
   engine::Vec3 initialPosition{0.0f};              // world position, remembered at start
   engine::Vec3 initialScale{1.0f};                 // local scale, remembered at start
 
-  void PlayAnimation();  // grow in, wait, fly, snap back
+  void playAnimation();  // grow in, wait, fly, snap back
 
   void start() override;
   void visitRefs(engine::RefVisitor& visit) override;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "guns/shooting_mechanic.h"
+#include "rig/shooting_mechanic.h"
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
 #include "platform/physics/box_collider.h"
@@ -23,36 +23,36 @@ constexpr ScaleStep kNumberBack{1.0f, 0.12f, engine::Ease::OutQuad};
 }
 
 void Gate::start() {
-  ChangeColors();
-  UpdateText();
-  INIT();
+  changeColors();
+  updateText();
+  init();
 }
 
-void Gate::ChangeColors() {
-  IsGreenGate = Total_Count >= 0.0f;
-  if (engine::SpriteRenderer* area = image_1.get())
-    area->color = engine::Vec4(IsGreenGate ? engine::Vec3(0, 1, 0) : engine::Vec3(1, 0, 0), area->color.a);
+void Gate::changeColors() {
+  isGreenGate = totalCount >= 0.0f;
+  if (engine::SpriteRenderer* area = image.get())
+    area->color = engine::Vec4(isGreenGate ? engine::Vec3(0, 1, 0) : engine::Vec3(1, 0, 0), area->color.a);
 }
 
-void Gate::UpdateText() {
-  if (engine::WorldText* label = Text_Total_Count.get()) label->text = FormatGateCount(Total_Count, IsGreenGate);
+void Gate::updateText() {
+  if (engine::WorldText* label = totalCountText.get()) label->text = formatGateCount(totalCount, isGreenGate);
 }
 
-void Gate::INIT() {
-  if (const engine::GameObject* icons = Icons.get())
+void Gate::init() {
+  if (const engine::GameObject* icons = kindIcons.get())
     for (std::size_t kind = 0; kind < icons->childCount(); ++kind)
-      icons->child(kind)->setActive(kind == static_cast<std::size_t>(Gate_Type));
-  engine::WorldText* label = Text_Powerup_Type.get();
+      icons->child(kind)->setActive(kind == static_cast<std::size_t>(gateType));
+  engine::WorldText* label = powerUpTypeText.get();
   if (!label) return;
-  switch (Gate_Type) {
-    case ::Gate_Type::Damage: label->text = "Damage"; break;
-    case ::Gate_Type::Range: label->text = "Range"; break;
-    case ::Gate_Type::FireRate: label->text = "FireRate"; break;
+  switch (gateType) {
+    case ::GateType::Damage: label->text = "Damage"; break;
+    case ::GateType::Range: label->text = "Range"; break;
+    case ::GateType::FireRate: label->text = "FireRate"; break;
   }
 }
 
-void Gate::PlayAnimation() {
-  PulseScale(gameObject(), {31.0f, 0.1f, engine::Ease::InOutBounce}, {29.0f, 0.1f, engine::Ease::InOutBounce});
+void Gate::playAnimation() {
+  pulseScale(gameObject(), {31.0f, 0.1f, engine::Ease::InOutBounce}, {29.0f, 0.1f, engine::Ease::InOutBounce});
 }
 
 void Gate::update() {
@@ -64,7 +64,7 @@ void Gate::update() {
   }
 }
 
-void Gate::TurnOff() {
+void Gate::turnOff() {
   std::vector<engine::BoxCollider*> colliders;
   gameObject().getComponentsInChildren(colliders);
   for (engine::BoxCollider* collider : colliders) collider->setEnabled(false);
@@ -76,41 +76,41 @@ void Gate::TurnOff() {
 
 void Gate::onTriggerEnter(engine::Collider& other) {
   engine::GameObject& entered = other.gameObject();
-  if (IsBullet(entered))
+  if (isBullet(entered))
     takeHit(entered);
-  else if (IsPlayer(entered))
+  else if (isPlayer(entered))
     letPlayerThrough();
 }
 
 void Gate::takeHit(engine::GameObject& bullet) {
-  PlayCue(&SoundManger::Gate_Hit);
-  PlayHitEffect(bullet.position());
-  PlayAnimation();
+  playCue(&SoundManager::gateHit);
+  playHitEffect(bullet.position());
+  playAnimation();
   flashLeft_ = kFlashSeconds;
   if (engine::SpriteRenderer* sheen = flash.get()) sheen->setEnabled(true);
-  Total_Count += Multiplier;
-  ChangeColors();
-  UpdateText();
-  if (engine::WorldText* label = Text_Total_Count.get()) PulseScale(label->gameObject(), kNumberOut, kNumberBack);
-  ConsumeUnlessPiercing(bullet);
+  totalCount += multiplier;
+  changeColors();
+  updateText();
+  if (engine::WorldText* label = totalCountText.get()) pulseScale(label->gameObject(), kNumberOut, kNumberBack);
+  consumeUnlessPiercing(bullet);
 }
 
 void Gate::letPlayerThrough() {
-  Shooting_Mechanic* mechanic = Shooting_Mechanic::instance.get();
-  if (mechanic && IsGreenGate) {
-    switch (Gate_Type) {
-      case ::Gate_Type::Damage: mechanic->Shoot_Damage += Total_Count; break;
-      case ::Gate_Type::Range: mechanic->Shoot_Range += Total_Count / kElevenths; break;
-      case ::Gate_Type::FireRate: mechanic->Shoot_FireRate += Total_Count / kElevenths; break;
+  ShootingMechanic* mechanic = ShootingMechanic::instance.get();
+  if (mechanic && isGreenGate) {
+    switch (gateType) {
+      case ::GateType::Damage: mechanic->shootDamage += totalCount; break;
+      case ::GateType::Range: mechanic->shootRange += totalCount / kElevenths; break;
+      case ::GateType::FireRate: mechanic->shootFireRate += totalCount / kElevenths; break;
     }
   }
-  TurnOff();
+  turnOff();
 }
 
 void Gate::visitRefs(engine::RefVisitor& visit) {
-  visit(Text_Total_Count);
-  visit(Text_Powerup_Type);
-  visit(image_1);
+  visit(totalCountText);
+  visit(powerUpTypeText);
+  visit(image);
   visit(flash);
-  visit(Icons);
+  visit(kindIcons);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // A stat gate: a frame on the track showing a kind and a signed count. Every
-// bullet that hits it adds Multiplier to the count; the rig running through a
+// bullet that hits it adds multiplier to the count; the rig running through a
 // green gate (count >= 0) adds the count to damage, or a eleventh of it to range
 // or fire rate. A red gate adds nothing. Either way the gate then shrinks away.
 
@@ -16,22 +16,22 @@ class WorldText;
 
 class Gate : public engine::Behaviour<Gate> {
  public:
-  ::Gate_Type Gate_Type = ::Gate_Type::Damage;  // set by the spawner or at design time
-  bool IsGreenGate = true;                      // Total_Count >= 0, after start and every hit
-  engine::Ref<engine::WorldText> Text_Total_Count;   // shows the count
-  engine::Ref<engine::WorldText> Text_Powerup_Type;  // shows the kind
-  float Multiplier = 1.0f;                      // added to the count per bullet hit
-  float Total_Count = 0.0f;
-  engine::Ref<engine::SpriteRenderer> image_1;  // the colour-changing area; its alpha is kept
-  engine::Ref<engine::GameObject> Icons;        // one child per kind, in Gate_Type order; INIT shows its own
+  ::GateType gateType = ::GateType::Damage;  // set by the spawner or at design time
+  bool isGreenGate = true;                      // totalCount >= 0, after start and every hit
+  engine::Ref<engine::WorldText> totalCountText;   // shows the count
+  engine::Ref<engine::WorldText> powerUpTypeText;  // shows the kind
+  float multiplier = 1.0f;                      // added to the count per bullet hit
+  float totalCount = 0.0f;
+  engine::Ref<engine::SpriteRenderer> image;  // the colour-changing area; its alpha is kept
+  engine::Ref<engine::GameObject> kindIcons;        // one child per kind, in Gate_Type order; init shows its own
   engine::Ref<engine::SpriteRenderer> flash;    // a white sheen lit for kFlashSeconds by each hit; may be none
   static constexpr float kFlashSeconds = 0.12f;
 
-  void ChangeColors();   // green from a count of 0 up, red below
-  void UpdateText();     // the count, "F0", with "+" while green
-  void INIT();           // the kind's name and icon; an unknown kind keeps the label's text
-  void PlayAnimation();  // hit pulse: scale 31, then 29
-  void TurnOff();        // colliders off, shrink to 0, then deactivate
+  void changeColors();   // green from a count of 0 up, red below
+  void updateText();     // the count, "F0", with "+" while green
+  void init();           // the kind's name and icon; an unknown kind keeps the label's text
+  void playAnimation();  // hit pulse: scale 31, then 29
+  void turnOff();        // colliders off, shrink to 0, then deactivate
 
   void start() override;
   void update() override;  // fades the flash

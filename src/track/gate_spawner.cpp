@@ -9,23 +9,23 @@ constexpr int kCountsPastHighest = 8;  // the highest count drawn is 7
 }  // namespace
 
 void GateSpawner::start() {
-  SpawnAtMarkers(gatePositions, [this](engine::Vec3 at) { SpawnGateAtPosition(at); });
+  spawnAtMarkers(gatePositions, [this](engine::Vec3 at) { spawnGateAtPosition(at); });
 }
 
-void GateSpawner::SpawnGateAtPosition(engine::Vec3 spawnPosition) {
-  engine::GameObject* copy = SpawnCopy(gameObject(), gatePrefab, spawnPosition);
+void GateSpawner::spawnGateAtPosition(engine::Vec3 spawnPosition) {
+  engine::GameObject* copy = spawnCopy(gameObject(), gatePrefab, spawnPosition);
   if (!copy) return;
   const int count = world().random().range(kLowestCount, kCountsPastHighest);
-  const ::Gate_Type kind = GetRandomGateType();
+  const ::GateType kind = getRandomGateType();
   if (Gate* gate = copy->getComponent<Gate>()) {
-    gate->Total_Count = static_cast<float>(count);
-    gate->Gate_Type = kind;
+    gate->totalCount = static_cast<float>(count);
+    gate->gateType = kind;
   }
 }
 
-::Gate_Type GateSpawner::GetRandomGateType() {
-  std::vector<::Gate_Type> kinds{::Gate_Type::Damage, ::Gate_Type::Range, ::Gate_Type::FireRate};
-  ShuffleArray(kinds);
+::GateType GateSpawner::getRandomGateType() {
+  std::vector<::GateType> kinds{::GateType::Damage, ::GateType::Range, ::GateType::FireRate};
+  shuffleArray(kinds);
   return kinds.front();
 }
 

@@ -18,20 +18,20 @@ class GateSpawner : public engine::Behaviour<GateSpawner> {
   std::vector<engine::Ref<engine::GameObject>> gatePositions;  // markers, in spawn order
   engine::Ref<engine::GameObject> gatePrefab;                  // the stat-gate template
 
-  void SpawnGateAtPosition(engine::Vec3 spawnPosition);  // one gate with a random count and kind
-  ::Gate_Type GetRandomGateType();                       // the first of the shuffled kinds
+  void spawnGateAtPosition(engine::Vec3 spawnPosition);  // one gate with a random count and kind
+  ::GateType getRandomGateType();                       // the first of the shuffled kinds
 
   // Forward Fisher-Yates with the shared random generator: step i swaps the
   // element at i with the one at i + r, r drawn from 0 .. n - i - 1.
   template <class T>
-  void ShuffleArray(std::vector<T>& array);
+  void shuffleArray(std::vector<T>& array);
 
   void start() override;
   void visitRefs(engine::RefVisitor& visit) override;
 };
 
 template <class T>
-void GateSpawner::ShuffleArray(std::vector<T>& array) {
+void GateSpawner::shuffleArray(std::vector<T>& array) {
   const std::size_t n = array.size();
   for (std::size_t i = 0; i < n; ++i) {
     const std::size_t r = static_cast<std::size_t>(world().random().range(0, static_cast<int>(n - i)));

@@ -3,4 +3,4 @@
 
 #include <cstdint>
 
-enum class Gate_Type : std::int32_t { Damage = 0, Range = 1, FireRate = 2 };
+enum class GateType : std::int32_t { Damage = 0, Range = 1, FireRate = 2 };

@@ -1,6 +1,6 @@
 #include "track/gift.h"
 
-#include "flow/player_pref_manager.h"
+#include "hubs/player_pref_manager.h"
 #include "platform/core/game_object.h"
 #include "platform/physics/collider.h"
 #include "platform/ui/world_text.h"
@@ -10,23 +10,23 @@
 #include "track/track_cues.h"
 #include "track/track_rules.h"
 
-void Gift::start() { UpdateText(); }
+void Gift::start() { updateText(); }
 
-void Gift::UpdateText() {
-  if (Total_Count <= 0.0f) Interacable();
-  if (engine::WorldText* label = Text_Total_Count.get()) label->text = FormatF0(Total_Count);
+void Gift::updateText() {
+  if (totalCount <= 0.0f) interact();
+  if (engine::WorldText* label = totalCountText.get()) label->text = formatWhole(totalCount);
 }
 
-void Gift::PlayAnimation() { PulseScale(gameObject(), {0.47f, 0.1f}, {0.45f, 0.1f}); }
+void Gift::playAnimation() { pulseScale(gameObject(), {0.47f, 0.1f}, {0.45f, 0.1f}); }
 
-void Gift::Interacable() {
-  SpawnEffect(&ParticleManager::gift_Particle, gameObject().position());
+void Gift::interact() {
+  spawnEffect(&ParticleManager::giftParticle, gameObject().position());
   gameObject().setActive(false);
-  PlayerPrefManager::SetGift(SaturatingAdd(PlayerPrefManager::GetGift(), 1));
+  PlayerPrefManager::setGift(saturatingAdd(PlayerPrefManager::getGift(), 1));
 }
 
 void Gift::onTriggerEnter(engine::Collider& other) {
-  if (IsBullet(other.gameObject())) TakeBulletHit(*this, other.gameObject());
+  if (isBullet(other.gameObject())) takeBulletHit(*this, other.gameObject());
 }
 
-void Gift::visitRefs(engine::RefVisitor& visit) { visit(Text_Total_Count); }
+void Gift::visitRefs(engine::RefVisitor& visit) { visit(totalCountText); }

@@ -4,20 +4,20 @@
 
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
-#include "track/iinteracable.h"
+#include "track/interactable.h"
 
 namespace engine {
 class WorldText;
 }
 
-class Gift : public engine::Behaviour<Gift>, public IInteracable {
+class Gift : public engine::Behaviour<Gift>, public Interactable {
  public:
-  engine::Ref<engine::WorldText> Text_Total_Count;  // shows the counter
-  float Total_Count = 10.0f;                        // damage still needed
+  engine::Ref<engine::WorldText> totalCountText;  // shows the counter
+  float totalCount = 10.0f;                        // damage still needed
 
-  void UpdateText();            // bursts at 0 or less, then writes the counter
-  void PlayAnimation();         // hit pulse: scale 0.47, then 0.45
-  void Interacable() override;  // bursts now: effect, hidden, +1 stored gift (not saved)
+  void updateText();            // bursts at 0 or less, then writes the counter
+  void playAnimation();         // hit pulse: scale 0.47, then 0.45
+  void interact() override;  // bursts now: effect, hidden, +1 stored gift (not saved)
 
   void start() override;
   void onTriggerEnter(engine::Collider& other) override;

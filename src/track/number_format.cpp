@@ -9,7 +9,7 @@ namespace {
 constexpr double kExactIntegers = 9007199254740992.0;  // 2^53: every whole double below is exact
 }
 
-std::string FormatF0(float value) {
+std::string formatWhole(float value) {
   if (std::isnan(value)) return "NaN";
   if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
   const double whole = std::round(static_cast<double>(value));
@@ -25,6 +25,6 @@ std::string FormatF0(float value) {
   return text;
 }
 
-std::string FormatGateCount(float value, bool green) {
-  return green ? "+" + FormatF0(value) : FormatF0(value);
+std::string formatGateCount(float value, bool green) {
+  return green ? "+" + formatWhole(value) : formatWhole(value);
 }

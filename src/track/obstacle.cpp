@@ -10,7 +10,7 @@ void switchOff(engine::GameObject* object) {
 }
 }  // namespace
 
-void StopBlocking(engine::GameObject& obstacle) {
+void stopBlocking(engine::GameObject& obstacle) {
   switchOff(&obstacle);
   if (engine::GameObject* parent = obstacle.parent()) switchOff(parent->child(0));
 }

@@ -7,4 +7,4 @@ namespace engine {
 class GameObject;
 }
 
-void StopBlocking(engine::GameObject& obstacle);
+void stopBlocking(engine::GameObject& obstacle);

@@ -1,6 +1,6 @@
 #include "track/pickup.h"
 
-#include "flow/player_pref_manager.h"
+#include "hubs/player_pref_manager.h"
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
 #include "platform/tween/tweens.h"
@@ -13,13 +13,13 @@ constexpr float kFlyUp = 5.0f;
 constexpr float kFlyAhead = 6.0f;
 }
 
-void CollectPickup(engine::GameObject& pickup, const PickupValue& value) {
+void collectPickup(engine::GameObject& pickup, const PickupValue& value) {
   pickup.setTag("Untagged");
-  SpawnEffect(value.effect, pickup.position());
-  PlayCue(&SoundManger::Cash_Pick);
-  value.write(SaturatingAdd(value.read(), value.amount));
-  PlayerPrefManager::Save();
-  if (LevelScreens* screens = LevelScreens::Instance.get()) screens->ShowBalance(value.balance, value.read());
+  spawnEffect(value.effect, pickup.position());
+  playCue(&SoundManager::cashPick);
+  value.write(saturatingAdd(value.read(), value.amount));
+  PlayerPrefManager::save();
+  if (LevelScreens* screens = LevelScreens::instance.get()) screens->showBalance(value.balance, value.read());
   engine::Ref<engine::GameObject> self = &pickup;
   engine::Tweens& tweens = engine::Tweens::of(pickup.world());
   tweens.scale(pickup, 0.0f, kShrinkSeconds).onComplete([self] {

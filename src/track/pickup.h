@@ -5,7 +5,7 @@
 // the screen, before the pickup is switched off. A pickup lying on the track is
 // tagged kPickupTag; collecting it clears the tag, so nothing seeks it any more.
 
-#include "flow/level_screens.h"
+#include "hubs/level_screens.h"
 #include "track/track_cues.h"
 
 namespace engine {
@@ -23,4 +23,4 @@ struct PickupValue {
 
 inline constexpr const char* kPickupTag = "Pickup";
 
-void CollectPickup(engine::GameObject& pickup, const PickupValue& value);  // the whole collection, once
+void collectPickup(engine::GameObject& pickup, const PickupValue& value);  // the whole collection, once

@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <string>
 
-#include "flow/level.h"
-#include "flow/player_pref_manager.h"
-#include "flow/reference_manager.h"
-#include "flow/level_screens.h"
+#include "hubs/level.h"
+#include "hubs/player_pref_manager.h"
+#include "hubs/reference_manager.h"
+#include "hubs/level_screens.h"
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
 #include "platform/physics/box_collider_2d.h"
@@ -67,18 +67,18 @@ engine::GameObject* zoneUnder(const engine::GameObject& needle) {
 }  // namespace
 
 void RewardedBar::start() {
-  const ReferenceManager* registry = ReferenceManager::Instance.get();
+  const ReferenceManager* registry = ReferenceManager::instance.get();
   if (const Level* level = registry ? registry->level.get() : nullptr) {
-    write(Gift_txt, std::to_string(level->Current_Level_GiftReward));
-    write(Diamond_txt, std::to_string(level->Current_Level_DiamondReward));
-    write(Cash_txt, std::to_string(level->Current_Level_CashReward));
+    write(giftText, std::to_string(level->currentLevelGiftReward));
+    write(diamondText, std::to_string(level->currentLevelDiamondReward));
+    write(cashText, std::to_string(level->currentLevelCashReward));
   }
   if (auto* swing = gameObject().getComponent<engine::TweenAnimation>()) swing->play();
-  if (NoThanks) {
-    NoThanks->setActive(false);
+  if (noThanks) {
+    noThanks->setActive(false);
     engine::Ref<RewardedBar> self = this;
     engine::Tweens::of(world()).delayedCall(*this, kNoThanksDelay, [self] {
-      if (self && !self->stopped_ && self->NoThanks) self->NoThanks->setActive(true);
+      if (self && !self->stopped_ && self->noThanks) self->noThanks->setActive(true);
     });
   }
 }
@@ -86,38 +86,38 @@ void RewardedBar::start() {
 void RewardedBar::onTriggerEnter2D(engine::Collider2D& other) {
   engine::GameObject& zone = other.gameObject();
   if (const int m = zoneMultiple(zone)) {
-    if (m == 2) VibrateDevice();
+    if (m == 2) vibrateDevice();
     world().log().info(std::to_string(m) + "X");
     multiple = m;
     highlight(&zone);
     if (engine::GameObject* mark = zone.child(0))
-      PulseScale(*mark, {1.3f, 0.14f, engine::Ease::OutSine}, {1.0f, 0.14f, engine::Ease::InSine});
+      pulseScale(*mark, {1.3f, 0.14f, engine::Ease::OutSine}, {1.0f, 0.14f, engine::Ease::InSine});
   }
-  Show_texts();
+  showTexts();
 }
 
-void RewardedBar::Show_texts() {
-  cash = readBack(Cash_txt);
-  diamonds = readBack(Diamond_txt);
-  gifts = readBack(Gift_txt);
-  SetText(multiple);
+void RewardedBar::showTexts() {
+  cash = readBack(cashText);
+  diamonds = readBack(diamondText);
+  gifts = readBack(giftText);
+  setText(multiple);
 }
 
-void RewardedBar::SetText(int m) {
-  write(Gift_txt_m, extra(m, gifts));
-  write(Cash_txt_m, extra(m, cash));
-  write(Diamond_txt_m, extra(m, diamonds));
+void RewardedBar::setText(int m) {
+  write(multipliedGiftText, extra(m, gifts));
+  write(multipliedCashText, extra(m, cash));
+  write(multipliedDiamondText, extra(m, diamonds));
 }
 
-void RewardedBar::VibrateDevice() { PlayCue(&SoundManger::Tik_sound); }
+void RewardedBar::vibrateDevice() { playCue(&SoundManager::tickSound); }
 
-void RewardedBar::ByAd() {
+void RewardedBar::byAd() {
   MediationManager* ads = MediationManager::instance.get();
   if (stopped_ || waitingForAd_ || !ads) return;
   engine::Ref<RewardedBar> self = this;
-  ads->ShowRewardedAd([self] {
+  ads->showRewardedAd([self] {
     if (!self || self->stopped_) return;
-    self->StopNeedle();
+    self->stopNeedle();
     self->moveOn();
   });
   if (stopped_ || !ads->rewardedAdBusy()) return;  // no ad came: the needle swings on
@@ -129,8 +129,8 @@ void RewardedBar::ByAd() {
 
 // The ad closed without paying: the needle swings again for the next claim.
 void RewardedBar::update() {
-  if (engine::Button* claim = DiamondClaim.get())
-    claim->interactable = !stopped_ && PlayerPrefManager::GetDiamond() >= kDiamondPrice;
+  if (engine::Button* claim = diamondClaim.get())
+    claim->interactable = !stopped_ && PlayerPrefManager::getDiamond() >= kDiamondPrice;
   if (!waitingForAd_ || stopped_) return;
   const MediationManager* ads = MediationManager::instance.get();
   if (ads && ads->rewardedAdBusy()) return;
@@ -140,32 +140,32 @@ void RewardedBar::update() {
 }
 
 void RewardedBar::showWaiting(bool waiting) {
-  engine::Text* label = AdClaimLabel.get();
+  engine::Text* label = adClaimLabel.get();
   if (!label) return;
   if (waiting) adClaimText_ = label->text;
   label->text = waiting ? "WAITING..." : adClaimText_;
 }
 
-void RewardedBar::ByDiamond() {
-  if (stopped_ || PlayerPrefManager::GetDiamond() < kDiamondPrice) return;
+void RewardedBar::byDiamond() {
+  if (stopped_ || PlayerPrefManager::getDiamond() < kDiamondPrice) return;
   settleOnZoneUnderNeedle();
-  StopNeedle();
-  PlayerPrefManager::SetDiamond(SaturatingAdd(PlayerPrefManager::GetDiamond(), -kDiamondPrice));
-  PlayerPrefManager::Save();
+  stopNeedle();
+  PlayerPrefManager::setDiamond(saturatingAdd(PlayerPrefManager::getDiamond(), -kDiamondPrice));
+  PlayerPrefManager::save();
   moveOn();
 }
 
-void RewardedBar::NoThanksPressed() {
+void RewardedBar::noThanksPressed() {
   if (stopped_) return;
   multiple = 1;
-  StopNeedle();
+  stopNeedle();
   moveOn();
 }
 
-void RewardedBar::StopNeedle() {
+void RewardedBar::stopNeedle() {
   stopped_ = true;
   if (auto* swing = gameObject().getComponent<engine::TweenAnimation>()) swing->kill();
-  if (LevelScreens* screens = LevelScreens::Instance.get()) screens->MultiplyReward(multiple);
+  if (LevelScreens* screens = LevelScreens::instance.get()) screens->multiplyReward(multiple);
 }
 
 int RewardedBar::multipleAtPress() const {
@@ -178,7 +178,7 @@ void RewardedBar::settleOnZoneUnderNeedle() {
   if (!zone) return;  // between zones: the last zone entered stands
   multiple = zoneMultiple(*zone);
   highlight(zone);
-  Show_texts();
+  showTexts();
 }
 
 void RewardedBar::highlight(engine::GameObject* zone) {
@@ -193,18 +193,18 @@ void RewardedBar::highlight(engine::GameObject* zone) {
 }
 
 void RewardedBar::moveOn() {
-  if (LevelScreens* screens = LevelScreens::Instance.get()) screens->Next();
+  if (LevelScreens* screens = LevelScreens::instance.get()) screens->next();
 }
 
 void RewardedBar::visitRefs(engine::RefVisitor& visit) {
-  visit(Gift_txt);
-  visit(Cash_txt);
-  visit(Diamond_txt);
-  visit(Gift_txt_m);
-  visit(Cash_txt_m);
-  visit(Diamond_txt_m);
-  visit(NoThanks);
+  visit(giftText);
+  visit(cashText);
+  visit(diamondText);
+  visit(multipliedGiftText);
+  visit(multipliedCashText);
+  visit(multipliedDiamondText);
+  visit(noThanks);
   visit(lit_);
-  visit(AdClaimLabel);
-  visit(DiamondClaim);
+  visit(adClaimLabel);
+  visit(diamondClaim);
 }

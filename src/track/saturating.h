@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <limits>
 
-inline int SaturatingAdd(int value, std::int64_t amount) {
+inline int saturatingAdd(int value, std::int64_t amount) {
   const std::int64_t sum = static_cast<std::int64_t>(value) + amount;
   if (sum > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
   if (sum < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();

@@ -16,4 +16,4 @@ struct ScaleStep {
   engine::Ease ease = engine::Ease::OutBounce;
 };
 
-void PulseScale(engine::GameObject& target, ScaleStep out, ScaleStep back);
+void pulseScale(engine::GameObject& target, ScaleStep out, ScaleStep back);

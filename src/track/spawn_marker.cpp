@@ -2,13 +2,13 @@
 
 #include "platform/core/world.h"
 
-void SpawnAtMarkers(const std::vector<engine::Ref<engine::GameObject>>& markers,
+void spawnAtMarkers(const std::vector<engine::Ref<engine::GameObject>>& markers,
                     const std::function<void(engine::Vec3)>& spawn) {
   for (const engine::Ref<engine::GameObject>& marker : markers)
     if (marker) spawn(marker->position());
 }
 
-engine::GameObject* SpawnCopy(engine::GameObject& spawner, const engine::Ref<engine::GameObject>& prefab,
+engine::GameObject* spawnCopy(engine::GameObject& spawner, const engine::Ref<engine::GameObject>& prefab,
                               engine::Vec3 position) {
   engine::World& world = spawner.world();
   if (!prefab) {

@@ -10,11 +10,11 @@
 
 // Calls spawn with the world position of every marker, in array order; a
 // marker that is gone is skipped.
-void SpawnAtMarkers(const std::vector<engine::Ref<engine::GameObject>>& markers,
+void spawnAtMarkers(const std::vector<engine::Ref<engine::GameObject>>& markers,
                     const std::function<void(engine::Vec3)>& spawn);
 
 // A copy of prefab at position with the prefab's own rotation, made a child of
 // spawner keeping its world pose. Without a prefab it logs
 // "Gate Prefab is not assigned in the inspector." and makes nothing.
-engine::GameObject* SpawnCopy(engine::GameObject& spawner, const engine::Ref<engine::GameObject>& prefab,
+engine::GameObject* spawnCopy(engine::GameObject& spawner, const engine::Ref<engine::GameObject>& prefab,
                               engine::Vec3 position);

@@ -1,5 +1,5 @@
 #pragma once
-// Turns its object about the vertical axis without end: the pickups' spin.
+// turns its object about the vertical axis without end: the pickups' spin.
 // It owns the object's rotation; tilt the children instead.
 
 #include "platform/core/component.h"

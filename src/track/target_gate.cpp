@@ -16,24 +16,24 @@ constexpr float kRubbleSeconds = 0.4f;  // the broken wall shows this long
 
 void TargetGate::start() {
   giveCash = true;
-  UpdateText();
+  updateText();
 }
 
-void TargetGate::UpdateText() {
-  if (Total_Count <= 0.0f) {
+void TargetGate::updateText() {
+  if (totalCount <= 0.0f) {
     giveCash = true;
-    Interacable();
+    interact();
   }
-  if (engine::WorldText* label = Text_Total_Count.get()) label->text = FormatF0(Total_Count);
+  if (engine::WorldText* label = totalCountText.get()) label->text = formatWhole(totalCount);
 }
 
-void TargetGate::Interacable() {
+void TargetGate::interact() {
   if (auto* collider = gameObject().getComponent<engine::BoxCollider>()) collider->setEnabled(false);
   if (auto* animation = gameObject().getComponent<engine::TweenAnimation>()) animation->kill();
-  if (engine::WorldText* label = Text_Total_Count.get()) label->gameObject().setActive(false);
-  if (un_BreakAble) un_BreakAble->setActive(false);
-  if (BreakAble) BreakAble->setActive(true);
-  PlayCue(&SoundManger::Stone_sound);
+  if (engine::WorldText* label = totalCountText.get()) label->gameObject().setActive(false);
+  if (unbreakable) unbreakable->setActive(false);
+  if (breakable) breakable->setActive(true);
+  playCue(&SoundManager::stoneSound);
   engine::Ref<TargetGate> self = this;
   engine::Tweens::of(world()).delayedCall(*this, kRubbleSeconds, [self] {
     if (self) self->clearRubble();
@@ -41,29 +41,29 @@ void TargetGate::Interacable() {
 }
 
 void TargetGate::clearRubble() {
-  if (BreakAble) BreakAble->setActive(false);
-  if (!giveCash || !Cash) return;
-  Cash->setActive(true);
-  if (auto* body = Cash->getComponent<engine::Rigidbody>()) body->isKinematic = false;
+  if (breakable) breakable->setActive(false);
+  if (!giveCash || !cash) return;
+  cash->setActive(true);
+  if (auto* body = cash->getComponent<engine::Rigidbody>()) body->isKinematic = false;
 }
 
 void TargetGate::onTriggerEnter(engine::Collider& other) {
   engine::GameObject& entered = other.gameObject();
-  if (IsBullet(entered)) {
-    AnswerHit(entered, CurrentDamage(), un_BreakAble.get());
-    Total_Count -= CurrentDamage();
-    UpdateText();
-    ConsumeUnlessPiercing(entered);
-  } else if (IsPlayer(entered)) {
+  if (isBullet(entered)) {
+    answerHit(entered, currentDamage(), unbreakable.get());
+    totalCount -= currentDamage();
+    updateText();
+    consumeUnlessPiercing(entered);
+  } else if (isPlayer(entered)) {
     giveCash = false;
-    Interacable();
-    HopBack();
+    interact();
+    hopBack();
   }
 }
 
 void TargetGate::visitRefs(engine::RefVisitor& visit) {
-  visit(Text_Total_Count);
-  visit(un_BreakAble);
-  visit(BreakAble);
-  visit(Cash);
+  visit(totalCountText);
+  visit(unbreakable);
+  visit(breakable);
+  visit(cash);
 }

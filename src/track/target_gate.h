@@ -6,24 +6,24 @@
 
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
-#include "track/iinteracable.h"
+#include "track/interactable.h"
 
 namespace engine {
 class GameObject;
 class WorldText;
 }  // namespace engine
 
-class TargetGate : public engine::Behaviour<TargetGate>, public IInteracable {
+class TargetGate : public engine::Behaviour<TargetGate>, public Interactable {
  public:
-  engine::Ref<engine::WorldText> Text_Total_Count;  // shows the counter
-  float Total_Count = 10.0f;                        // damage still needed
-  engine::Ref<engine::GameObject> un_BreakAble;     // the intact wall
-  engine::Ref<engine::GameObject> BreakAble;        // the broken wall, hidden until it breaks
-  engine::Ref<engine::GameObject> Cash;             // the reward, hidden, with a kinematic body
+  engine::Ref<engine::WorldText> totalCountText;  // shows the counter
+  float totalCount = 10.0f;                        // damage still needed
+  engine::Ref<engine::GameObject> unbreakable;     // the intact wall
+  engine::Ref<engine::GameObject> breakable;        // the broken wall, hidden until it breaks
+  engine::Ref<engine::GameObject> cash;             // the reward, hidden, with a kinematic body
   bool giveCash = true;                             // false once the rig broke the wall
 
-  void UpdateText();           // breaks at 0 or less, then writes the counter
-  void Interacable() override; // breaks the wall now
+  void updateText();           // breaks at 0 or less, then writes the counter
+  void interact() override; // breaks the wall now
 
   void start() override;
   void onTriggerEnter(engine::Collider& other) override;

@@ -4,4 +4,4 @@
 
 #include <cstdint>
 
-enum class Target_Type : std::int32_t { Gift = 0, TNT = 1, Wall = 2 };
+enum class TargetType : std::int32_t { Gift = 0, TNT = 1, Wall = 2 };

@@ -1,8 +1,8 @@
 #include "track/tower.h"
 
-#include "flow/globel_event_system.h"
-#include "flow/player_pref_manager.h"
-#include "flow/reference_manager.h"
+#include "hubs/global_event_system.h"
+#include "hubs/player_pref_manager.h"
+#include "hubs/reference_manager.h"
 #include "platform/core/game_object.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigidbody.h"
@@ -11,13 +11,13 @@
 #include "track/track_rules.h"
 
 void Tower::start() {
-  Total_Count *= static_cast<float>(PlayerPrefManager::GetLastNewGun());
-  UpdateText();
+  totalCount *= static_cast<float>(PlayerPrefManager::getLastNewGun());
+  updateText();
 }
 
-void Tower::UpdateText() {
-  if (Total_Count <= 0.0f) collapse();
-  if (engine::WorldText* label = Text_Total_Count.get()) label->text = FormatF0(Total_Count);
+void Tower::updateText() {
+  if (totalCount <= 0.0f) collapse();
+  if (engine::WorldText* label = totalCountText.get()) label->text = formatWhole(totalCount);
 }
 
 // The first child is the part that disappears, the second the base whose body is released.
@@ -30,15 +30,15 @@ void Tower::collapse() {
 
 void Tower::onTriggerEnter(engine::Collider& other) {
   engine::GameObject& entered = other.gameObject();
-  if (IsBullet(entered)) {
-    AnswerHit(entered, CurrentDamage(), gameObject().child(0));
-    Total_Count -= CurrentDamage();
-    UpdateText();
-    ConsumeUnlessPiercing(entered);
-  } else if (IsPlayer(entered)) {
-    if (ReferenceManager* registry = ReferenceManager::Instance.get())
-      if (GlobelEventSystem* hub = registry->GlobelEventSystem.get()) hub->MissionComplete();
+  if (isBullet(entered)) {
+    answerHit(entered, currentDamage(), gameObject().child(0));
+    totalCount -= currentDamage();
+    updateText();
+    consumeUnlessPiercing(entered);
+  } else if (isPlayer(entered)) {
+    if (ReferenceManager* registry = ReferenceManager::instance.get())
+      if (GlobalEventSystem* hub = registry->globalEventSystem.get()) hub->missionComplete();
   }
 }
 
-void Tower::visitRefs(engine::RefVisitor& visit) { visit(Text_Total_Count); }
+void Tower::visitRefs(engine::RefVisitor& visit) { visit(totalCountText); }

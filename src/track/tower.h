@@ -12,10 +12,10 @@ class WorldText;
 
 class Tower : public engine::Behaviour<Tower> {
  public:
-  engine::Ref<engine::WorldText> Text_Total_Count;  // shows the counter
-  float Total_Count = 10.0f;                        // base counter, multiplied at start
+  engine::Ref<engine::WorldText> totalCountText;  // shows the counter
+  float totalCount = 10.0f;                        // base counter, multiplied at start
 
-  void UpdateText();  // collapses at 0 or less, then writes the counter
+  void updateText();  // collapses at 0 or less, then writes the counter
 
   void start() override;
   void onTriggerEnter(engine::Collider& other) override;

@@ -3,8 +3,8 @@
 // effect templates and the rig's knock-back. Each does nothing while the
 // registry or the piece it names is missing.
 
-#include "flow/particle_manager.h"
-#include "flow/sound_manger.h"
+#include "hubs/particle_manager.h"
+#include "hubs/sound_manager.h"
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
 
@@ -13,10 +13,10 @@ class GameObject;
 class SoundSource;
 }  // namespace engine
 
-using SoundCue = engine::Ref<engine::SoundSource> SoundManger::*;
+using SoundCue = engine::Ref<engine::SoundSource> SoundManager::*;
 using EffectTemplate = engine::Ref<engine::GameObject> ParticleManager::*;
 
-void PlayCue(SoundCue cue);                               // plays one of the registry's sounds
-void SpawnEffect(EffectTemplate effect, engine::Vec3 at);  // a copy of an effect holder's template
-void SpawnBlast(engine::Vec3 at);                          // a copy of the registry's blast, started
-void HopBack();                                            // FallBack of the track mover
+void playCue(SoundCue cue);                               // plays one of the registry's sounds
+void spawnEffect(EffectTemplate effect, engine::Vec3 at);  // a copy of an effect holder's template
+void spawnBlast(engine::Vec3 at);                          // a copy of the registry's blast, started
+void hopBack();                                            // fallBack of the track mover

@@ -1,39 +1,39 @@
 #include "track/track_rules.h"
 
-#include "guns/bullet.h"
-#include "guns/particle_pooler.h"
-#include "guns/shooting_mechanic.h"
+#include "rig/bullet.h"
+#include "rig/particle_pooler.h"
+#include "rig/shooting_mechanic.h"
 #include "platform/core/game_object.h"
 #include "track/hit_popups.h"
 
-bool IsBullet(const engine::GameObject& object) {
+bool isBullet(const engine::GameObject& object) {
   return object.getComponent<Bullet>() != nullptr || object.compareTag("Bullet");
 }
 
-bool IsPlayer(const engine::GameObject& object) { return object.compareTag("Player"); }
+bool isPlayer(const engine::GameObject& object) { return object.compareTag("Player"); }
 
-bool BulletsPierce() {
-  const Shooting_Mechanic* mechanic = Shooting_Mechanic::instance.get();
-  return mechanic && mechanic->UsePenetration;
+bool bulletsPierce() {
+  const ShootingMechanic* mechanic = ShootingMechanic::instance.get();
+  return mechanic && mechanic->usePenetration;
 }
 
-float CurrentDamage() {
-  const Shooting_Mechanic* mechanic = Shooting_Mechanic::instance.get();
-  return mechanic ? mechanic->Shoot_Damage : 0.0f;
+float currentDamage() {
+  const ShootingMechanic* mechanic = ShootingMechanic::instance.get();
+  return mechanic ? mechanic->shootDamage : 0.0f;
 }
 
-void ConsumeBullet(engine::GameObject& bullet) { bullet.setActive(false); }
+void consumeBullet(engine::GameObject& bullet) { bullet.setActive(false); }
 
-void ConsumeUnlessPiercing(engine::GameObject& bullet) {
-  if (!BulletsPierce()) ConsumeBullet(bullet);
+void consumeUnlessPiercing(engine::GameObject& bullet) {
+  if (!bulletsPierce()) consumeBullet(bullet);
 }
 
-void PlayHitEffect(engine::Vec3 position) {
-  if (ParticlePooler* pool = ParticlePooler::instance.get()) pool->PlayParticleAtPosition(position);
+void playHitEffect(engine::Vec3 position) {
+  if (ParticlePooler* pool = ParticlePooler::instance.get()) pool->playParticleAtPosition(position);
 }
 
-void AnswerHit(const engine::GameObject& bullet, float damage, engine::GameObject* body) {
-  PlayHitEffect(bullet.position());
+void answerHit(const engine::GameObject& bullet, float damage, engine::GameObject* body) {
+  playHitEffect(bullet.position());
   HitPopups* popups = HitPopups::instance.get();
   if (!popups) return;
   popups->showNumber(bullet.position(), damage);

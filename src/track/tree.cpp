@@ -6,5 +6,5 @@
 #include "track/track_rules.h"
 
 void Tree::onTriggerEnter(engine::Collider& other) {
-  if (IsPlayer(other.gameObject())) HopBack();
+  if (isPlayer(other.gameObject())) hopBack();
 }

@@ -9,22 +9,22 @@
 #include "track/track_cues.h"
 #include "track/track_rules.h"
 
-void Zombie::start() { UpdateText(); }
+void Zombie::start() { updateText(); }
 
 namespace {
 constexpr float kFallDegrees = 85.0f;  // about its feet, away from the rig
 }
 
-void Zombie::UpdateText() {
-  if (Total_Count <= 0.0f) fall();
-  if (engine::WorldText* label = Text_Total_Count.get()) label->text = FormatF0(Total_Count);
+void Zombie::updateText() {
+  if (totalCount <= 0.0f) fall();
+  if (engine::WorldText* label = totalCountText.get()) label->text = formatWhole(totalCount);
 }
 
 void Zombie::fall() {
   if (fallen_) return;
   fallen_ = true;
-  StopBlocking(gameObject());
-  if (engine::WorldText* label = Text_Total_Count.get()) label->gameObject().setActive(false);
+  stopBlocking(gameObject());
+  if (engine::WorldText* label = totalCountText.get()) label->gameObject().setActive(false);
   engine::Tweens& tweens = engine::Tweens::of(world());
   tweens.rotate(gameObject(), {kFallDegrees, 0.0f, 0.0f}, kFallSeconds).setEase(engine::Ease::InQuad);
   engine::Ref<engine::GameObject> self = &gameObject();
@@ -35,15 +35,15 @@ void Zombie::fall() {
 
 void Zombie::onTriggerEnter(engine::Collider& other) {
   engine::GameObject& entered = other.gameObject();
-  if (IsBullet(entered)) {
-    if (!fallen_) AnswerHit(entered, 1.0f, gameObject().findChild("Figure"));
-    Total_Count -= 1.0f;
-    UpdateText();
-    ConsumeBullet(entered);
-  } else if (IsPlayer(entered)) {
-    HopBack();
-    StopBlocking(gameObject());
+  if (isBullet(entered)) {
+    if (!fallen_) answerHit(entered, 1.0f, gameObject().findChild("Figure"));
+    totalCount -= 1.0f;
+    updateText();
+    consumeBullet(entered);
+  } else if (isPlayer(entered)) {
+    hopBack();
+    stopBlocking(gameObject());
   }
 }
 
-void Zombie::visitRefs(engine::RefVisitor& visit) { visit(Text_Total_Count); }
+void Zombie::visitRefs(engine::RefVisitor& visit) { visit(totalCountText); }

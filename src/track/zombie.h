@@ -14,11 +14,11 @@ class WorldText;
 
 class Zombie : public engine::Behaviour<Zombie> {
  public:
-  engine::Ref<engine::WorldText> Text_Total_Count;  // shows the counter
-  float Total_Count = 3.0f;                         // bullets still needed
+  engine::Ref<engine::WorldText> totalCountText;  // shows the counter
+  float totalCount = 3.0f;                         // bullets still needed
   static constexpr float kFallSeconds = 0.4f;
 
-  void UpdateText();  // hides the zombie at 0 or less, then writes the counter
+  void updateText();  // hides the zombie at 0 or less, then writes the counter
 
   void start() override;
   void onTriggerEnter(engine::Collider& other) override;

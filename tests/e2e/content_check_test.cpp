@@ -11,7 +11,7 @@ namespace {
 
 // A valid layout; each case below breaks one thing in it.
 const std::string kLayout = R"({
-  "SpwanPosition": [0, 0, 0],
+  "SpawnPosition": [0, 0, 0],
   "LastPoint": [0, 0, 180],
   "Current_Level_CashReward": 250,
   "Current_Level_DiamondReward": 4,

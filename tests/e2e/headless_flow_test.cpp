@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "flow/level.h"
-#include "flow/player_pref_manager.h"
-#include "run/mission.h"
+#include "hubs/level.h"
+#include "hubs/player_pref_manager.h"
+#include "hubs/mission.h"
 #include "scenes/gameplay_fixture.h"
 #include "track/rewarded_bar.h"
 #include "support/program.h"
@@ -33,24 +33,24 @@ TEST_F(HeadlessFlowTest, SplashMenuLevelRewardAndBackToTheMenu) {
   ASSERT_TRUE(press("StartButton"));
   advance(1.0f);
   EXPECT_GT(rig.position().z, spawnZ) << "the rig runs once the level starts";
-  CompleteMission();
+  completeMission();
   EXPECT_TRUE(shown("LvlCompleteMenu"));
-  EXPECT_EQ(PlayerPrefManager::GetLevel(), 2);
+  EXPECT_EQ(PlayerPrefManager::getLevel(), 2);
 
   // The reward bar's diamond claim: the multiplied reward, less the 10 diamonds it costs.
   advance(0.5f);
-  const Level& layout = *ReferenceManager::Instance->level;
+  const Level& layout = *ReferenceManager::instance->level;
   ASSERT_TRUE(press("ByDiamondButton"));
   const int multiple = world.findComponent<RewardedBar>()->multiple;  // the zone under the needle at the press
   EXPECT_GE(multiple, 2);
-  EXPECT_EQ(PlayerPrefManager::GetCash(), 100 + multiple * layout.Current_Level_CashReward);
-  EXPECT_EQ(PlayerPrefManager::GetDiamond(), 10 + multiple * layout.Current_Level_DiamondReward - 10);
-  EXPECT_EQ(PlayerPrefManager::GetGift(), multiple * layout.Current_Level_GiftReward);
+  EXPECT_EQ(PlayerPrefManager::getCash(), 100 + multiple * layout.currentLevelCashReward);
+  EXPECT_EQ(PlayerPrefManager::getDiamond(), 10 + multiple * layout.currentLevelDiamondReward - 10);
+  EXPECT_EQ(PlayerPrefManager::getGift(), multiple * layout.currentLevelGiftReward);
   advance(1.9f);
   EXPECT_EQ(world.activeScene(), 2);
   advance(0.2f);
   EXPECT_EQ(world.activeScene(), 1) << "level 2 is next: no bonus offer";
-  EXPECT_EQ(PlayerPrefManager::GetLevel(), 2);
+  EXPECT_EQ(PlayerPrefManager::getLevel(), 2);
 }
 
 TEST(HeadlessProgram, StopsOnceTheMainMenuShows) {

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "flow/level.h"
+#include "hubs/level.h"
 #include "flow/level_manager.h"
-#include "flow/player_pref_manager.h"
-#include "flow/reference_manager.h"
-#include "run/spline_move.h"
+#include "hubs/player_pref_manager.h"
+#include "hubs/reference_manager.h"
+#include "rig/spline_move.h"
 #include "scenes/gameplay_fixture.h"
 
 namespace {
@@ -31,14 +31,14 @@ TEST_F(LevelManagerTest, OrderedLevelsPlayTheirOwnLayoutWithTheRigOnItsSpawnPoin
     EXPECT_EQ(ReferenceManager::gameIndex, c.layout);
     const std::string line = std::to_string(c.layout) + " = this one = " + std::to_string(c.layout);
     EXPECT_TRUE(log.contains(line)) << line;
-    const Level* level = ReferenceManager::Instance->level.get();
+    const Level* level = ReferenceManager::instance->level.get();
     ASSERT_NE(level, nullptr);
     EXPECT_EQ(level->gameObject().name(), layoutName(c.layout));
     EXPECT_FALSE(level->gameObject().isTemplate());
-    EXPECT_NE(level->SpwanPosition->position(), engine::Vec3(0.0f));
-    const SplineMove& mover = *ReferenceManager::Instance->spline_Move;
-    EXPECT_EQ(mover.gameObject().position(), level->SpwanPosition->position());
-    EXPECT_EQ(mover.LastPoint, level->LastPoint) << "the rig runs to this layout's end";
+    EXPECT_NE(level->spawnPosition->position(), engine::Vec3(0.0f));
+    const SplineMove& mover = *ReferenceManager::instance->splineMove;
+    EXPECT_EQ(mover.gameObject().position(), level->spawnPosition->position());
+    EXPECT_EQ(mover.lastPoint, level->lastPoint) << "the rig runs to this layout's end";
     EXPECT_EQ(Level::AddGunOnBullet, 6);
   }
 }
@@ -53,7 +53,7 @@ TEST_F(LevelManagerTest, LaterLevelsDrawFromTheFifthLayoutOnAndNeverTheFirstFour
   EXPECT_EQ(draws.rbegin()->first, 29);
   EXPECT_EQ(draws.size(), 26u) << "every layout from 4 to 29 comes up";
   for (const auto& [layout, count] : draws) EXPECT_GT(count, 5) << "layout " << layout;
-  EXPECT_EQ(ReferenceManager::Instance->level->gameObject().name(), layoutName(ReferenceManager::gameIndex));
+  EXPECT_EQ(ReferenceManager::instance->level->gameObject().name(), layoutName(ReferenceManager::gameIndex));
 }
 
 TEST_F(LevelManagerTest, AStoredLevelBelowOnePlaysTheFirstLayout) {
@@ -76,12 +76,12 @@ TEST_F(LevelManagerTest, AListTooShortForTheDrawOrAnEmptyEntryPlacesNoLayout) {
       w.create("ReferenceManager").addComponent<ReferenceManager>();
       LevelManager& levels = w.create("LevelManager").addComponent<LevelManager>();
       for (int i = 0; i < c.layouts; ++i)
-        levels.Levels.push_back(c.emptyEntry ? nullptr : &w.createTemplate("layout").addComponent<Level>().gameObject());
+        levels.levels.push_back(c.emptyEntry ? nullptr : &w.createTemplate("layout").addComponent<Level>().gameObject());
     });
-    PlayerPrefManager::SetLevel(c.emptyEntry ? 2 : 7);
+    PlayerPrefManager::setLevel(c.emptyEntry ? 2 : 7);
     log.clear();
     frame();
-    EXPECT_FALSE(ReferenceManager::Instance->level);
+    EXPECT_FALSE(ReferenceManager::instance->level);
     EXPECT_EQ(log.count(engine::LogLevel::Error), c.emptyEntry ? 0 : 1);
   }
 }

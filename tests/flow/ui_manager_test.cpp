@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "flow/level.h"
-#include "flow/player_pref_manager.h"
-#include "flow/sound_manger.h"
+#include "hubs/level.h"
+#include "hubs/player_pref_manager.h"
+#include "hubs/sound_manager.h"
 #include "platform/ads/simulated_ad_network.h"
 #include "platform/store/sqlite_store.h"
 #include "scenes/gameplay_fixture.h"
@@ -21,7 +21,7 @@ namespace {
 
 using UiManagerTest = GameplayTest;
 
-const SoundManger& sounds() { return *ReferenceManager::Instance->sound_Manger; }
+const SoundManager& sounds() { return *ReferenceManager::instance->soundManager; }
 
 TEST_F(UiManagerTest, AFreshStoreShowsLevelOneWithTheStartingCurrencies) {
   world.loadSceneNow(2);
@@ -35,7 +35,7 @@ TEST_F(UiManagerTest, AFreshStoreShowsLevelOneWithTheStartingCurrencies) {
 
 TEST_F(UiManagerTest, TheStartControlRaisesMissionStartedOnceAndHidesItself) {
   playLevel(4);
-  const CallCounter& started = listen(hub().OnMissionStarted);
+  const CallCounter& started = listen(hub().onMissionStarted);
   EXPECT_TRUE(press("StartButton"));
   EXPECT_EQ(started.calls, 1);
   EXPECT_FALSE(press("StartButton"));
@@ -61,13 +61,13 @@ TEST_F(UiManagerTest, CompletionRaisesAndSavesTheLevelBeforeTheCompletePanelShow
 
   completeLevel();
   EXPECT_EQ(probe.levelOnDisk, 4) << "quitting on the complete panel keeps level 4";
-  EXPECT_EQ(PlayerPrefManager::GetLevel(), 4);
+  EXPECT_EQ(PlayerPrefManager::getLevel(), 4);
   EXPECT_TRUE(shown("LvlCompleteMenu"));
   EXPECT_FALSE(shown("InGameUi"));
-  EXPECT_EQ(sounds().Win_sound->playCount(), 1);
+  EXPECT_EQ(sounds().winSound->playCount(), 1);
   completeLevel();
-  EXPECT_EQ(PlayerPrefManager::GetLevel(), 4) << "a second finish in the same step completes nothing";
-  EXPECT_EQ(sounds().Win_sound->playCount(), 1);
+  EXPECT_EQ(PlayerPrefManager::getLevel(), 4) << "a second finish in the same step completes nothing";
+  EXPECT_EQ(sounds().winSound->playCount(), 1);
   world.destroyAll();
 }
 
@@ -117,7 +117,7 @@ TEST_F(UiManagerTest, TheGameplaySceneWorksWithoutAdsOrAnalytics) {
   completeLevel();
   advance(0.6f);
   EXPECT_TRUE(shown("LvlCompleteMenu"));
-  EXPECT_EQ(PlayerPrefManager::GetLevel(), 4);
+  EXPECT_EQ(PlayerPrefManager::getLevel(), 4);
 }
 
 TEST_F(UiManagerTest, MultiplyRewardAddsTheLayoutsRewardsTimesTheMultiplierWithOneSave) {
@@ -127,22 +127,22 @@ TEST_F(UiManagerTest, MultiplyRewardAddsTheLayoutsRewardsTimesTheMultiplierWithO
   for (const Case c : std::vector<Case>{{1, 100, 10, 0}, {8, 100, 10, 0}, {8, INT_MAX - 5, INT_MIN + 1, 3}}) {
     SCOPED_TRACE(c.multiplier);
     playLevel(2);
-    PlayerPrefManager::SetCash(c.cash);
-    PlayerPrefManager::SetDiamond(c.diamonds);
-    PlayerPrefManager::SetGift(c.gifts);
-    const Level& level = *ReferenceManager::Instance->level;
+    PlayerPrefManager::setCash(c.cash);
+    PlayerPrefManager::setDiamond(c.diamonds);
+    PlayerPrefManager::setGift(c.gifts);
+    const Level& level = *ReferenceManager::instance->level;
     const int savesBefore = store.saveCount();
-    screens().MultiplyReward(c.multiplier);
+    screens().multiplyReward(c.multiplier);
     const auto expected = [&](long long stored, int reward) {  // a negative balance reads as 0
       const long long sum = std::max(stored, 0LL) + 1LL * c.multiplier * reward;
       return static_cast<int>(sum > INT_MAX ? INT_MAX : sum);
     };
-    EXPECT_EQ(PlayerPrefManager::GetCash(), expected(c.cash, level.Current_Level_CashReward));
-    EXPECT_EQ(PlayerPrefManager::GetDiamond(), expected(c.diamonds, level.Current_Level_DiamondReward));
-    EXPECT_EQ(PlayerPrefManager::GetGift(), expected(c.gifts, level.Current_Level_GiftReward));
+    EXPECT_EQ(PlayerPrefManager::getCash(), expected(c.cash, level.currentLevelCashReward));
+    EXPECT_EQ(PlayerPrefManager::getDiamond(), expected(c.diamonds, level.currentLevelDiamondReward));
+    EXPECT_EQ(PlayerPrefManager::getGift(), expected(c.gifts, level.currentLevelGiftReward));
     EXPECT_EQ(store.saveCount(), savesBefore + 1);
-    EXPECT_EQ(label("Cash_txt"), std::to_string(PlayerPrefManager::GetCash()));
-    EXPECT_EQ(label("Diamond_txt"), std::to_string(PlayerPrefManager::GetDiamond()));
+    EXPECT_EQ(label("Cash_txt"), std::to_string(PlayerPrefManager::getCash()));
+    EXPECT_EQ(label("Diamond_txt"), std::to_string(PlayerPrefManager::getDiamond()));
   }
 }
 
@@ -158,8 +158,8 @@ TEST_F(UiManagerTest, TwoSecondsAfterNextComesTheBonusOfferOrTheMainMenu) {
     playLevel(c.played);
     world.clock().timeScale = c.timeScale;
     completeLevel();
-    screens().MultiplyReward(1);
-    screens().Next();
+    screens().multiplyReward(1);
+    screens().next();
     EXPECT_TRUE(shown("Cash_Animation"));
     advance(1.9f);
     EXPECT_EQ(world.activeScene(), 2);
@@ -169,7 +169,7 @@ TEST_F(UiManagerTest, TwoSecondsAfterNextComesTheBonusOfferOrTheMainMenu) {
     EXPECT_EQ(world.activeScene(), c.bonus ? 2 : 1);
     if (c.bonus) {
       EXPECT_FALSE(shown("LvlCompleteMenu"));
-      EXPECT_EQ(sounds().Lvl_up->playCount(), 1);
+      EXPECT_EQ(sounds().levelUpSound->playCount(), 1);
     }
     world.clock().timeScale = 1;
   }
@@ -180,7 +180,7 @@ TEST_F(UiManagerTest, TheBonusOfferLoadsTheBonusLevelAndItsSkipTheMenu) {
                                                                                {"SkipBonusButton", 1}}) {
     playLevel(4);
     completeLevel();
-    screens().Next();
+    screens().next();
     advance(2.1f);
     ASSERT_TRUE(press(button)) << button;
     frame();
@@ -191,21 +191,21 @@ TEST_F(UiManagerTest, TheBonusOfferLoadsTheBonusLevelAndItsSkipTheMenu) {
 TEST_F(UiManagerTest, LeavingTheSceneBeforeTheHandOverCancelsIt) {
   playLevel(4);
   completeLevel();
-  screens().Next();
+  screens().next();
   world.loadScene(1);
   frame();
   advance(2.5f);
   EXPECT_EQ(world.activeScene(), 1);
-  EXPECT_FALSE(UiManager::Instance) << "the screen manager ended with its scene";
+  EXPECT_FALSE(UiManager::instance) << "the screen manager ended with its scene";
 }
 
 TEST_F(UiManagerTest, NewGunPanelReplacesTheScreensAndContinueReturnsToTheReward) {
   playLevel(2);
   completeLevel();
-  screens().ShowNewGun();
+  screens().showNewGun();
   EXPECT_TRUE(shown("NewGunPanel"));
   EXPECT_FALSE(shown("LvlCompleteMenu"));
-  EXPECT_EQ(sounds().Lvl_up->playCount(), 1);
+  EXPECT_EQ(sounds().levelUpSound->playCount(), 1);
   ASSERT_TRUE(press("NewGunContinueButton"));
   EXPECT_FALSE(shown("NewGunPanel"));
   EXPECT_TRUE(shown("LvlCompleteMenu"));
@@ -222,13 +222,13 @@ TEST_F(UiManagerTest, DeveloperCommandsRunTheirOperations) {
       if (command.label == label) (screens().*command.run)();
   };
   run("Show Level Complete Menu");
-  EXPECT_EQ(PlayerPrefManager::GetLevel(), 7);
+  EXPECT_EQ(PlayerPrefManager::getLevel(), 7);
   EXPECT_TRUE(shown("LvlCompleteMenu"));
   run("Show Game Menu");
   EXPECT_TRUE(shown("InGameUi"));
   EXPECT_EQ(label("Level_Text"), "7");
   for (const char* idle : {"Show Main Menu", "Show Level Fail Menu", "Show Setting"}) run(idle);
-  EXPECT_EQ(PlayerPrefManager::GetLevel(), 7);
+  EXPECT_EQ(PlayerPrefManager::getLevel(), 7);
   EXPECT_EQ(world.activeScene(), 2);
 }
 

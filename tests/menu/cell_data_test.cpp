@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "flow/player_pref_manager.h"
+#include "hubs/player_pref_manager.h"
 #include "menu/cell_data.h"
 #include "menu/grid_manager.h"
 #include "platform/input/scripted_input.h"
@@ -9,7 +9,7 @@
 
 namespace {
 
-// Cells on their own, without the menu around them: what a damaged scene or store does.
+// cells on their own, without the menu around them: what a damaged scene or store does.
 class CellDataTest : public GameTest {
  protected:
   CellData& makeCell(int index, bool withBox) {
@@ -29,9 +29,9 @@ TEST_F(CellDataTest, ACellReadsItsStoredLevelOnStartAndWritesItBackWhenDisabled)
     grid.sprites = {"one", "two", "three"};
     cell = &makeCell(7, true);
   });
-  EXPECT_EQ(cell->MyValue, 3);
+  EXPECT_EQ(cell->boxLevel, 3);
   EXPECT_EQ(cell->box()->getComponent<engine::SpriteRenderer>()->sprite, "three");
-  cell->MyValue = 2;
+  cell->boxLevel = 2;
   store.markSaved();
   cell->gameObject().setActive(false);
   EXPECT_EQ(store.getInt("My Value 7", 0), 2);
@@ -48,11 +48,11 @@ TEST_F(CellDataTest, ACellWithoutBoxOrGridOrWithANegativeLevelLogsAndKeepsRunnin
     noBox = &makeCell(1, false);
     negative = &makeCell(2, true);
   });
-  EXPECT_EQ(noBox->MyValue, 2);
+  EXPECT_EQ(noBox->boxLevel, 2);
   EXPECT_TRUE(log.contains("Cell 1: no picture for box level 2")) << "no grid, no pictures";
   noBox->showPicture("x", 2);
   EXPECT_TRUE(log.contains("Cell 1 has no box picture to show"));
-  EXPECT_EQ(negative->MyValue, 0);
+  EXPECT_EQ(negative->boxLevel, 0);
   EXPECT_TRUE(log.contains("Cell 2 stored level -3 is below 0: the cell is empty"));
   EXPECT_FALSE(negative->box()->getComponent<engine::SpriteRenderer>()->enabled());
 }

@@ -8,29 +8,29 @@
 
 namespace {
 
-SO_GB_Data parse(const std::string& text) {
+GiftBoxTable parse(const std::string& text) {
   return readGiftBoxes(engine::ContentNode::parse(text, "tables/gift_boxes.json"));
 }
 
 TEST(GiftBoxesFileTest, TheBundledTableRisesStrictlyAndItsPicturesRepeatAfterTwelveRows) {
-  const SO_GB_Data table =
+  const GiftBoxTable table =
       loadGiftBoxes(TRACKFIRE_SOURCE_DIR "/data/tables/gift_boxes.json", "gift_boxes.json");
-  ASSERT_GT(table.GB_infos.size(), 12u) << "the shop needs rows past the picture cycle";
-  for (std::size_t i = 1; i < table.GB_infos.size(); ++i)
-    EXPECT_GT(table.GB_infos[i].Turns, table.GB_infos[i - 1].Turns) << "row " << i;
-  EXPECT_EQ(table.pictureOf(12), table.GB_infos[0].Sprite_GB);
-  EXPECT_EQ(table.pictureOf(13), table.GB_infos[1].Sprite_GB);
+  ASSERT_GT(table.rows.size(), 12u) << "the shop needs rows past the picture cycle";
+  for (std::size_t i = 1; i < table.rows.size(); ++i)
+    EXPECT_GT(table.rows[i].turns, table.rows[i - 1].turns) << "row " << i;
+  EXPECT_EQ(table.pictureOf(12), table.rows[0].sprite);
+  EXPECT_EQ(table.pictureOf(13), table.rows[1].sprite);
 }
 
 TEST(GiftBoxesFileTest, AStoredTierOutsideTheTableStandsOnTheNearestRow) {
-  const SO_GB_Data table = parse(R"({"GB_infos": [{"Sprite_GB": "a", "Turns": 1}, {"Sprite_GB": "b", "Turns": 3}]})");
+  const GiftBoxTable table = parse(R"({"GB_infos": [{"Sprite_GB": "a", "Turns": 1}, {"Sprite_GB": "b", "Turns": 3}]})");
   struct Case {
     int currentGift, row;
   };
   for (const Case c : {Case{0, 0}, Case{1, 1}, Case{2, 1}, Case{2147483647, 1}, Case{-1, 0},
                        Case{-2147483647 - 1, 0}})
     EXPECT_EQ(table.rowFor(c.currentGift), c.row) << c.currentGift;
-  EXPECT_EQ(SO_GB_Data{}.rowFor(0), -1) << "no rows, no row";
+  EXPECT_EQ(GiftBoxTable{}.rowFor(0), -1) << "no rows, no row";
 }
 
 TEST(GiftBoxesFileTest, ABadTableIsRefusedWithTheFileThePlaceAndWhatWasExpected) {

@@ -3,9 +3,9 @@
 #include <climits>
 #include <string>
 
-#include "flow/player_pref_manager.h"
+#include "hubs/player_pref_manager.h"
 #include "menu/menu_fixture.h"
-#include "menu/update_dfr_grid.h"
+#include "menu/damage_fire_rate_grid.h"
 #include "menu/upgrade_gun.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/world_text.h"
@@ -17,18 +17,18 @@ constexpr int kRange = CellData::kRangeIndex;
 
 class GridManagerTest : public MenuTest {
  protected:
-  void stored(int cellIndex, int level) { store.setInt(PlayerPrefManager::MyValueKey(cellIndex), level); }
-  int storedCell(int cellIndex) const { return store.getInt(PlayerPrefManager::MyValueKey(cellIndex), -99); }
-  UpgradeGun& gun(int number) const { return *grid().CurrentGun[static_cast<std::size_t>(number) - 1]; }
+  void stored(int cellIndex, int level) { store.setInt(PlayerPrefManager::myValueKey(cellIndex), level); }
+  int storedCell(int cellIndex) const { return store.getInt(PlayerPrefManager::myValueKey(cellIndex), -99); }
+  UpgradeGun& gun(int number) const { return *grid().menuGuns[static_cast<std::size_t>(number) - 1]; }
   int partsShown(int number) const {
     int shown = 0;
-    for (const auto& part : gun(number).GameObjects) shown += part->activeSelf() ? 1 : 0;
+    for (const auto& part : gun(number).gameObjects) shown += part->activeSelf() ? 1 : 0;
     return shown;
   }
-  std::string label(int cellIndex) const { return cell(cellIndex).gameObject().getComponent<UpdateDFRGrid>()->DRF_Text->text; }
+  std::string label(int cellIndex) const { return cell(cellIndex).gameObject().getComponent<DamageFireRateGrid>()->damageFireRateText->text; }
   float bar(const engine::Ref<engine::Image>& image) const { return image->fillAmount(); }
-  int merges() const { return grid().MArge_Sound->playCount(); }
-  int levelSounds() const { return grid().lvl_Sound->playCount(); }
+  int merges() const { return grid().mergeSound->playCount(); }
+  int levelSounds() const { return grid().levelSound->playCount(); }
 };
 
 TEST_F(GridManagerTest, TwoBoxesOfOneLevelMergeIntoTheNextAndBothCellsAreSavedAtOnce) {
@@ -40,9 +40,9 @@ TEST_F(GridManagerTest, TwoBoxesOfOneLevelMergeIntoTheNextAndBothCellsAreSavedAt
 
   drag(0, 4);
 
-  EXPECT_EQ(cell(4).MyValue, 4);
+  EXPECT_EQ(cell(4).boxLevel, 4);
   EXPECT_EQ(boxPicture(4), "Box Level 4");
-  EXPECT_EQ(cell(0).MyValue, 0);
+  EXPECT_EQ(cell(0).boxLevel, 0);
   EXPECT_EQ(boxPicture(0), "");
   EXPECT_EQ(cell(0).box()->position(), at(0)) << "the box object stays with its cell";
   EXPECT_EQ(merges(), 1);
@@ -79,16 +79,16 @@ TEST_F(GridManagerTest, ADropThatBreaksTheRulesSpringsBackAndStoresNothing) {
     stored(c.toCell, c.toLevel);
     loadMenu();
     store.markSaved();
-    const int gunLevel = PlayerPrefManager::GetPowerUpLevel();
+    const int gunLevel = PlayerPrefManager::getPowerUpLevel();
 
     press(at(0));
     release(c.outside ? engine::Vec3(0.0f, -4.5f, 0.0f) : at(c.toCell));
 
-    EXPECT_EQ(cell(0).MyValue, c.fromLevel);
-    EXPECT_EQ(cell(c.toCell).MyValue, c.toLevel);
+    EXPECT_EQ(cell(0).boxLevel, c.fromLevel);
+    EXPECT_EQ(cell(c.toCell).boxLevel, c.toLevel);
     EXPECT_EQ(cell(0).box()->position(), at(0)) << "back where it was picked up";
     EXPECT_TRUE(store.pendingChanges().empty());
-    EXPECT_EQ(PlayerPrefManager::GetPowerUpLevel(), gunLevel);
+    EXPECT_EQ(PlayerPrefManager::getPowerUpLevel(), gunLevel);
     EXPECT_FALSE(grid().selectedObject);
     EXPECT_EQ(merges() + levelSounds(), 0);
   }
@@ -108,8 +108,8 @@ TEST_F(GridManagerTest, AReleaseOverItsOwnCellParksTheBoxForTheNextPressOnEmptyS
   press(engine::Vec3(0.0f, -4.5f, 0.0f));  // nothing under the finger
   EXPECT_NEAR(cell(0).box()->position().y, -4.5f, 0.01f) << "the parked box jumps to the finger";
   release(at(1));
-  EXPECT_EQ(cell(1).MyValue, 2);
-  EXPECT_EQ(cell(0).MyValue, 0);
+  EXPECT_EQ(cell(1).boxLevel, 2);
+  EXPECT_EQ(cell(0).boxLevel, 0);
   EXPECT_EQ(storedCell(1), 2);
   EXPECT_FALSE(grid().selectedObject);
 }
@@ -126,20 +126,20 @@ TEST_F(GridManagerTest, ABoxOnTheDamageCellSetsTheGunLevelTheGunAndTheBars) {
     store.setInt("CurrentGun", c.gun);
     stored(0, c.level);
     loadMenu();
-    ASSERT_TRUE(menu().TurorialPanel && menu().TurorialPanel->activeSelf()) << "first run";
+    ASSERT_TRUE(menu().tutorialPanel && menu().tutorialPanel->activeSelf()) << "first run";
 
     drag(0, kDF);
     frame();  // the tutorial panel's destruction comes at the end of the frame
 
-    EXPECT_EQ(cell(kDF).MyValue, c.level);
-    EXPECT_EQ(PlayerPrefManager::GetPowerUpLevel(), c.level);
-    EXPECT_EQ(PlayerPrefManager::GetGunDamageFireRate(c.gun), c.gunDF);
+    EXPECT_EQ(cell(kDF).boxLevel, c.level);
+    EXPECT_EQ(PlayerPrefManager::getPowerUpLevel(), c.level);
+    EXPECT_EQ(PlayerPrefManager::getGunDamageFireRate(c.gun), c.gunDF);
     EXPECT_EQ(partsShown(c.gun), c.gunDF);
-    EXPECT_FLOAT_EQ(bar(menu().fill_bar_Damage), c.bar);
-    EXPECT_FLOAT_EQ(bar(menu().fill_bar_FireRate), c.bar);
+    EXPECT_FLOAT_EQ(bar(menu().fillBarDamage), c.bar);
+    EXPECT_FLOAT_EQ(bar(menu().fillBarFireRate), c.bar);
     EXPECT_EQ(levelSounds(), 1);
     EXPECT_EQ(world.find("TutorialPanel"), nullptr);
-    EXPECT_EQ(PlayerPrefManager::GetTutorial(), 1);
+    EXPECT_EQ(PlayerPrefManager::getTutorial(), 1);
     EXPECT_EQ(label(kDF), c.gun == 1 ? "Lvl.1~8" : "Lvl.8~15");
     EXPECT_EQ(cell(kDF).gameObject().getComponent<engine::SpriteRenderer>()->sprite, "Upgrade Cell Filled");
   }
@@ -150,13 +150,13 @@ TEST_F(GridManagerTest, AMergeOnTheDamageCellCountsAsADropOfTheNextLevel) {
   stored(kDF, 4);
   loadMenu();
   drag(0, kDF);
-  EXPECT_EQ(cell(kDF).MyValue, 5);
+  EXPECT_EQ(cell(kDF).boxLevel, 5);
   EXPECT_EQ(merges(), 1);
   EXPECT_EQ(levelSounds(), 1);
-  EXPECT_EQ(PlayerPrefManager::GetPowerUpLevel(), 5);
-  EXPECT_EQ(PlayerPrefManager::GetGunDamageFireRate(1), 5);
+  EXPECT_EQ(PlayerPrefManager::getPowerUpLevel(), 5);
+  EXPECT_EQ(PlayerPrefManager::getGunDamageFireRate(1), 5);
   EXPECT_EQ(partsShown(1), 5);
-  EXPECT_FLOAT_EQ(bar(menu().fill_bar_Damage), 0.625f);
+  EXPECT_FLOAT_EQ(bar(menu().fillBarDamage), 0.625f);
 }
 
 TEST_F(GridManagerTest, TheRangeCellStoresTheRangeLevelAndLeavingAnUpgradeCellResetsTheGun) {
@@ -165,20 +165,20 @@ TEST_F(GridManagerTest, TheRangeCellStoresTheRangeLevelAndLeavingAnUpgradeCellRe
   loadMenu();
   drag(0, kRange);
   drag(1, kDF);
-  EXPECT_EQ(PlayerPrefManager::GetGunRange(1), 6);
-  EXPECT_FLOAT_EQ(bar(menu().fill_bar_Range), 0.75f);
+  EXPECT_EQ(PlayerPrefManager::getGunRange(1), 6);
+  EXPECT_FLOAT_EQ(bar(menu().fillBarRange), 0.75f);
   EXPECT_EQ(partsShown(1), 3);
 
   drag(kRange, 5);
   drag(kDF, 6);
-  EXPECT_EQ(cell(5).MyValue, 6);
-  EXPECT_EQ(cell(6).MyValue, 3);
-  EXPECT_EQ(PlayerPrefManager::GetGunRange(1), 0);
-  EXPECT_EQ(PlayerPrefManager::GetGunDamageFireRate(1), 1);
+  EXPECT_EQ(cell(5).boxLevel, 6);
+  EXPECT_EQ(cell(6).boxLevel, 3);
+  EXPECT_EQ(PlayerPrefManager::getGunRange(1), 0);
+  EXPECT_EQ(PlayerPrefManager::getGunDamageFireRate(1), 1);
   EXPECT_EQ(partsShown(1), 1);
-  EXPECT_FLOAT_EQ(bar(menu().fill_bar_Range), 0.75f) << "the bars keep their values";
-  EXPECT_FLOAT_EQ(bar(menu().fill_bar_Damage), 0.375f);
-  EXPECT_EQ(PlayerPrefManager::GetPowerUpLevel(), 3) << "the gun level stays with the last box that came in";
+  EXPECT_FLOAT_EQ(bar(menu().fillBarRange), 0.75f) << "the bars keep their values";
+  EXPECT_FLOAT_EQ(bar(menu().fillBarDamage), 0.375f);
+  EXPECT_EQ(PlayerPrefManager::getPowerUpLevel(), 3) << "the gun level stays with the last box that came in";
   EXPECT_EQ(cell(kDF).gameObject().getComponent<engine::SpriteRenderer>()->sprite, "Upgrade Cell Empty");
 }
 
@@ -190,28 +190,28 @@ TEST_F(GridManagerTest, StoredLevelsOutsideWhatTheGridCanShowLeaveTheMenuRunning
   store.setInt("CurrentGun", 9);
   stored(4, 2);
   loadMenu();
-  EXPECT_EQ(cell(2).MyValue, 0) << "a level below 0 is an empty cell";
+  EXPECT_EQ(cell(2).boxLevel, 0) << "a level below 0 is an empty cell";
   EXPECT_EQ(boxPicture(2), "");
   EXPECT_TRUE(log.contains("Cell 3: no picture for box level 31"));
 
   drag(0, 1);
-  EXPECT_EQ(cell(1).MyValue, INT_MAX) << "no merge past the last picture, and no overflow";
-  EXPECT_EQ(cell(0).MyValue, INT_MAX);
+  EXPECT_EQ(cell(1).boxLevel, INT_MAX) << "no merge past the last picture, and no overflow";
+  EXPECT_EQ(cell(0).boxLevel, INT_MAX);
 
   drag(4, kDF);  // gun 9 has no menu gun
-  EXPECT_EQ(cell(kDF).MyValue, 2);
-  EXPECT_EQ(PlayerPrefManager::GetPowerUpLevel(), 2);
+  EXPECT_EQ(cell(kDF).boxLevel, 2);
+  EXPECT_EQ(PlayerPrefManager::getPowerUpLevel(), 2);
   EXPECT_TRUE(log.contains("No menu gun for gun number 9"));
   EXPECT_EQ(label(kDF), "Lvl.1~8") << "an unknown gun keeps the cell's label";
 }
 
 TEST_F(GridManagerTest, CellsWriteTheirLevelsWhenTheMenuIsLeft) {
   loadMenu();
-  cell(3).MyValue = 7;  // as a box the shop placed in memory only
+  cell(3).boxLevel = 7;  // as a box the shop placed in memory only
   world.loadSceneNow(1);
   EXPECT_EQ(storedCell(3), 7);
   EXPECT_TRUE(store.pendingChanges().empty());
-  EXPECT_EQ(cell(3).MyValue, 7) << "the new menu reads it back";
+  EXPECT_EQ(cell(3).boxLevel, 7) << "the new menu reads it back";
   EXPECT_GE(log.countText("Save Value"), 11);
 }
 

@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
-#include "flow/globel_event_system.h"
-#include "flow/level.h"
-#include "flow/reference_manager.h"
+#include "hubs/global_event_system.h"
+#include "hubs/level.h"
+#include "hubs/reference_manager.h"
 #include "platform/core/game_object.h"
 #include "platform/render/camera.h"
 #include "scenes/scene_table.h"
@@ -13,7 +13,7 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr float kSplashSeconds = 4.0f;   // the splash hands over after 3.5 s
-constexpr float kHandOverSeconds = 3.0f;  // Next loads the menu 2 s after the reward
+constexpr float kHandOverSeconds = 3.0f;  // next loads the menu 2 s after the reward
 
 engine::Options journeyOptions(const std::filesystem::path& dataDir, engine::AdsMode ads) {
   engine::Options options;
@@ -87,7 +87,7 @@ void JourneyTest::chooseGun(int number) {
 }
 
 void JourneyTest::completeLevel() {
-  ReferenceManager::Instance->GlobelEventSystem->MissionComplete();
+  ReferenceManager::instance->globalEventSystem->missionComplete();
   advance(1.0f);
   ASSERT_TRUE(click("ByDiamondButton")) << "the reward is claimed with 10 diamonds";
   advance(kHandOverSeconds);

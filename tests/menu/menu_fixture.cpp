@@ -18,13 +18,13 @@ MenuTest::MenuTest() {
 
 MenuTest::~MenuTest() { world.destroyAll(); }
 
-SO_GB_Data MenuTest::shopTable(int rows) {
-  SO_GB_Data table;
-  for (int i = 0; i < rows; ++i) table.GB_infos.push_back({"Shop " + std::to_string(i), 5 + 2 * i});
+GiftBoxTable MenuTest::shopTable(int rows) {
+  GiftBoxTable table;
+  for (int i = 0; i < rows; ++i) table.rows.push_back({"Shop " + std::to_string(i), 5 + 2 * i});
   return table;
 }
 
-void MenuTest::loadMenu(const SO_GB_Data& table) {
+void MenuTest::loadMenu(const GiftBoxTable& table) {
   loadScene(1, [table](engine::World& w) { buildMainMenuScene(w, table); });
   frame();
 }

@@ -8,8 +8,8 @@
 
 #include "menu/cell_data.h"
 #include "menu/grid_manager.h"
-#include "menu/main_manu_ui.h"
-#include "menu/so_gb_data.h"
+#include "menu/main_menu_ui.h"
+#include "menu/gift_box_table.h"
 #include "platform/ads/simulated_ad_network.h"
 #include "platform/input/scripted_input.h"
 #include "platform/physics/physics.h"
@@ -23,13 +23,13 @@ class MenuTest : public GameTest {
 
   // Loads scene 1 on the store as the test left it, with the shop of `table`.
   void loadMenu() { loadMenu(shopTable()); }
-  void loadMenu(const SO_GB_Data& table);
+  void loadMenu(const GiftBoxTable& table);
   void freshStore();  // leaves the menu (its cells save), then starts from an empty store
-  static SO_GB_Data shopTable(int rows = 14);  // Turns 5, 7, 9, ...; pictures "Shop i"
+  static GiftBoxTable shopTable(int rows = 14);  // turns 5, 7, 9, ...; pictures "Shop i"
 
-  CellData& cell(int index) const;  // by MyIndex, grid and upgrade cells alike
-  GridManager& grid() const { return *GridManager::Instance; }
-  MainManuUi& menu() const { return *MainManuUi::Instance; }
+  CellData& cell(int index) const;  // by myIndex, grid and upgrade cells alike
+  GridManager& grid() const { return *GridManager::instance; }
+  MainMenuUi& menu() const { return *MainMenuUi::instance; }
   std::string boxPicture(int index) const;  // the sprite on the cell's box, "" while it is hidden
 
   void pointerAt(engine::Vec3 world);        // moves the pointer over a world point

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "flow/player_pref_manager.h"
+#include "hubs/player_pref_manager.h"
 #include "menu/journey_fixture.h"
 #include "platform/ui/world_text.h"
 #include "scenes/prefabs/merge_grid.h"
@@ -30,9 +30,9 @@ class MenuJourneyTest : public JourneyTest {
 };
 
 TEST_F(MenuJourneyTest, AGunPickedInThePanelRulesTheModelAndBothUpgradeCellsAtOnce) {
-  PlayerPrefManager::SetLastNewGun(2);
-  PlayerPrefManager::SetMyValue(0, 3);
-  PlayerPrefManager::SetMyValue(1, 9);
+  PlayerPrefManager::setLastNewGun(2);
+  PlayerPrefManager::setMyValue(0, 3);
+  PlayerPrefManager::setMyValue(1, 9);
   toMenu();
   ASSERT_EQ(upgradeLabel(CellData::kDamageFireRateIndex), "Lvl.1~8");
   chooseGun(2);
@@ -42,11 +42,11 @@ TEST_F(MenuJourneyTest, AGunPickedInThePanelRulesTheModelAndBothUpgradeCellsAtOn
   EXPECT_EQ(upgradeLabel(CellData::kRangeIndex), "Lvl.8~15");
 
   drag(0, CellData::kDamageFireRateIndex);
-  EXPECT_EQ(cell(0).MyValue, 3) << "gun 2 takes no level-3 box";
-  EXPECT_EQ(PlayerPrefManager::GetGunDamageFireRate(2), 0);
+  EXPECT_EQ(cell(0).boxLevel, 3) << "gun 2 takes no level-3 box";
+  EXPECT_EQ(PlayerPrefManager::getGunDamageFireRate(2), 0);
   drag(1, CellData::kDamageFireRateIndex);
-  EXPECT_EQ(PlayerPrefManager::GetGunDamageFireRate(2), 2);
-  EXPECT_EQ(PlayerPrefManager::GetPowerUpLevel(), 9);
+  EXPECT_EQ(PlayerPrefManager::getGunDamageFireRate(2), 2);
+  EXPECT_EQ(PlayerPrefManager::getPowerUpLevel(), 9);
 }
 
 // Each case: the chosen gun, a box already in an upgrade cell, the box dropped
@@ -71,15 +71,15 @@ TEST_F(MenuJourneyTest, AnUpgradeCellRefusesEveryLevelOutsideTheChosenGunsRange)
     SCOPED_TRACE("gun " + std::to_string(c.gun) + " cell " + std::to_string(c.upgradeCell) + " holding " +
                  std::to_string(c.inCell) + ", box " + std::to_string(c.dropped));
     world().loadSceneNow(kSplashScene);  // the last case's menu writes its cells as it goes
-    PlayerPrefManager::SetCurrentGun(c.gun);
-    PlayerPrefManager::SetLastNewGun(2);
-    PlayerPrefManager::SetMyValue(0, c.dropped);
-    PlayerPrefManager::SetMyValue(c.upgradeCell, c.inCell);
+    PlayerPrefManager::setCurrentGun(c.gun);
+    PlayerPrefManager::setLastNewGun(2);
+    PlayerPrefManager::setMyValue(0, c.dropped);
+    PlayerPrefManager::setMyValue(c.upgradeCell, c.inCell);
     toMenu();
     drag(0, c.upgradeCell);
     const int expected = c.taken ? (c.inCell ? c.inCell + 1 : c.dropped) : c.inCell;
-    EXPECT_EQ(cell(c.upgradeCell).MyValue, expected);
-    EXPECT_EQ(cell(0).MyValue, c.taken ? 0 : c.dropped);
+    EXPECT_EQ(cell(c.upgradeCell).boxLevel, expected);
+    EXPECT_EQ(cell(0).boxLevel, c.taken ? 0 : c.dropped);
     if (c.taken) {
       EXPECT_EQ(onDisk()["My Value " + std::to_string(c.upgradeCell)], expected);
     }
@@ -89,19 +89,19 @@ TEST_F(MenuJourneyTest, AnUpgradeCellRefusesEveryLevelOutsideTheChosenGunsRange)
 // Before the mend two level-8 boxes merged on gun 1's cell stored 9, and every
 // later write was refused: taking the box out no longer reset the gun.
 TEST_F(MenuJourneyTest, GunOnesDamageCellStaysWritableAfterARefusedMerge) {
-  PlayerPrefManager::SetMyValue(0, 8);
-  PlayerPrefManager::SetMyValue(1, 8);
+  PlayerPrefManager::setMyValue(0, 8);
+  PlayerPrefManager::setMyValue(1, 8);
   toMenu();
   drag(0, CellData::kDamageFireRateIndex);
   drag(1, CellData::kDamageFireRateIndex);
-  EXPECT_EQ(PlayerPrefManager::GetGunDamageFireRate(1), 8);
+  EXPECT_EQ(PlayerPrefManager::getGunDamageFireRate(1), 8);
   drag(CellData::kDamageFireRateIndex, 2);
-  EXPECT_EQ(cell(2).MyValue, 8);
-  EXPECT_EQ(PlayerPrefManager::GetGunDamageFireRate(1), 1) << "the reset is written";
+  EXPECT_EQ(cell(2).boxLevel, 8);
+  EXPECT_EQ(PlayerPrefManager::getGunDamageFireRate(1), 1) << "the reset is written";
 }
 
 TEST_F(MenuJourneyTest, BoxesFromTheShopAndFromGiftsAreOnDiskRightAfterThePress) {
-  PlayerPrefManager::SetGift(1);
+  PlayerPrefManager::setGift(1);
   toMenu();
   ASSERT_TRUE(click("BuyButton"));
   ASSERT_TRUE(click("GiftButton"));
@@ -113,9 +113,9 @@ TEST_F(MenuJourneyTest, BoxesFromTheShopAndFromGiftsAreOnDiskRightAfterThePress)
 }
 
 TEST_F(MenuJourneyTest, ADropOnTheDamageCellOfGunThreeSavesTheGunLevelAndTheTutorialAtOnce) {
-  PlayerPrefManager::SetLastNewGun(3);
-  PlayerPrefManager::SetCurrentGun(3);
-  PlayerPrefManager::SetMyValue(0, 4);
+  PlayerPrefManager::setLastNewGun(3);
+  PlayerPrefManager::setCurrentGun(3);
+  PlayerPrefManager::setMyValue(0, 4);
   toMenu();
   drag(0, CellData::kDamageFireRateIndex);
   const auto rows = onDisk();
@@ -141,44 +141,44 @@ class RewardedBoxTest : public JourneyTest {
 };
 
 TEST_F(RewardedBoxTest, ABoxPaidByAnAdGoesToTheFirstCellEmptyWhenTheRewardComes) {
-  PlayerPrefManager::SetCash(0);
-  PlayerPrefManager::SetMyValue(1, 2);
+  PlayerPrefManager::setCash(0);
+  PlayerPrefManager::setMyValue(1, 2);
   toMenu();
   advance(1.0f);  // the rewarded ad has loaded
   ASSERT_TRUE(click("BuyButton"));  // the ad is offered for cell 0
   // While the ad plays the player moves a box into cell 0.
   drag(1, 0);
   watchAd();
-  EXPECT_EQ(cell(0).MyValue, 2) << "the player's box stays";
-  EXPECT_EQ(cell(1).MyValue, 1) << "the rewarded box took the first empty cell";
+  EXPECT_EQ(cell(0).boxLevel, 2) << "the player's box stays";
+  EXPECT_EQ(cell(1).boxLevel, 1) << "the rewarded box took the first empty cell";
   EXPECT_EQ(storedRows(data / "progress.db")["My Value 1"], 1);
 }
 
 TEST_F(RewardedBoxTest, ASecondPressWhileTheAdPlaysLosesNothingAndTheAdPaysOneBox) {
-  PlayerPrefManager::SetCash(0);
+  PlayerPrefManager::setCash(0);
   toMenu();
   advance(1.0f);
   ASSERT_TRUE(click("BuyButton"));
   click("BuyButton");
   watchAd();
-  EXPECT_EQ(cell(0).MyValue, 1);
-  EXPECT_EQ(cell(1).MyValue, 0) << "one ad, one box";
+  EXPECT_EQ(cell(0).boxLevel, 1);
+  EXPECT_EQ(cell(1).boxLevel, 0) << "one ad, one box";
   ASSERT_TRUE(click("BuyButton"));
   watchAd();
-  EXPECT_EQ(cell(1).MyValue, 1) << "the next ad pays the next box";
+  EXPECT_EQ(cell(1).boxLevel, 1) << "the next ad pays the next box";
 }
 
 TEST_F(RewardedBoxTest, WithTheGridFullWhenTheRewardComesNoBoxIsPlacedOrOverwritten) {
-  PlayerPrefManager::SetCash(0);
-  PlayerPrefManager::SetGift(1);
-  for (int index = 1; index < kGridCells; ++index) PlayerPrefManager::SetMyValue(index, 3);
+  PlayerPrefManager::setCash(0);
+  PlayerPrefManager::setGift(1);
+  for (int index = 1; index < kGridCells; ++index) PlayerPrefManager::setMyValue(index, 3);
   toMenu();
   advance(1.0f);
   ASSERT_TRUE(click("BuyButton"));   // the ad is offered for cell 0
   ASSERT_TRUE(click("GiftButton"));  // and the gift fills it while the ad plays
   watchAd();
-  EXPECT_EQ(cell(0).MyValue, 1) << "the gift's box stays";
-  for (int index = 1; index < kGridCells; ++index) EXPECT_EQ(cell(index).MyValue, 3) << index;
+  EXPECT_EQ(cell(0).boxLevel, 1) << "the gift's box stays";
+  for (int index = 1; index < kGridCells; ++index) EXPECT_EQ(cell(index).boxLevel, 3) << index;
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 #include "menu/setting.h"
 
-#include "flow/player_pref_manager.h"
+#include "hubs/player_pref_manager.h"
 #include "platform/app/recording_link_opener.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/sound_source.h"
 #include "platform/ui/button.h"
 #include "scenes/prefabs/settings_panel.h"
-#include "scenes/ui_builder.h"
+#include "scenes/prefabs/ui_builder.h"
 #include "support/game_test.h"
 
 namespace {
@@ -25,9 +25,9 @@ class SettingTest : public GameTest {
   void openPanel() const { ASSERT_TRUE(press("SettingsButton")); }
 
   // (on shown, off shown) of each switch
-  std::pair<bool, bool> soundPictures() const { return {setting_->sound_On->activeSelf(), setting_->sound_Off->activeSelf()}; }
+  std::pair<bool, bool> soundPictures() const { return {setting_->soundOn->activeSelf(), setting_->soundOff->activeSelf()}; }
   std::pair<bool, bool> vibrationPictures() const {
-    return {setting_->vibration_On->activeSelf(), setting_->vibration_Off->activeSelf()};
+    return {setting_->vibrationOn->activeSelf(), setting_->vibrationOff->activeSelf()};
   }
 
   engine::RecordingLinkOpener links;
@@ -60,18 +60,18 @@ TEST_F(SettingTest, TwoPressesOfASwitchReturnItsPicturesAndStoredValue) {
   openPanel();
   press("SettingsPanel/VibrationSwitch");
   EXPECT_EQ(vibrationPictures(), kOff);
-  EXPECT_EQ(PlayerPrefManager::GetVibration(), 0);
+  EXPECT_EQ(PlayerPrefManager::getVibration(), 0);
   press("SettingsPanel/VibrationSwitch");
   EXPECT_EQ(vibrationPictures(), kOn);
-  EXPECT_EQ(PlayerPrefManager::GetVibration(), 1);
+  EXPECT_EQ(PlayerPrefManager::getVibration(), 1);
 
   press("SettingsPanel/SoundSwitch");
   EXPECT_EQ(soundPictures(), kOff);
-  EXPECT_EQ(PlayerPrefManager::GetSound(), 0);
+  EXPECT_EQ(PlayerPrefManager::getSound(), 0);
   EXPECT_TRUE(engine::AudioListener::paused());
   press("SettingsPanel/SoundSwitch");
   EXPECT_EQ(soundPictures(), kOn);
-  EXPECT_EQ(PlayerPrefManager::GetSound(), 1);
+  EXPECT_EQ(PlayerPrefManager::getSound(), 1);
   EXPECT_FALSE(engine::AudioListener::paused());
   EXPECT_EQ(vibrationPictures(), kOn) << "the switches are independent";
 }
@@ -83,8 +83,8 @@ TEST_F(SettingTest, AStrayStoredValueIsTurnedOnByOnePress) {
   openPanel();
   press("SettingsPanel/VibrationSwitch");
   press("SettingsPanel/SoundSwitch");
-  EXPECT_EQ(PlayerPrefManager::GetVibration(), 1);
-  EXPECT_EQ(PlayerPrefManager::GetSound(), 1);
+  EXPECT_EQ(PlayerPrefManager::getVibration(), 1);
+  EXPECT_EQ(PlayerPrefManager::getSound(), 1);
   EXPECT_EQ(vibrationPictures(), kOn);
   EXPECT_EQ(soundPictures(), kOn);
   EXPECT_FALSE(engine::AudioListener::paused());
@@ -126,7 +126,7 @@ TEST_F(SettingTest, TheLinkButtonHandsItsAddressToTheLinkOpener) {
   openPanel();
   press("SettingsPanel/MoreGamesButton");
   EXPECT_EQ(links.opened, (std::vector<std::string>{kMoreGamesLink}));
-  setting().MRP("https://trackfire.example/other");
+  setting().openLink("https://trackfire.example/other");
   EXPECT_EQ(links.opened.back(), "https://trackfire.example/other");
 }
 
@@ -135,7 +135,7 @@ using SettingWithoutLinksTest = GameTest;
 TEST_F(SettingWithoutLinksTest, TheLinkIsLoggedAsAnError) {
   Setting* setting = nullptr;
   build([&] { setting = &world.create("Settings").addComponent<Setting>(); });
-  setting->MRP("https://trackfire.example/x");
+  setting->openLink("https://trackfire.example/x");
   EXPECT_TRUE(log.contains("Setting: no link opener to open https://trackfire.example/x"));
 }
 
@@ -147,7 +147,7 @@ TEST_F(SettingTest, TheCloseButtonHidesThePanelAndItsSwitchesStopTakingPresses) 
   ASSERT_TRUE(press("SettingsPanel/CloseButton"));
   EXPECT_FALSE(part("SettingsPanel").activeSelf());
   EXPECT_FALSE(press("SettingsPanel/SoundSwitch"));
-  EXPECT_EQ(PlayerPrefManager::GetSound(), 1);
+  EXPECT_EQ(PlayerPrefManager::getSound(), 1);
 }
 
 }  // namespace

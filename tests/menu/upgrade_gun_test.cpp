@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "flow/player_pref_manager.h"
+#include "hubs/player_pref_manager.h"
 #include "support/game_test.h"
 
 namespace {
@@ -15,14 +15,14 @@ class UpgradeGunTest : public GameTest {
     build([&] {
       engine::GameObject& object = world.create("Gun");
       gun = &object.addComponent<UpgradeGun>();
-      gun->GunIndex = gunIndex;
-      for (int i = 0; i < parts; ++i) gun->GameObjects.emplace_back(world.create("part", &object));
+      gun->gunIndex = gunIndex;
+      for (int i = 0; i < parts; ++i) gun->gameObjects.emplace_back(world.create("part", &object));
     });
     return *gun;
   }
   std::vector<bool> shownParts(const UpgradeGun& gun) const {
     std::vector<bool> shown;
-    for (const auto& part : gun.GameObjects) shown.push_back(part->activeSelf());
+    for (const auto& part : gun.gameObjects) shown.push_back(part->activeSelf());
     return shown;
   }
 };
@@ -32,14 +32,14 @@ TEST_F(UpgradeGunTest, EnablingReadsBothLevelsOfItsOwnKeysAndShowsThatManyParts)
   store.setInt("Gun 2 R", 6);
   store.setInt("Gun 1 DF", 5);
   UpgradeGun& gun = makeGun(2, 5);
-  EXPECT_EQ(gun.GunDF, 3);
-  EXPECT_EQ(gun.GunR, 6);
+  EXPECT_EQ(gun.gunDamageFireRate, 3);
+  EXPECT_EQ(gun.gunRange, 6);
   EXPECT_EQ(shownParts(gun), (std::vector<bool>{true, true, true, false, false}));
 
   store.setInt("Gun 2 DF", 1);
   gun.gameObject().setActive(false);
   gun.gameObject().setActive(true);
-  EXPECT_EQ(gun.GunDF, 1) << "re-read on every enable";
+  EXPECT_EQ(gun.gunDamageFireRate, 1) << "re-read on every enable";
   EXPECT_EQ(shownParts(gun), (std::vector<bool>{true, false, false, false, false}));
 }
 
@@ -52,18 +52,18 @@ TEST_F(UpgradeGunTest, UpgradeShowsExactlyTheFirstPartsAndToleratesAnyCount) {
   const Case cases[] = {{0, {false, false, false}}, {2, {true, true, false}}, {3, {true, true, true}},
                         {99, {true, true, true}},   {-4, {false, false, false}}};
   for (const Case& c : cases) {
-    gun.Upgrade(c.count);
+    gun.upgrade(c.count);
     EXPECT_EQ(shownParts(gun), c.shown) << "count " << c.count;
   }
 }
 
 TEST_F(UpgradeGunTest, UpgradeSkipsPartsThatAreGone) {
   UpgradeGun& gun = makeGun(1, 3);
-  world.destroy(*gun.GameObjects[1]);
+  world.destroy(*gun.gameObjects[1]);
   frame();
-  gun.Upgrade(3);
-  EXPECT_TRUE(gun.GameObjects[0]->activeSelf());
-  EXPECT_TRUE(gun.GameObjects[2]->activeSelf());
+  gun.upgrade(3);
+  EXPECT_TRUE(gun.gameObjects[0]->activeSelf());
+  EXPECT_TRUE(gun.gameObjects[2]->activeSelf());
 }
 
 // The cap looks at the level already stored, never at the value written.
@@ -79,7 +79,7 @@ TEST_F(UpgradeGunTest, WritesAreCappedByTheStoredLevelAndSavedAtOnce) {
       const char* key = range ? "Gun 3 R" : "Gun 3 DF";
       store.setInt(key, c.stored);
       store.markSaved();
-      range ? gun.SetGunR(c.write) : gun.SetGunDF(c.write);
+      range ? gun.setGunRange(c.write) : gun.setGunDamageFireRate(c.write);
       EXPECT_EQ(store.getInt(key, -1), c.after) << key << " stored " << c.stored << ", write " << c.write;
       EXPECT_TRUE(store.pendingChanges().empty()) << key << " saved at once";
     }
@@ -102,8 +102,8 @@ TEST_F(UpgradeGunTest, DisablingLogsAndWritesBackTheStoredLevelsWithinTheCap) {
 TEST_F(UpgradeGunTest, SetCurrentGunSelectsTheGunWithoutSaving) {
   UpgradeGun& gun = makeGun(1, 0);
   store.markSaved();
-  gun.SetCurrentGun(2);
-  EXPECT_EQ(PlayerPrefManager::GetCurrentGun(), 2);
+  gun.setCurrentGun(2);
+  EXPECT_EQ(PlayerPrefManager::getCurrentGun(), 2);
   EXPECT_EQ(store.saveCount(), 0);
 }
 

@@ -35,7 +35,7 @@ const Case kCases[] = {
     {"a track end behind the spawn point", "levels/level01.json",
      [](json& l) { l["LastPoint"] = {0, 0, -10}; }, "LastPoint: lies behind the spawn point"},
     {"a track end at the spawn point", "levels/level01.json",
-     [](json& l) { l["LastPoint"] = l["SpwanPosition"]; }, "LastPoint: lies behind the spawn point"},
+     [](json& l) { l["LastPoint"] = l["SpawnPosition"]; }, "LastPoint: lies behind the spawn point"},
     {"no objects", "levels/level01.json", [](json& l) { l["objects"] = json::array(); }, "objects: expected at least one"},
     {"nothing that finishes the level", "levels/level01.json",
      [](json& l) {
@@ -52,7 +52,7 @@ const Case kCases[] = {
     {"a track a million units long", "levels/level01.json",
      [](json& l) { l["LastPoint"] = {0, 0, 1e6}; }, "LastPoint: expected the track to end within"},
     {"a position beyond a float", "levels/level01.json",
-     [](json& l) { l["SpwanPosition"] = {0, 0, 1e39}; }, "SpwanPosition[2]: expected a finite number"},
+     [](json& l) { l["SpawnPosition"] = {0, 0, 1e39}; }, "SpwanPosition[2]: expected a finite number"},
     {"a negative cash reward", "levels/level01.json",
      [](json& l) { l["Current_Level_CashReward"] = -100; }, "Current_Level_CashReward: expected a reward of at least 0"},
     {"a negative diamond reward", "levels/level01.json",

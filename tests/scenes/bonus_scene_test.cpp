@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "flow/player_pref_manager.h"
+#include "hubs/player_pref_manager.h"
 #include "scenes/prefabs/physics_gameplay_fixture.h"
 
 namespace {
@@ -12,7 +12,7 @@ using BonusSceneTest = PhysicsGameplayTest;
 TEST_F(BonusSceneTest, ItsOwnStartControlStartsTheMissionOnce) {
   world.loadSceneNow(3);
   frame();
-  const CallCounter& started = listen(hub().OnMissionStarted);
+  const CallCounter& started = listen(hub().onMissionStarted);
   EXPECT_TRUE(press("BonusStartButton"));
   EXPECT_FALSE(press("BonusStartButton")) << "the control hides once pressed";
   EXPECT_EQ(started.calls, 1);
@@ -22,8 +22,8 @@ TEST_F(BonusSceneTest, ItsOwnStartControlStartsTheMissionOnce) {
 // gates pay as they are passed, the counters follow the store, and the exit
 // gate shows what the run added for two seconds before the menu returns.
 TEST_F(BonusSceneTest, ARunPaysItsPickupsAndGatesAndShowsTheTotalBeforeTheMenu) {
-  PlayerPrefManager::SetCash(100);
-  PlayerPrefManager::SetDiamond(10);
+  PlayerPrefManager::setCash(100);
+  PlayerPrefManager::setDiamond(10);
   world.loadSceneNow(3);
   frame();
   EXPECT_EQ(label("Level_Text"), "BONUS");
@@ -34,7 +34,7 @@ TEST_F(BonusSceneTest, ARunPaysItsPickupsAndGatesAndShowsTheTotalBeforeTheMenu) 
   ASSERT_TRUE(press("BonusStartButton"));
   for (int f = 0; f < 60 * 60 && !shown("BonusTotal"); ++f) frame();
   ASSERT_TRUE(shown("BonusTotal")) << "the rig reaches the exit gate";
-  const int cash = PlayerPrefManager::GetCash(), diamonds = PlayerPrefManager::GetDiamond();
+  const int cash = PlayerPrefManager::getCash(), diamonds = PlayerPrefManager::getDiamond();
   EXPECT_GT(cash, 100 + 100 + 150 + 250) << "the gates' counts and the cash on the middle line";
   EXPECT_GT(diamonds, 10);
   EXPECT_EQ(label("TotalCash"), "+" + std::to_string(cash - 100));
@@ -43,7 +43,7 @@ TEST_F(BonusSceneTest, ARunPaysItsPickupsAndGatesAndShowsTheTotalBeforeTheMenu) 
 
   advance(1.9f);
   EXPECT_EQ(world.activeScene(), 3) << "the total stays up";
-  EXPECT_EQ(PlayerPrefManager::GetCash(), cash) << "nothing pays after the exit";
+  EXPECT_EQ(PlayerPrefManager::getCash(), cash) << "nothing pays after the exit";
   advance(0.2f);
   EXPECT_EQ(world.activeScene(), 1);
 }

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "flow/player_pref_manager.h"
-#include "guns/shooting_mechanic.h"
+#include "hubs/player_pref_manager.h"
+#include "rig/shooting_mechanic.h"
 #include "menu/journey_fixture.h"
 #include "platform/core/game_object.h"
 #include "platform/render/draw_list.h"
@@ -23,10 +23,10 @@ class ChosenGunInLevelTest : public JourneyTest {
   }
   // The row of the gun stat table the level's statistics came from, or -1.
   int startingRow() const {
-    const Shooting_Mechanic& guns = *Shooting_Mechanic::instance;
-    const auto& rows = content.gunStats.Upgrade_GunShooting;
+    const ShootingMechanic& guns = *ShootingMechanic::instance;
+    const auto& rows = content.gunStats.rows;
     for (std::size_t i = 0; i < rows.size(); ++i)
-      if (rows[i].Damage == guns.Shoot_Damage && rows[i].Firerate == guns.Shoot_FireRate) return static_cast<int>(i);
+      if (rows[i].damage == guns.shootDamage && rows[i].fireRate == guns.shootFireRate) return static_cast<int>(i);
     return -1;
   }
   // The guns whose model body is among the meshes the frame draws.
@@ -48,12 +48,12 @@ class ChosenGunInLevelTest : public JourneyTest {
 };
 
 TEST_F(ChosenGunInLevelTest, TwoLevelsAfterAnUpgradeWithGunTwoStartFromTheSameRowAndCarryGunTwo) {
-  PlayerPrefManager::SetLastNewGun(2);
-  PlayerPrefManager::SetMyValue(0, 9);
+  PlayerPrefManager::setLastNewGun(2);
+  PlayerPrefManager::setMyValue(0, 9);
   toMenu();
   chooseGun(2);
   drag(0, CellData::kDamageFireRateIndex);
-  ASSERT_EQ(PlayerPrefManager::GetGunDamageFireRate(2), 2) << "a level-9 box is gun 2's damage/fire-rate level 2";
+  ASSERT_EQ(PlayerPrefManager::getGunDamageFireRate(2), 2) << "a level-9 box is gun 2's damage/fire-rate level 2";
 
   playLevel();
   EXPECT_EQ(startingRow(), 2);
@@ -65,7 +65,7 @@ TEST_F(ChosenGunInLevelTest, TwoLevelsAfterAnUpgradeWithGunTwoStartFromTheSameRo
 }
 
 TEST_F(ChosenGunInLevelTest, GunOneUpgradedToFiveStartsFromRowFiveWithItsFiveUpgradePartsShown) {
-  PlayerPrefManager::SetMyValue(0, 5);
+  PlayerPrefManager::setMyValue(0, 5);
   toMenu();
   drag(0, CellData::kDamageFireRateIndex);
   playLevel();

@@ -1,7 +1,7 @@
 #include "scenes/gameplay_fixture.h"
 
-#include "flow/level.h"
-#include "flow/player_pref_manager.h"
+#include "hubs/level.h"
+#include "hubs/player_pref_manager.h"
 #include "scenes/scene_table.h"
 #include "scenes/services_prefab.h"
 
@@ -35,12 +35,12 @@ void GameplayTest::startServices() {
 }
 
 void GameplayTest::playLevel(int storedLevel) {
-  PlayerPrefManager::SetLevel(storedLevel);
+  PlayerPrefManager::setLevel(storedLevel);
   world.loadSceneNow(2);
   frame();
 }
 
-void GameplayTest::completeLevel() { hub().MissionComplete(); }
+void GameplayTest::completeLevel() { hub().missionComplete(); }
 
 bool GameplayTest::press(const std::string& button) {
   engine::GameObject* object = world.find(button);

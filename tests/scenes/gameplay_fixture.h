@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "flow/globel_event_system.h"
-#include "flow/reference_manager.h"
+#include "hubs/global_event_system.h"
+#include "hubs/reference_manager.h"
 #include "flow/ui_manager.h"
 #include "platform/analytics/app_analytics.h"
 #include "platform/analytics/game_analytics.h"
@@ -51,8 +51,8 @@ class GameplayTest : public GameTest {
   std::string label(const std::string& name) const;  // text of a label
   CallCounter& listen(MissionEvent& event);           // a probe subscribed to the event
   bool shown(const std::string& name) const;         // the object exists and is active
-  GlobelEventSystem& hub() const { return *ReferenceManager::Instance->GlobelEventSystem; }
-  UiManager& screens() const { return *UiManager::Instance; }
+  GlobalEventSystem& hub() const { return *ReferenceManager::instance->globalEventSystem; }
+  UiManager& screens() const { return *UiManager::instance; }
 
   GameContent content;
   engine::Tweens tweens;

@@ -95,7 +95,7 @@ TEST(LevelCheck, ABrokenRuleNamesTheLayoutAndTheRule) {
              if (o.kind == "BonusGate" && o.values.text("Bouns_Type") == "Split") setValue(o, "Bouns_Type", "Fire");
        }},
       {"the layouts", "rewards grow with the layout",
-       [](Fixture& f) { f.layout(11).Current_Level_CashReward = f.layout(10).Current_Level_CashReward; }},
+       [](Fixture& f) { f.layout(11).currentLevelCashReward = f.layout(10).currentLevelCashReward; }},
       {"the layouts", "a rising curve", [](Fixture& f) {
          for (LayoutRun& run : f.runs) run.damageAsked = 40.0;
        }},
@@ -115,8 +115,8 @@ TEST(LevelCheck, ABrokenRuleNamesTheLayoutAndTheRule) {
 TEST(LevelCheck, TheReportLineGivesTheLayoutsFigures) {
   LevelLayout layout;
   layout.file = "content/levels/level05.json";
-  layout.SpwanPosition = {0, 0, 2};
-  layout.LastPoint = {0, 0, 60};
+  layout.spawnPosition = {0, 0, 2};
+  layout.lastPoint = {0, 0, 60};
   for (float z : {10.0f, 20.0f, 41.0f}) layout.objects.push_back({"Cash", {0, 0, z}, engine::ContentNode::parse("{}", "f")});
   layout.objects.push_back({"Tree", {3, 0, 30}, engine::ContentNode::parse("{}", "f")});
   layout.objects.push_back({"FinishPoint", {0, 0, 55}, engine::ContentNode::parse("{}", "f")});

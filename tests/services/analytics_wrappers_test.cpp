@@ -9,7 +9,7 @@
 #include "platform/analytics/journal_game_analytics.h"
 #include "scenes/content_dir.h"
 #include "services/analytics_mediator.h"
-#include "services/firebase_connection.h"
+#include "services/analytics_connection.h"
 #include "support/game_test.h"
 
 namespace {
@@ -28,7 +28,7 @@ class AnalyticsWrappersTest : public GameTest {
   void loadWrappers(int scene) {
     loadScene(scene, [](engine::World& w) {
       w.create("GameAnalytics").addComponent<AnalyticsMediator>();
-      w.create("AppAnalytics").addComponent<FirebaseConnection>();
+      w.create("AppAnalytics").addComponent<AnalyticsConnection>();
     });
   }
   int rootsNamed(const std::string& name) const {
@@ -53,7 +53,7 @@ class AnalyticsWrappersTest : public GameTest {
 TEST_F(AnalyticsWrappersTest, TheFirstWrappersRegisterAndTheConnectionLogsInAfterItsCheck) {
   loadWrappers(0);
   EXPECT_TRUE(AnalyticsMediator::instance);
-  EXPECT_TRUE(FirebaseConnection::instance);
+  EXPECT_TRUE(AnalyticsConnection::instance);
   EXPECT_TRUE(game.initialized());
   ASSERT_TRUE(log.contains("GA_Done_Initialization"));
   EXPECT_EQ(log.lines().front().level, LogLevel::Error);
@@ -92,26 +92,26 @@ TEST_F(AnalyticsWrappersTest, LevelEventsSendTheirNamesParametersAndLogLines) {
   } cases[] = {
       // a level start, in the order the level flow sends it
       {[] {
-         AnalyticsMediator::instance->LogGA_Event("LevelStart7", 7.0f);
-         FirebaseConnection::instance->LevelStarted(7);
+         AnalyticsMediator::instance->logAnalyticsEvent("LevelStart7", 7.0f);
+         AnalyticsConnection::instance->levelStarted(7);
        },
        {R"({"service":"game","kind":"design","name":"LevelStart7","value":7})",
         R"({"service":"app","kind":"event","name":"LevelStart_","params":{"_Current_Level":"7"}})"},
        "Level Started7"},
       {[] {
-         AnalyticsMediator::instance->LogGA_Event("LevelComplete7", 7.0f);
-         FirebaseConnection::instance->LevelComplete(7);
+         AnalyticsMediator::instance->logAnalyticsEvent("LevelComplete7", 7.0f);
+         AnalyticsConnection::instance->levelComplete(7);
        },
        {R"({"service":"game","kind":"design","name":"LevelComplete7","value":7})",
         R"({"service":"app","kind":"event","name":"LevelCleared_V1","params":{"_Current_Level":"7"}})"},
        "Level Clear7"},
-      {[] { FirebaseConnection::instance->LevelFail(12); },
+      {[] { AnalyticsConnection::instance->levelFail(12); },
        {R"({"service":"app","kind":"event","name":"LevelFailed_V1","params":{"_Current_Level":"12"}})"},
        "Level Failed12"},
-      {[] { FirebaseConnection::instance->LevelQuit(4, 2); },
+      {[] { AnalyticsConnection::instance->levelQuit(4, 2); },
        {R"({"service":"app","kind":"event","name":"2_LevelQuit_4"})"},
        nullptr},
-      {[] { FirebaseConnection::instance->LevelStarted(-3); },
+      {[] { AnalyticsConnection::instance->levelStarted(-3); },
        {R"({"service":"app","kind":"event","name":"LevelStart_","params":{"_Current_Level":"-3"}})"},
        "Level Started-3"},
   };
@@ -136,13 +136,13 @@ TEST_F(AnalyticsWrappersTest, ProgressionEventsCarryTheirStatusAndNames) {
   frame();
   const std::size_t login = journalLines().size();
   AnalyticsMediator& ga = *AnalyticsMediator::instance;
-  ga.AnalyticsSendLevelStart(12, "M");
-  ga.AnalyticsSendLevelComplete(0, "");
-  ga.AnalyticsSendLevelFail(3, "M");
-  ga.GAsendprogress(engine::ProgressionStatus::Complete, "Bonus", 40);
-  ga.LogGA_Event_Start("World", "Stage");
-  ga.LogGA_Event_Complete("World", "Stage");
-  ga.LogGA_Event_Fail("World", "");
+  ga.analyticsSendLevelStart(12, "M");
+  ga.analyticsSendLevelComplete(0, "");
+  ga.analyticsSendLevelFail(3, "M");
+  ga.sendProgress(engine::ProgressionStatus::Complete, "Bonus", 40);
+  ga.logAnalyticsLevelStart("World", "Stage");
+  ga.logAnalyticsLevelComplete("World", "Stage");
+  ga.logAnalyticsLevelFail("World", "");
   const std::vector<std::string> lines = journalLines();
   EXPECT_EQ(std::vector<std::string>(lines.begin() + login, lines.end()),
             (std::vector<std::string>{
@@ -158,18 +158,18 @@ TEST_F(AnalyticsWrappersTest, ProgressionEventsCarryTheirStatusAndNames) {
 TEST_F(AnalyticsWrappersTest, ALaterMediatorDestroysItselfWhileALaterConnectionStaysUnregistered) {
   loadWrappers(0);
   AnalyticsMediator* firstMediator = AnalyticsMediator::instance.get();
-  FirebaseConnection* firstConnection = FirebaseConnection::instance.get();
+  AnalyticsConnection* firstConnection = AnalyticsConnection::instance.get();
   loadWrappers(1);
   frame();
   app.waitForChecks();
   EXPECT_EQ(AnalyticsMediator::instance.get(), firstMediator);
-  EXPECT_EQ(FirebaseConnection::instance.get(), firstConnection);
+  EXPECT_EQ(AnalyticsConnection::instance.get(), firstConnection);
   EXPECT_EQ(rootsNamed("GameAnalytics"), 1) << "the object of the later mediator is gone";
   EXPECT_EQ(rootsNamed("AppAnalytics"), 2) << "the later connection stays in its scene";
   EXPECT_EQ(log.countText("GA_Done_Initialization"), 1);
   EXPECT_EQ(log.countText("App analytics is available."), 2) << "the later connection still starts";
 
-  AnalyticsMediator::instance->LogGA_Event("x", 1.0f);
+  AnalyticsMediator::instance->logAnalyticsEvent("x", 1.0f);
   EXPECT_EQ(journalLines().back(), R"({"service":"game","kind":"design","name":"x","value":1})");
 }
 
@@ -177,11 +177,11 @@ TEST_F(AnalyticsWrappersTest, WithoutServicesTheWrappersStillLogAndNothingBreaks
   engine::World bare{log, random};
   bare.batch([&] {
     bare.create("GameAnalytics").addComponent<AnalyticsMediator>();
-    bare.create("AppAnalytics").addComponent<FirebaseConnection>();
+    bare.create("AppAnalytics").addComponent<AnalyticsConnection>();
   });
   bare.step(kFrame);
-  AnalyticsMediator::instance->LogGA_Event("LevelStart1", 1.0f);
-  FirebaseConnection::instance->LevelStarted(1);
+  AnalyticsMediator::instance->logAnalyticsEvent("LevelStart1", 1.0f);
+  AnalyticsConnection::instance->levelStarted(1);
   EXPECT_TRUE(log.contains("Level Started1"));
   bare.destroyAll();
 }

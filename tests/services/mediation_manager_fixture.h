@@ -28,13 +28,13 @@ class MediationManagerFixture : public GameTest {
       engine::GameObject& panel = world.create("AppOpenPanel", &object);
       panel.setActive(false);
       made = &object.addComponent<MediationManager>();
-      made->AppOpenPanel = panel;
+      made->appOpenPanel = panel;
       made->clockNow = [this] { return now; };
     });
     return *made;
   }
 
-  bool panelUp() const { return manager->AppOpenPanel->activeSelf(); }
+  bool panelUp() const { return manager->appOpenPanel->activeSelf(); }
   std::vector<std::string> linesFrom(std::size_t first) const {
     std::vector<std::string> texts;
     for (std::size_t i = first; i < log.lines().size(); ++i) texts.push_back(log.lines()[i].text);

@@ -19,15 +19,15 @@ TEST_F(MediationManagerTest, FirstEnableCreatesTheBannerThenLoadsEverySlotAndLis
                               "Loading interstitial ad.", "Loading rewarded ad.", "Loading app open ad 1.",
                               "Loading app open ad 2.", "Loading app open ad."}));
   ASSERT_TRUE(network.banner);
-  EXPECT_EQ(network.banner->unit, units._AdoptiveBannerAdUnitId);
+  EXPECT_EQ(network.banner->unit, units.adaptiveBannerAdUnitId);
   EXPECT_EQ(network.banner->position, engine::BannerPosition::Bottom);
   EXPECT_EQ(network.banner->size.width, 1080);
   EXPECT_EQ(network.banner->loads, 1);
   std::vector<std::string> loaded;
   for (const FakeAdNetwork::Load& load : network.loads) loaded.push_back(load.unitId);
-  EXPECT_EQ(loaded, (std::vector<std::string>{units._InterstitialAdUnitId, units._RewardedAdUnitId,
-                                              units._AppOpenAdUnitId_1, units._AppOpenAdUnitId_2,
-                                              units._AppOpenAdUnitId_3}));
+  EXPECT_EQ(loaded, (std::vector<std::string>{units.interstitialAdUnitId, units.rewardedAdUnitId,
+                                              units.appOpenAdUnitId1, units.appOpenAdUnitId2,
+                                              units.appOpenAdUnitId3}));
   EXPECT_EQ(network.appState.size(), 1u);
   EXPECT_EQ(MediationManager::instance.get(), manager);
 
@@ -37,9 +37,9 @@ TEST_F(MediationManagerTest, FirstEnableCreatesTheBannerThenLoadsEverySlotAndLis
 }
 
 TEST_F(MediationManagerTest, BannerRequestsShowAndHideTheView) {
-  manager->ShowBannerAd();
+  manager->showBannerAd();
   EXPECT_TRUE(network.banner->visible);
-  manager->HideBannerAd();
+  manager->hideBannerAd();
   EXPECT_FALSE(network.banner->visible);
   EXPECT_EQ(linesFrom(log.lines().size() - 2),
             (std::vector<std::string>{"Showing banner view.", "Hiding banner view."}));
@@ -49,21 +49,21 @@ TEST_F(MediationManagerTest, BannerRequestsShowAndHideTheView) {
 
 TEST_F(MediationManagerTest, TwoRewardedRequestsWithNothingReadyLogTwiceLoadTwiceAndRunNothing) {
   int runs = 0;
-  manager->ShowRewardedAd([&] { ++runs; });
-  manager->ShowRewardedAd([&] { ++runs; });
+  manager->showRewardedAd([&] { ++runs; });
+  manager->showRewardedAd([&] { ++runs; });
   EXPECT_EQ(log.countText("Rewarded ad is not ready yet."), 2);
   EXPECT_TRUE(saidAs("Rewarded ad is not ready yet.", LogLevel::Error));
-  EXPECT_EQ(network.waiting(units._RewardedAdUnitId), 3) << "the first load and two more";
-  network.fill(units._RewardedAdUnitId);
+  EXPECT_EQ(network.waiting(units.rewardedAdUnitId), 3) << "the first load and two more";
+  network.fill(units.rewardedAdUnitId);
   advance(1.0f);
   EXPECT_EQ(runs, 0);
 }
 
 TEST_F(MediationManagerTest, ARewardRunsTheActionOnce015SecondsLaterEvenWithTheGameStopped) {
-  std::shared_ptr<FakeAd> ad = network.fill(units._RewardedAdUnitId);
+  std::shared_ptr<FakeAd> ad = network.fill(units.rewardedAdUnitId);
   world.clock().timeScale = 0.0f;
   int runs = 0;
-  manager->ShowRewardedAd([&] { ++runs; });
+  manager->showRewardedAd([&] { ++runs; });
   ASSERT_EQ(ad->shows, 1);
   EXPECT_TRUE(log.contains("Showing rewarded ad."));
 
@@ -77,34 +77,34 @@ TEST_F(MediationManagerTest, ARewardRunsTheActionOnce015SecondsLaterEvenWithTheG
   ad->reward({10.0, "coins"});
   advance(0.5f);
   EXPECT_EQ(runs, 1) << "a second reward callback runs nothing";
-  EXPECT_FALSE(manager->Action);
+  EXPECT_FALSE(manager->pendingReward);
 }
 
 TEST_F(MediationManagerTest, ClosingBeforeTheRewardRunsNothingAndReloadsBeforeLoggingTheClose) {
-  std::shared_ptr<FakeAd> ad = network.fill(units._RewardedAdUnitId);
+  std::shared_ptr<FakeAd> ad = network.fill(units.rewardedAdUnitId);
   int runs = 0;
-  manager->ShowRewardedAd([&] { ++runs; });
+  manager->showRewardedAd([&] { ++runs; });
   const std::size_t before = log.lines().size();
   ad->events.closed();
   EXPECT_EQ(linesFrom(before), (std::vector<std::string>{"Destroying rewarded ad.", "Loading rewarded ad.",
                                                          "Rewarded ad full screen content closed."}));
   EXPECT_TRUE(ad->destroyed);
-  EXPECT_EQ(network.waiting(units._RewardedAdUnitId), 1);
+  EXPECT_EQ(network.waiting(units.rewardedAdUnitId), 1);
   advance(1.0f);
   EXPECT_EQ(runs, 0);
 }
 
 // A press under the ad on screen, or while its reward is on the way, changes nothing.
 TEST_F(MediationManagerTest, TheWatchedAdPaysWhatAskedForItWhateverIsPressedMeanwhile) {
-  std::shared_ptr<FakeAd> ad = network.fill(units._RewardedAdUnitId);
+  std::shared_ptr<FakeAd> ad = network.fill(units.rewardedAdUnitId);
   std::vector<char> ran;
-  manager->ShowRewardedAd([&] { ran.push_back('a'); });
-  manager->ShowRewardedAd([&] { ran.push_back('b'); });
+  manager->showRewardedAd([&] { ran.push_back('a'); });
+  manager->showRewardedAd([&] { ran.push_back('b'); });
   EXPECT_EQ(log.countText("Rewarded ad is not ready yet."), 0) << "nothing asked, nothing loaded";
   EXPECT_TRUE(manager->rewardedAdBusy());
   ad->reward({1.0, "Reward"});
   ad->events.closed();
-  manager->ShowRewardedAd([&] { ran.push_back('c'); });
+  manager->showRewardedAd([&] { ran.push_back('c'); });
   advance(0.5f);
   EXPECT_EQ(ran, std::vector<char>{'a'}) << "paid once, to a";
   EXPECT_FALSE(manager->rewardedAdBusy());
@@ -112,9 +112,9 @@ TEST_F(MediationManagerTest, TheWatchedAdPaysWhatAskedForItWhateverIsPressedMean
 
 TEST_F(MediationManagerTest, ASceneLoadDropsTheActionOfItsCaller) {
   world.registerScene(1, [](engine::World&) {});
-  std::shared_ptr<FakeAd> ad = network.fill(units._RewardedAdUnitId);
+  std::shared_ptr<FakeAd> ad = network.fill(units.rewardedAdUnitId);
   int runs = 0;
-  manager->ShowRewardedAd([&] { ++runs; });
+  manager->showRewardedAd([&] { ++runs; });
   ad->reward({1.0, "Reward"});
   ad->events.closed();
   world.loadSceneNow(1);
@@ -122,8 +122,8 @@ TEST_F(MediationManagerTest, ASceneLoadDropsTheActionOfItsCaller) {
   EXPECT_EQ(runs, 0);
   ASSERT_TRUE(MediationManager::instance) << "the manager survives the load";
 
-  std::shared_ptr<FakeAd> next = network.fill(units._RewardedAdUnitId);
-  manager->ShowRewardedAd([&] { ++runs; });
+  std::shared_ptr<FakeAd> next = network.fill(units.rewardedAdUnitId);
+  manager->showRewardedAd([&] { ++runs; });
   next->reward({1.0, "Reward"});
   advance(0.5f);
   EXPECT_EQ(runs, 1) << "requests of the new scene are paid";
@@ -132,20 +132,20 @@ TEST_F(MediationManagerTest, ASceneLoadDropsTheActionOfItsCaller) {
 // ---- interstitials ----------------------------------------------------------
 
 TEST_F(MediationManagerTest, AnInterstitialShowsWhenReadyOtherwiseTheRequestLoadsOne) {
-  manager->ShowInteresAd();
+  manager->showInterstitialAd();
   EXPECT_TRUE(saidAs("Interstitial ad is not ready yet.", LogLevel::Error));
-  EXPECT_EQ(network.waiting(units._InterstitialAdUnitId), 2);
+  EXPECT_EQ(network.waiting(units.interstitialAdUnitId), 2);
 
-  std::shared_ptr<FakeAd> ad = network.fill(units._InterstitialAdUnitId);
-  manager->ShowInteresAd();
+  std::shared_ptr<FakeAd> ad = network.fill(units.interstitialAdUnitId);
+  manager->showInterstitialAd();
   EXPECT_EQ(ad->shows, 1);
   EXPECT_EQ(log.lines().back().text, "Showing interstitial ad.");
 }
 
 TEST_F(MediationManagerTest, AnInterstitialClosingRestoresNormalSpeedAndLoadsTheNextOne) {
   for (float scale : {0.0f, 0.5f, 3.0f}) {
-    std::shared_ptr<FakeAd> ad = network.fill(units._InterstitialAdUnitId);
-    manager->ShowInteresAd();
+    std::shared_ptr<FakeAd> ad = network.fill(units.interstitialAdUnitId);
+    manager->showInterstitialAd();
     world.clock().timeScale = scale;
     const std::size_t before = log.lines().size();
     ad->events.closed();
@@ -160,9 +160,9 @@ TEST_F(MediationManagerTest, AnInterstitialClosingRestoresNormalSpeedAndLoadsThe
 // ---- app-open ads -----------------------------------------------------------
 
 TEST_F(MediationManagerTest, ForegroundShowsTheFirstReadySlotAfterASecondUnderTheCover) {
-  network.fail(units._AppOpenAdUnitId_1, AdError{3, "No fill."});
-  std::shared_ptr<FakeAd> second = network.fill(units._AppOpenAdUnitId_2);
-  std::shared_ptr<FakeAd> third = network.fill(units._AppOpenAdUnitId_3);
+  network.fail(units.appOpenAdUnitId1, AdError{3, "No fill."});
+  std::shared_ptr<FakeAd> second = network.fill(units.appOpenAdUnitId2);
+  std::shared_ptr<FakeAd> third = network.fill(units.appOpenAdUnitId3);
 
   network.notify(engine::AppState::Foreground);
   EXPECT_EQ(linesFrom(log.lines().size() - 2),
@@ -180,7 +180,7 @@ TEST_F(MediationManagerTest, ForegroundShowsTheFirstReadySlotAfterASecondUnderTh
 
   second->events.closed();
   EXPECT_TRUE(second->destroyed);
-  EXPECT_EQ(network.waiting(units._AppOpenAdUnitId_2), 1);
+  EXPECT_EQ(network.waiting(units.appOpenAdUnitId2), 1);
   EXPECT_EQ(linesFrom(log.lines().size() - 3),
             (std::vector<std::string>{"App open ad full screen content closed.", "Destroying app open ad.",
                                       "Loading app open ad 2."}));
@@ -191,8 +191,8 @@ TEST_F(MediationManagerTest, SlotsOneAndThreeKeepTheCoverUntilTheirAdCloses) {
     int slot;
     std::string unit;
     const char* reload;
-  } cases[] = {{1, units._AppOpenAdUnitId_1, "Loading app open ad 1."},
-               {3, units._AppOpenAdUnitId_3, "Loading app open ad."}};
+  } cases[] = {{1, units.appOpenAdUnitId1, "Loading app open ad 1."},
+               {3, units.appOpenAdUnitId3, "Loading app open ad."}};
   for (const auto& c : cases) {  // the other slots are still loading
     std::shared_ptr<FakeAd> ad = network.fill(c.unit);
     network.notify(engine::AppState::Foreground);
@@ -207,13 +207,13 @@ TEST_F(MediationManagerTest, SlotsOneAndThreeKeepTheCoverUntilTheirAdCloses) {
 }
 
 TEST_F(MediationManagerTest, TheCoverNeverStaysUpForAnAdThatCannotOpen) {
-  std::shared_ptr<FakeAd> ad = network.fill(units._AppOpenAdUnitId_1);
+  std::shared_ptr<FakeAd> ad = network.fill(units.appOpenAdUnitId1);
   network.notify(engine::AppState::Foreground);
   advance(1.1f);
   ad->events.failedToOpen(AdError{1, "Broken."});
   EXPECT_FALSE(panelUp());
 
-  std::shared_ptr<FakeAd> next = network.fill(units._AppOpenAdUnitId_2);
+  std::shared_ptr<FakeAd> next = network.fill(units.appOpenAdUnitId2);
   network.notify(engine::AppState::Foreground);
   next->destroy();  // gone while the cover is up
   advance(1.1f);
@@ -232,8 +232,8 @@ class AppOpenExpiryTest : public MediationManagerFixture, public ::testing::With
 
 TEST_P(AppOpenExpiryTest, AppOpenAdsExpireFourHoursAfterTheLatestAppOpenLoad) {
   const ExpiryCase& c = GetParam();
-  const std::string slotUnits[] = {"", units._AppOpenAdUnitId_1, units._AppOpenAdUnitId_2,
-                                   units._AppOpenAdUnitId_3};
+  const std::string slotUnits[] = {"", units.appOpenAdUnitId1, units.appOpenAdUnitId2,
+                                   units.appOpenAdUnitId3};
   std::vector<std::shared_ptr<FakeAd>> ads(4);
   double hour = 0.0;
   for (const auto& [slot, at] : c.loads) {
@@ -262,7 +262,7 @@ INSTANTIATE_TEST_SUITE_P(Hours, AppOpenExpiryTest,
                          [](const auto& test) { return test.param.name; });
 
 TEST_F(MediationManagerTest, GoingToTheBackgroundOnlyLogs) {
-  std::shared_ptr<FakeAd> ad = network.fill(units._AppOpenAdUnitId_1);
+  std::shared_ptr<FakeAd> ad = network.fill(units.appOpenAdUnitId1);
   network.notify(engine::AppState::Background);
   advance(1.1f);
   EXPECT_EQ(log.lines().back().text, "App State changed to : Background");
@@ -277,7 +277,7 @@ TEST_F(MediationManagerTest, TheFirstManagerSurvivesLoadsAndALaterOneRunsItsOwnA
   world.registerScene(2, [](engine::World&) {});
   world.loadSceneNow(1);
   EXPECT_EQ(MediationManager::instance.get(), manager);
-  EXPECT_EQ(network.waiting(units._RewardedAdUnitId), 2) << "the later manager loads its own ads";
+  EXPECT_EQ(network.waiting(units.rewardedAdUnitId), 2) << "the later manager loads its own ads";
   EXPECT_EQ(network.appState.size(), 2u);
   std::shared_ptr<FakeBanner> laterBanner = network.banner;
 
@@ -285,8 +285,8 @@ TEST_F(MediationManagerTest, TheFirstManagerSurvivesLoadsAndALaterOneRunsItsOwnA
   EXPECT_EQ(MediationManager::instance.get(), manager);
   EXPECT_EQ(network.appState.size(), 1u) << "the later manager stopped listening";
   EXPECT_TRUE(laterBanner->destroyed) << "nothing could hide its banner any more";
-  network.fill(units._RewardedAdUnitId);
-  network.fill(units._RewardedAdUnitId);  // the gone manager's load completes harmlessly
+  network.fill(units.rewardedAdUnitId);
+  network.fill(units.rewardedAdUnitId);  // the gone manager's load completes harmlessly
 }
 
 }  // namespace

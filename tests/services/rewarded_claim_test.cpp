@@ -33,7 +33,7 @@ class RewardedClaimTest : public GameTest, public ::testing::WithParamInterface<
 TEST_P(RewardedClaimTest, AClaimPaysAfterTheAdWhenTheNetworkFillsAndCanBeRetriedWhenItFails) {
   const bool fills = GetParam() == engine::AdFill::Fill;
   int paid = 0;
-  MediationManager::instance->ShowRewardedAd([&] { ++paid; });
+  MediationManager::instance->showRewardedAd([&] { ++paid; });
   EXPECT_EQ(network.showing().has_value(), fills);
   advance(1.0f);
   EXPECT_EQ(paid, 0) << "the reward comes at the end of the ad, its action 0.15 s later";
@@ -43,7 +43,7 @@ TEST_P(RewardedClaimTest, AClaimPaysAfterTheAdWhenTheNetworkFillsAndCanBeRetried
   EXPECT_EQ(log.contains("Rewarded ad granted a reward: 1 Reward"), fills);
 
   advance(0.5f);  // the closed ad's slot reloads
-  MediationManager::instance->ShowRewardedAd([&] { ++paid; });  // the player presses again
+  MediationManager::instance->showRewardedAd([&] { ++paid; });  // the player presses again
   advance(1.5f);
   EXPECT_EQ(paid, fills ? 2 : 0) << "the closed ad was replaced by a fresh load";
   EXPECT_EQ(log.countText("Rewarded ad is not ready yet."), fills ? 0 : 2);

@@ -13,12 +13,12 @@ Tuning parse(const std::string& text) { return readTuning(engine::ContentNode::p
 TEST(TuningTest, TheFileOverridesTheUnitsItNamesAndTheRestKeepTheirDefaults) {
   const Tuning tuning = parse(R"({"ads": {"_RewardedAdUnitId": "mine/rewarded", "_AppOpenAdUnitId_3": "mine/3"}})");
   const AdUnitIds defaults;
-  EXPECT_EQ(tuning.ads._RewardedAdUnitId, "mine/rewarded");
-  EXPECT_EQ(tuning.ads._AppOpenAdUnitId_3, "mine/3");
-  EXPECT_EQ(tuning.ads._AdoptiveBannerAdUnitId, defaults._AdoptiveBannerAdUnitId);
-  EXPECT_EQ(tuning.ads._InterstitialAdUnitId, defaults._InterstitialAdUnitId);
-  EXPECT_EQ(tuning.ads._AppOpenAdUnitId_1, defaults._AppOpenAdUnitId_1);
-  EXPECT_EQ(parse("{}").ads._AppOpenAdUnitId_2, defaults._AppOpenAdUnitId_2);
+  EXPECT_EQ(tuning.ads.rewardedAdUnitId, "mine/rewarded");
+  EXPECT_EQ(tuning.ads.appOpenAdUnitId3, "mine/3");
+  EXPECT_EQ(tuning.ads.adaptiveBannerAdUnitId, defaults.adaptiveBannerAdUnitId);
+  EXPECT_EQ(tuning.ads.interstitialAdUnitId, defaults.interstitialAdUnitId);
+  EXPECT_EQ(tuning.ads.appOpenAdUnitId1, defaults.appOpenAdUnitId1);
+  EXPECT_EQ(parse("{}").ads.appOpenAdUnitId2, defaults.appOpenAdUnitId2);
 }
 
 TEST(TuningTest, ABadValueIsOneErrorNamingTheFileThePlaceAndWhatWasExpected) {

@@ -6,7 +6,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
 #include "platform/physics/box_collider.h"
-#include "track/bouns_gate.h"
+#include "track/bonus_gate.h"
 #include "track/gate.h"
 
 namespace {
@@ -42,7 +42,7 @@ std::string GatePair::line() const {
 std::vector<GatePair> gatePairs(const engine::World& world) {
   std::vector<PassedGate> gates;
   collect<Gate>(world, gates);
-  collect<BounsGate>(world, gates);
+  collect<BonusGate>(world, gates);
   std::vector<GatePair> pairs;
   for (std::size_t a = 0; a < gates.size(); ++a)
     for (std::size_t b = a + 1; b < gates.size(); ++b) {

@@ -16,7 +16,7 @@ class GateSpawnerTest : public TrackTest {
   GateSpawnerTest() {
     prefab = &world.createTemplate("GatePrefab");
     prefab->setEulerAngles({0, 90, 0});
-    prefab->addComponent<Gate>().Multiplier = 0.5f;
+    prefab->addComponent<Gate>().multiplier = 0.5f;
   }
 
   // A spawner with markers at the given z positions, started on the next frame.
@@ -41,9 +41,9 @@ class GateSpawnerTest : public TrackTest {
 
 // The draws the spawner must make per gate, replayed on a generator with the same seed:
 // the count from -2 to 7, then a forward Fisher-Yates over the three kinds.
-std::pair<int, Gate_Type> expectedGate(engine::Random& replay) {
+std::pair<int, GateType> expectedGate(engine::Random& replay) {
   const int count = replay.range(-2, 8);
-  std::vector<Gate_Type> kinds{Gate_Type::Damage, Gate_Type::Range, Gate_Type::FireRate};
+  std::vector<GateType> kinds{GateType::Damage, GateType::Range, GateType::FireRate};
   for (int i = 0; i < 3; ++i) std::swap(kinds[i], kinds[i + replay.range(0, 3 - i)]);
   return {count, kinds[0]};
 }
@@ -59,9 +59,9 @@ TEST_F(GateSpawnerTest, EachMarkerGetsAGateWithTheCountDrawnFirstAndThenTheShuff
     engine::GameObject& copy = *s.gameObject().child(i);
     const Gate& g = *copy.getComponent<Gate>();
     const auto [count, kind] = expectedGate(replay);
-    EXPECT_EQ(g.Total_Count, static_cast<float>(count)) << i;
-    EXPECT_EQ(g.Gate_Type, kind) << i;
-    EXPECT_FLOAT_EQ(g.Multiplier, 0.5f);
+    EXPECT_EQ(g.totalCount, static_cast<float>(count)) << i;
+    EXPECT_EQ(g.gateType, kind) << i;
+    EXPECT_FLOAT_EQ(g.multiplier, 0.5f);
     EXPECT_EQ(copy.position(), engine::Vec3(0, 0, 10.0f * static_cast<float>(i + 1))) << "on its marker";
     EXPECT_NEAR(copy.eulerAngles().y, 90.0f, 1e-3f) << "with the template's own rotation";
   }
@@ -75,9 +75,9 @@ TEST_F(GateSpawnerTest, CountsStayWithinMinusTwoToSevenAndEveryKindComesOut) {
   int kinds[3] = {0, 0, 0};
   for (engine::GameObject* copy : s.gameObject().children()) {
     const Gate& g = *copy->getComponent<Gate>();
-    lowest = std::min(lowest, static_cast<int>(g.Total_Count));
-    highest = std::max(highest, static_cast<int>(g.Total_Count));
-    ++kinds[static_cast<int>(g.Gate_Type)];
+    lowest = std::min(lowest, static_cast<int>(g.totalCount));
+    highest = std::max(highest, static_cast<int>(g.totalCount));
+    ++kinds[static_cast<int>(g.gateType)];
   }
   EXPECT_EQ(lowest, -2);
   EXPECT_EQ(highest, 7);
@@ -88,13 +88,13 @@ TEST_F(GateSpawnerTest, ASpawnedGateShowsItsDrawnValuesOnItsFirstFrame) {
   GateSpawner& s = spawner<GateSpawner>({10});
   engine::GameObject& withLabels = world.createTemplate("Labelled");
   Gate& g = withLabels.addComponent<Gate>();
-  g.Text_Total_Count = &world.create("Count", &withLabels).addComponent<engine::WorldText>();
+  g.totalCountText = &world.create("Count", &withLabels).addComponent<engine::WorldText>();
   s.gatePrefab = &withLabels;
   frame();
   frame();
   const Gate& copy = *s.gameObject().child(0)->getComponent<Gate>();
-  EXPECT_EQ(copy.Text_Total_Count->text, FormatGateCount(copy.Total_Count, copy.Total_Count >= 0));
-  EXPECT_NE(copy.Text_Total_Count.get(), g.Text_Total_Count.get()) << "the copy shows its own label";
+  EXPECT_EQ(copy.totalCountText->text, formatGateCount(copy.totalCount, copy.totalCount >= 0));
+  EXPECT_NE(copy.totalCountText.get(), g.totalCountText.get()) << "the copy shows its own label";
 }
 
 TEST_F(GateSpawnerTest, WithoutATemplateEveryMarkerLogsTheErrorAndNothingIsMade) {
@@ -107,13 +107,13 @@ TEST_F(GateSpawnerTest, WithoutATemplateEveryMarkerLogsTheErrorAndNothingIsMade)
 }
 
 TEST_F(GateSpawnerTest, TheBulletGateSpawnerCopiesItsTemplateUnchanged) {
-  prefab->getComponent<Gate>()->Total_Count = 4;
+  prefab->getComponent<Gate>()->totalCount = 4;
   BulletGateSpawner& b = spawner<BulletGateSpawner>({10, 20});
-  b.Bullet_gatePrefab = prefab;
+  b.bulletGatePrefab = prefab;
   frame();
   ASSERT_EQ(b.gameObject().childCount(), 2u);
   for (engine::GameObject* copy : b.gameObject().children())
-    EXPECT_EQ(copy->getComponent<Gate>()->Total_Count, 4.0f);
+    EXPECT_EQ(copy->getComponent<Gate>()->totalCount, 4.0f);
 }
 
 }  // namespace

@@ -14,8 +14,8 @@ TEST(NumberFormat, CountsShowAsWholeNumbersRoundedHalfAwayFromZero) {
                         {-0.4f, false, "0"},  {5.5f, true, "+6"},    {-2.5f, false, "-3"},
                         {2.5f, true, "+3"},   {0.4f, true, "+0"},    {1e12f, true, "+999999995904"},
                         {-3e20f, false, "-300000006012263202816"}};
-  for (const Case& c : cases) EXPECT_EQ(FormatGateCount(c.value, c.green), c.shown) << c.value;
-  EXPECT_EQ(FormatF0(-0.0f), "0");
+  for (const Case& c : cases) EXPECT_EQ(formatGateCount(c.value, c.green), c.shown) << c.value;
+  EXPECT_EQ(formatWhole(-0.0f), "0");
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "flow/player_pref_manager.h"
+#include "hubs/player_pref_manager.h"
 #include "flow/ui_manager.h"
 #include "platform/ui/text.h"
 #include "track/add_cash.h"
@@ -15,8 +15,8 @@ class PickupsTest : public TrackTest {
   PickupsTest() {
     build([&] {
       screens = &world.create("Screens").addComponent<UiManager>();
-      screens->Cash_txt = &world.create("Cash").addComponent<engine::Text>();
-      screens->Diamond_txt = &world.create("Diamond").addComponent<engine::Text>();
+      screens->cashText = &world.create("Cash").addComponent<engine::Text>();
+      screens->diamondText = &world.create("Diamond").addComponent<engine::Text>();
     });
     frame();
   }
@@ -36,17 +36,17 @@ class PickupsTest : public TrackTest {
 };
 
 TEST_F(PickupsTest, ThePickupsAddTheirValueSaveAndRefreshTheCounter) {
-  PlayerPrefManager::SetCash(100);
-  PlayerPrefManager::SetDiamond(10);
+  PlayerPrefManager::setCash(100);
+  PlayerPrefManager::setDiamond(10);
   engine::GameObject& cash = pickup<AddCash>({0, 0, 10});
   engine::GameObject& diamond = pickup<AddDiamond>({0, 0, 20});
   runPlayerThrough(cash);
   runPlayerThrough(diamond);
-  EXPECT_EQ(PlayerPrefManager::GetCash(), 150);
-  EXPECT_EQ(screens->Cash_txt->text, "150");
-  EXPECT_EQ(PlayerPrefManager::GetDiamond(), 11);
-  EXPECT_EQ(screens->Diamond_txt->text, "11");
-  EXPECT_EQ(plays(&SoundManger::Cash_Pick), 2);
+  EXPECT_EQ(PlayerPrefManager::getCash(), 150);
+  EXPECT_EQ(screens->cashText->text, "150");
+  EXPECT_EQ(PlayerPrefManager::getDiamond(), 11);
+  EXPECT_EQ(screens->diamondText->text, "11");
+  EXPECT_EQ(plays(&SoundManager::cashPick), 2);
   EXPECT_NE(world.find("CashParticle"), nullptr);
   EXPECT_NE(world.find("GiftParticle"), nullptr);
   EXPECT_FALSE(cash.activeSelf());
@@ -54,11 +54,11 @@ TEST_F(PickupsTest, ThePickupsAddTheirValueSaveAndRefreshTheCounter) {
 }
 
 TEST_F(PickupsTest, TheValueCountsAtTouchBeforeTheShrinkEndsAndOnlyOnce) {
-  PlayerPrefManager::SetCash(0);
+  PlayerPrefManager::setCash(0);
   engine::GameObject& cash = pickup<AddCash>();
   placePlayer(cash.position());
   frame();
-  EXPECT_EQ(PlayerPrefManager::GetCash(), 50);
+  EXPECT_EQ(PlayerPrefManager::getCash(), 50);
   EXPECT_TRUE(cash.activeSelf()) << "still shrinking";
   advance(0.1f);
   EXPECT_GT(cash.position().y, 1.0f) << "it flies up towards its counter";
@@ -66,7 +66,7 @@ TEST_F(PickupsTest, TheValueCountsAtTouchBeforeTheShrinkEndsAndOnlyOnce) {
   frame();
   placePlayer(cash.position());
   frame();
-  EXPECT_EQ(PlayerPrefManager::GetCash(), 50);
+  EXPECT_EQ(PlayerPrefManager::getCash(), 50);
   advance(0.25f);
   EXPECT_FALSE(cash.activeSelf());
 }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "flow/level.h"
-#include "flow/player_pref_manager.h"
+#include "hubs/level.h"
+#include "hubs/player_pref_manager.h"
 #include "flow/ui_manager.h"
 #include "platform/physics/box_collider_2d.h"
 #include "platform/tween/tween_animation.h"
@@ -21,15 +21,15 @@ class RewardedBarTest : public TrackTest {
     build([&] {
       engine::GameObject& layout = world.create("Layout");
       Level& level = layout.addComponent<Level>();
-      level.Current_Level_CashReward = 100;
-      level.Current_Level_DiamondReward = 2;
-      level.Current_Level_GiftReward = 1;
+      level.currentLevelCashReward = 100;
+      level.currentLevelDiamondReward = 2;
+      level.currentLevelGiftReward = 1;
       registry->level = &level;
       screens = &world.create("Screens").addComponent<UiManager>();
-      screens->Cash_txt = &world.create("Cash").addComponent<engine::Text>();
-      screens->Diamond_txt = &world.create("Diamond").addComponent<engine::Text>();
-      screens->Cash_Animation = &world.create("CashAnimation");
-      screens->Cash_Animation->setActive(false);
+      screens->cashText = &world.create("Cash").addComponent<engine::Text>();
+      screens->diamondText = &world.create("Diamond").addComponent<engine::Text>();
+      screens->cashAnimation = &world.create("CashAnimation");
+      screens->cashAnimation->setActive(false);
       zone("2X", -3);
       zone("4X", 0);
       zone("8X", 3);
@@ -66,10 +66,10 @@ class RewardedBarTest : public TrackTest {
       swing.loopType = engine::LoopType::Yoyo;
       swing.playOnStart = false;
       bar = &needle.addComponent<RewardedBar>();
-      bar->Gift_txt = &world.create("Gift").addComponent<engine::Text>();
-      bar->Cash_txt = &world.create("Cash").addComponent<engine::Text>();
-      bar->Diamond_txt = &world.create("Diamond").addComponent<engine::Text>();
-      for (engine::Ref<engine::Text>* extra : {&bar->Gift_txt_m, &bar->Cash_txt_m, &bar->Diamond_txt_m}) {
+      bar->giftText = &world.create("Gift").addComponent<engine::Text>();
+      bar->cashText = &world.create("Cash").addComponent<engine::Text>();
+      bar->diamondText = &world.create("Diamond").addComponent<engine::Text>();
+      for (engine::Ref<engine::Text>* extra : {&bar->multipliedGiftText, &bar->multipliedCashText, &bar->multipliedDiamondText}) {
         *extra = &world.create("Extra").addComponent<engine::Text>();
         (*extra)->text = "+?";
       }
@@ -81,9 +81,9 @@ class RewardedBarTest : public TrackTest {
   void swingFor(float seconds) { advance(seconds); }
   bool swinging() const { return bar->gameObject().getComponent<engine::TweenAnimation>()->isPlaying(); }
   std::string extras() const {
-    return bar->Cash_txt_m->text + " " + bar->Diamond_txt_m->text + " " + bar->Gift_txt_m->text;
+    return bar->multipliedCashText->text + " " + bar->multipliedDiamondText->text + " " + bar->multipliedGiftText->text;
   }
-  bool movedOn() const { return screens->Cash_Animation->activeSelf(); }
+  bool movedOn() const { return screens->cashAnimation->activeSelf(); }
 
   UiManager* screens = nullptr;
   RewardedBar* bar = nullptr;
@@ -91,54 +91,54 @@ class RewardedBarTest : public TrackTest {
 
 TEST_F(RewardedBarTest, TheBarShowsTheBaseRewardAndSwingsItsNeedle) {
   RewardedBar& b = openBar();
-  EXPECT_EQ(b.Cash_txt->text, "100");
-  EXPECT_EQ(b.Diamond_txt->text, "2");
-  EXPECT_EQ(b.Gift_txt->text, "1");
+  EXPECT_EQ(b.cashText->text, "100");
+  EXPECT_EQ(b.diamondText->text, "2");
+  EXPECT_EQ(b.giftText->text, "1");
   EXPECT_TRUE(swinging());
   EXPECT_EQ(b.multiple, 1);
 }
 
 TEST_F(RewardedBarTest, InFourXTheExtrasReadThreeTimesTheBaseAndTheClaimPaysFourTimes) {
-  PlayerPrefManager::SetCash(0);
-  PlayerPrefManager::SetDiamond(10);
-  PlayerPrefManager::SetGift(0);
+  PlayerPrefManager::setCash(0);
+  PlayerPrefManager::setDiamond(10);
+  PlayerPrefManager::setGift(0);
   openBar();
   swingFor(0.5f);
   EXPECT_EQ(bar->multiple, 4);
   EXPECT_EQ(extras(), "+300 +6 +3");
-  bar->ByDiamond();
-  EXPECT_EQ(PlayerPrefManager::GetCash(), 400);
-  EXPECT_EQ(PlayerPrefManager::GetDiamond(), 10 + 8 - 10);
-  EXPECT_EQ(PlayerPrefManager::GetGift(), 4);
+  bar->byDiamond();
+  EXPECT_EQ(PlayerPrefManager::getCash(), 400);
+  EXPECT_EQ(PlayerPrefManager::getDiamond(), 10 + 8 - 10);
+  EXPECT_EQ(PlayerPrefManager::getGift(), 4);
   EXPECT_FALSE(swinging()) << "the needle stops where it is";
   EXPECT_TRUE(movedOn());
 }
 
 TEST_F(RewardedBarTest, AClaimBeforeAnyZonePaysTheBaseOnceAndLeavesTheExtrasAlone) {
-  PlayerPrefManager::SetCash(0);
+  PlayerPrefManager::setCash(0);
   openBar();
-  bar->ByDiamond();
-  EXPECT_EQ(PlayerPrefManager::GetCash(), 100);
+  bar->byDiamond();
+  EXPECT_EQ(PlayerPrefManager::getCash(), 100);
   EXPECT_EQ(extras(), "+? +? +?");
 }
 
 TEST_F(RewardedBarTest, PayingWithDiamondsTakesThemAfterTheRewardAndTheLabelKeepsTheCountBefore) {
-  PlayerPrefManager::SetDiamond(10);
+  PlayerPrefManager::setDiamond(10);
   openBar();
   swingFor(0.25f);
   ASSERT_EQ(bar->multiple, 2);
-  bar->ByDiamond();
-  EXPECT_EQ(PlayerPrefManager::GetDiamond(), 4);
-  EXPECT_EQ(screens->Diamond_txt->text, "14");
+  bar->byDiamond();
+  EXPECT_EQ(PlayerPrefManager::getDiamond(), 4);
+  EXPECT_EQ(screens->diamondText->text, "14");
 }
 
 TEST_F(RewardedBarTest, NineDiamondsBuyNothing) {
-  PlayerPrefManager::SetDiamond(9);
-  PlayerPrefManager::SetCash(0);
+  PlayerPrefManager::setDiamond(9);
+  PlayerPrefManager::setCash(0);
   openBar();
-  bar->ByDiamond();
-  EXPECT_EQ(PlayerPrefManager::GetDiamond(), 9);
-  EXPECT_EQ(PlayerPrefManager::GetCash(), 0);
+  bar->byDiamond();
+  EXPECT_EQ(PlayerPrefManager::getDiamond(), 9);
+  EXPECT_EQ(PlayerPrefManager::getCash(), 0);
   EXPECT_TRUE(swinging());
   EXPECT_FALSE(movedOn());
 }
@@ -152,35 +152,35 @@ TEST_F(RewardedBarTest, OnlyTwoXTicksAndTheBarBetweenZonesKeepsTheLastMultiplier
   EXPECT_EQ(bar->multiple, 2) << "past the zone, on the plain bar";
   swingFor(0.52f);
   EXPECT_EQ(bar->multiple, 8);
-  EXPECT_EQ(plays(&SoundManger::Tik_sound), 1);
+  EXPECT_EQ(plays(&SoundManager::tickSound), 1);
   for (const char* line : {"2X", "4X", "8X"}) EXPECT_EQ(log.countText(line), 1) << line;
 }
 
 TEST_F(RewardedBarTest, AnAdClaimWaitsForTheRewardAndDoesNothingWithoutAnAdManager) {
-  PlayerPrefManager::SetCash(0);
+  PlayerPrefManager::setCash(0);
   openBar();
-  bar->ByAd();
+  bar->byAd();
   EXPECT_TRUE(swinging());
 
   MediationManager& ads = world.createTemplate("Ads").addComponent<MediationManager>();
   MediationManager::instance = &ads;
-  bar->ByAd();
-  EXPECT_EQ(PlayerPrefManager::GetCash(), 0) << "nothing before the reward";
+  bar->byAd();
+  EXPECT_EQ(PlayerPrefManager::getCash(), 0) << "nothing before the reward";
   EXPECT_TRUE(swinging());
-  ads.AllRewardedAds_Success();
-  EXPECT_EQ(PlayerPrefManager::GetCash(), 100);
+  ads.allRewardedAdsSucceeded();
+  EXPECT_EQ(PlayerPrefManager::getCash(), 100);
   EXPECT_TRUE(movedOn());
   MediationManager::instance.reset();
 }
 
 TEST_F(RewardedBarTest, OnceClaimedFurtherClaimsPayNothing) {
-  PlayerPrefManager::SetCash(0);
-  PlayerPrefManager::SetDiamond(30);
+  PlayerPrefManager::setCash(0);
+  PlayerPrefManager::setDiamond(30);
   openBar();
-  bar->ByDiamond();
-  bar->ByDiamond();
-  EXPECT_EQ(PlayerPrefManager::GetCash(), 100);
-  EXPECT_EQ(PlayerPrefManager::GetDiamond(), 30 + 2 - 10);
+  bar->byDiamond();
+  bar->byDiamond();
+  EXPECT_EQ(PlayerPrefManager::getCash(), 100);
+  EXPECT_EQ(PlayerPrefManager::getDiamond(), 30 + 2 - 10);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "flow/player_pref_manager.h"
+#include "hubs/player_pref_manager.h"
 #include "platform/physics/rigidbody.h"
 #include "track/tower.h"
 #include "track/track_test.h"
@@ -14,10 +14,10 @@ class TowerTest : public TrackTest {
     build([&] {
       engine::GameObject& root = triggerBox("Tower", {0, 0, 10});
       made = &root.addComponent<Tower>();
-      made->Total_Count = count;
+      made->totalCount = count;
       world.create("Top", &root);
       world.create("Base", &root).addComponent<engine::Rigidbody>().isKinematic = true;
-      made->Text_Total_Count = &label(root);
+      made->totalCountText = &label(root);
     });
     frame();
     return *made;
@@ -25,12 +25,12 @@ class TowerTest : public TrackTest {
 };
 
 TEST_F(TowerTest, ItsCounterIsTheDesignValueTimesTheNewestGun) {
-  PlayerPrefManager::SetLastNewGun(3);
-  mechanic->Shoot_Damage = 10;
+  PlayerPrefManager::setLastNewGun(3);
+  mechanic->shootDamage = 10;
   Tower& t = tower(20);
-  EXPECT_EQ(t.Text_Total_Count->text, "60");
+  EXPECT_EQ(t.totalCountText->text, "60");
   shoot(t.gameObject(), 5);
-  EXPECT_EQ(t.Text_Total_Count->text, "10");
+  EXPECT_EQ(t.totalCountText->text, "10");
   EXPECT_TRUE(t.gameObject().child(0)->activeSelf());
   shoot(t.gameObject());
   EXPECT_FALSE(t.gameObject().child(0)->activeSelf());
@@ -49,7 +49,7 @@ TEST_F(TowerTest, ATowerWithoutItsChildrenStillCollapses) {
   build([&] {
     engine::GameObject& root = triggerBox("Bare", {0, 0, 10});
     made = &root.addComponent<Tower>();
-    made->Total_Count = 0;
+    made->totalCount = 0;
   });
   frame();
   EXPECT_FALSE(made->gameObject().getComponent<engine::BoxCollider>()->enabled());

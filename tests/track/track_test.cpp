@@ -2,7 +2,7 @@
 
 #include "platform/physics/sphere_collider.h"
 #include "platform/render/particle_effect.h"
-#include "run/spline_move.h"
+#include "rig/spline_move.h"
 
 namespace {
 constexpr float kBulletSpeed = 50.0f;  // units per second, as the guns fire them
@@ -29,39 +29,39 @@ TrackTest::TrackTest() {
   build([&] {
     engine::GameObject& root = world.create("Registry");
     registry = &root.addComponent<ReferenceManager>();
-    hub = &root.addComponent<GlobelEventSystem>();
-    sounds = &root.addComponent<SoundManger>();
+    hub = &root.addComponent<GlobalEventSystem>();
+    sounds = &root.addComponent<SoundManager>();
     effects = &root.addComponent<ParticleManager>();
     counter = &root.addComponent<CallCounter>();
-    registry->GlobelEventSystem = hub;
-    registry->sound_Manger = sounds;
-    registry->particle_Manager = effects;
-    for (SoundCue cue : {&SoundManger::tnt_sound, &SoundManger::Wood_sound, &SoundManger::Stone_sound,
-                         &SoundManger::Tik_sound, &SoundManger::Gate_Hit, &SoundManger::Cash_Pick})
+    registry->globalEventSystem = hub;
+    registry->soundManager = sounds;
+    registry->particleManager = effects;
+    for (SoundCue cue : {&SoundManager::tntSound, &SoundManager::woodSound, &SoundManager::stoneSound,
+                         &SoundManager::tickSound, &SoundManager::gateHit, &SoundManager::cashPick})
       sounds->*cue = newSource(root, "cue");
-    effects->gift_Particle = effectTemplate(world, "GiftParticle");
-    effects->Cash_Particle = effectTemplate(world, "CashParticle");
-    registry->Blast_Partical = effectTemplate(world, "Blast");
-    registry->Add_Gun_Pos = &world.create("AddGunPos");
+    effects->giftParticle = effectTemplate(world, "GiftParticle");
+    effects->cashParticle = effectTemplate(world, "CashParticle");
+    registry->blastParticle = effectTemplate(world, "Blast");
+    registry->addGunPosition = &world.create("AddGunPos");
 
     // The mechanic's statistics are set by each test, so it stays out of the frame.
-    mechanic = &world.createTemplate("Mechanic").addComponent<Shooting_Mechanic>();
-    Shooting_Mechanic::instance = mechanic;
-    mechanic->Shoot_Damage = 1.0f;
+    mechanic = &world.createTemplate("Mechanic").addComponent<ShootingMechanic>();
+    ShootingMechanic::instance = mechanic;
+    mechanic->shootDamage = 1.0f;
 
     player = &world.create("Rig");
     player->setTag("Player");
     player->addComponent<engine::BoxCollider>().size = {1, 2, 1};
     player->addComponent<engine::Rigidbody>().isKinematic = true;
     player->setPosition({0, 0, -100});
-    registry->spline_Move = &player->addComponent<SplineMove>();
+    registry->splineMove = &player->addComponent<SplineMove>();
   });
-  hub->OnMissionComplete.subscribe<&CallCounter::count>(*counter);
+  hub->onMissionComplete.subscribe<&CallCounter::count>(*counter);
 }
 
 TrackTest::~TrackTest() {
   world.destroyAll();
-  Shooting_Mechanic::instance.reset();
+  ShootingMechanic::instance.reset();
 }
 
 engine::GameObject& TrackTest::triggerBox(const std::string& name, engine::Vec3 at, engine::Vec3 size) {

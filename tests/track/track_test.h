@@ -7,11 +7,11 @@
 #include <memory>
 #include <string>
 
-#include "flow/globel_event_system.h"
-#include "flow/particle_manager.h"
-#include "flow/reference_manager.h"
-#include "flow/sound_manger.h"
-#include "guns/shooting_mechanic.h"
+#include "hubs/global_event_system.h"
+#include "hubs/particle_manager.h"
+#include "hubs/reference_manager.h"
+#include "hubs/sound_manager.h"
+#include "rig/shooting_mechanic.h"
 #include "platform/audio/sound_source.h"
 #include "platform/core/game_object.h"
 #include "platform/physics/box_collider.h"
@@ -49,10 +49,10 @@ class TrackTest : public GameTest {
   engine::Tweens tweens;
   std::unique_ptr<engine::Physics> physics;
   ReferenceManager* registry = nullptr;
-  GlobelEventSystem* hub = nullptr;
-  SoundManger* sounds = nullptr;
+  GlobalEventSystem* hub = nullptr;
+  SoundManager* sounds = nullptr;
   ParticleManager* effects = nullptr;
-  Shooting_Mechanic* mechanic = nullptr;
+  ShootingMechanic* mechanic = nullptr;
   CallCounter* counter = nullptr;
   engine::GameObject* player = nullptr;
 };

@@ -1,7 +1,7 @@
 #pragma once
 // Reading our JSON data files (levels, tables, tuning) with errors that say
 // where the fault is: `file: place: what was expected`, for example
-//   data/levels/level07.json: objects[3].Total_Count: expected a number
+//   data/levels/level07.json: objects[3].totalCount: expected a number
 //
 // Rules
 //  - A node is a value inside a loaded file together with its place in it;

@@ -17,7 +17,7 @@ struct RgbaImage {
 // Writes the image; the empty string when done, else the reason.
 std::string writePng(const std::filesystem::path& file, const RgbaImage& image);
 
-// Turns rows read bottom first (as GL reads them) into top first, in place.
+// turns rows read bottom first (as GL reads them) into top first, in place.
 void flipRows(RgbaImage& image);
 
 }  // namespace engine

@@ -38,7 +38,7 @@ struct ProfilePoint {
   float y;
 };
 
-// Turns a profile (bottom to top) around the y axis.
+// turns a profile (bottom to top) around the y axis.
 std::vector<MeshVertex> revolve(const std::vector<ProfilePoint>& profile, int segments, float coreHalfHeight) {
   std::vector<MeshVertex> out;
   auto at = [&](std::size_t ring, int segment) {

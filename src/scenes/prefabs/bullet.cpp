@@ -1,6 +1,6 @@
 #include "scenes/prefabs/bullet.h"
 
-#include "guns/bullet.h"
+#include "rig/bullet.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/sphere_collider.h"
 #include "platform/render/mesh_renderer.h"
@@ -44,9 +44,9 @@ engine::GameObject& buildBulletPrefab(engine::World& world) {
   return bullet;
 }
 
-Bullet_Pooler& buildBulletPool(engine::World& world) {
+BulletPooler& buildBulletPool(engine::World& world) {
   engine::GameObject& pool = world.create("Bullet_Pooler");
-  Bullet_Pooler& pooler = pool.addComponent<Bullet_Pooler>();
+  BulletPooler& pooler = pool.addComponent<BulletPooler>();
   pooler.bulletPrefab = buildBulletPrefab(world);
   return pooler;
 }

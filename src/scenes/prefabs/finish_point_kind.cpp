@@ -1,7 +1,7 @@
 #include "scenes/prefabs/finish_point_kind.h"
 
 #include "platform/physics/box_collider.h"
-#include "run/finish_point.h"
+#include "track/finish_point.h"
 #include "scenes/prefabs/track_shapes.h"
 
 namespace {

@@ -92,7 +92,7 @@ engine::GameObject& buildStatIcons(engine::World& world, engine::GameObject& gat
   return holder;
 }
 
-engine::GameObject& buildBonusIcon(engine::World& world, engine::GameObject& gate, Vec3 at, Bonus_Gate_Type type) {
+engine::GameObject& buildBonusIcon(engine::World& world, engine::GameObject& gate, Vec3 at, BonusGateType type) {
   void (*const draws[])(engine::World&, engine::GameObject&) = {coin, gift, pierce, split, flame};
   engine::GameObject& icon = makeChild(world, gate, "Icon", at);
   draws[static_cast<int>(type)](world, icon);

@@ -13,4 +13,4 @@
 engine::GameObject& buildStatIcons(engine::World& world, engine::GameObject& gate, engine::Vec3 at, float unit);
 // The icon of one bonus gate's type.
 engine::GameObject& buildBonusIcon(engine::World& world, engine::GameObject& gate, engine::Vec3 at,
-                                   Bonus_Gate_Type type);
+                                   BonusGateType type);

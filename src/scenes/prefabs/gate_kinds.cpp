@@ -8,7 +8,7 @@
 #include "scenes/prefabs/track_shapes.h"
 #include "scenes/prefabs/gate_icons.h"
 #include "track/add_guns_gate.h"
-#include "track/bouns_gate.h"
+#include "track/bonus_gate.h"
 #include "track/bullet_gate_spawner.h"
 #include "track/fill_gauge.h"
 #include "track/gate.h"
@@ -39,13 +39,13 @@ engine::GameObject& statGate(engine::World& world, engine::GameObject& gateObjec
   makeTriggerVolume(gateObject, engine::Vec3(2.8f, 3.0f, 0.3f) * kUnit);
   gateFrame(world, gateObject, kUnit);
   Gate& gate = gateObject.addComponent<Gate>();
-  gate.Multiplier = multiplier;
+  gate.multiplier = multiplier;
   engine::GameObject& area = world.create("Color Changing Area", &gateObject);
   area.setLocalPosition(engine::Vec3(0, 1.5f, 0) * kUnit);
   engine::SpriteRenderer& sprite = area.addComponent<engine::SpriteRenderer>();
   sprite.size = engine::Vec2(2.8f, 3.0f) * kUnit;
   sprite.color = {0, 1, 0, 0.45f};
-  gate.image_1 = &sprite;
+  gate.image = &sprite;
   engine::GameObject& sheen = world.create("Flash", &gateObject);
   sheen.setLocalPosition(engine::Vec3(0, 1.5f, -0.02f) * kUnit);
   engine::SpriteRenderer& flash = sheen.addComponent<engine::SpriteRenderer>();
@@ -53,9 +53,9 @@ engine::GameObject& statGate(engine::World& world, engine::GameObject& gateObjec
   flash.color = {1, 1, 1, 0};
   flash.setEnabled(false);
   gate.flash = &flash;
-  gate.Icons = &buildStatIcons(world, gateObject, engine::Vec3(0, 3.75f, 0) * kUnit, kUnit);
-  gate.Text_Powerup_Type = &makeWorldLabel(world, gateObject, engine::Vec3(0, 2.3f, 0) * kUnit, 0.5f * kUnit);
-  gate.Text_Total_Count = &makeWorldLabel(world, gateObject, engine::Vec3(0, 1.4f, 0) * kUnit, 0.9f * kUnit);
+  gate.kindIcons = &buildStatIcons(world, gateObject, engine::Vec3(0, 3.75f, 0) * kUnit, kUnit);
+  gate.powerUpTypeText = &makeWorldLabel(world, gateObject, engine::Vec3(0, 2.3f, 0) * kUnit, 0.5f * kUnit);
+  gate.totalCountText = &makeWorldLabel(world, gateObject, engine::Vec3(0, 1.4f, 0) * kUnit, 0.9f * kUnit);
   return gateObject;
 }
 
@@ -89,11 +89,11 @@ void addGunGate(engine::World& world, engine::GameObject& root, float count) {
   makeTriggerVolume(root, {2.8f, 3.0f, 0.3f});
   gateFrame(world, root, 1.0f);
   AddGunsGate& gate = root.addComponent<AddGunsGate>();
-  gate.Total_Count = count;
-  gate.Text_Total_Count = &makeWorldLabel(world, root, {0, 3.6f, 0}, 0.8f);
+  gate.totalCount = count;
+  gate.totalCountText = &makeWorldLabel(world, root, {0, 3.6f, 0}, 0.8f);
   // The magazine turns about the track's axis as it fills: a drum facing the rig, a chamber per bullet.
   engine::GameObject& magazine = makeChild(world, root, "Magzine", {0, 1.5f, 0});
-  gate.Magzine = &magazine;
+  gate.magazine = &magazine;
   makeShape(world, magazine, "Drum", engine::Mesh::Cylinder, {0, 0, 0}, {1.8f, 0.12f, 1.8f}, kGunMetal)
       .setLocalEulerAngles({90.0f, 0, 0});
   makeShape(world, magazine, "Hub", engine::Mesh::Cylinder, {0, 0, -0.1f}, {0.4f, 0.1f, 0.4f}, kFrameColor)
@@ -108,7 +108,7 @@ void addGunGate(engine::World& world, engine::GameObject& root, float count) {
                                            {0.26f, 0.05f, 0.26f}, kGold);
     bullet.setLocalEulerAngles({90.0f, 0, 0});
     bullet.setActive(false);
-    gate.Bullets.push_back(&bullet);
+    gate.bullets.push_back(&bullet);
   }
 }
 
@@ -123,8 +123,8 @@ void checkGate(const engine::ContentNode& object) {
 void buildGate(engine::World& world, engine::GameObject& layout, const PlacedObject& placed) {
   engine::GameObject& object = placeOnLayout(world, layout, "Gate", placed.position);
   Gate& gate = *statGate(world, object, placed.values.number("Multiplier")).getComponent<Gate>();
-  gate.Gate_Type = static_cast<Gate_Type>(readChoice(placed.values, "Gate_Type", {"Damage", "Range", "FireRate"}));
-  gate.Total_Count = placed.values.number("Total_Count");
+  gate.gateType = static_cast<GateType>(readChoice(placed.values, "Gate_Type", {"Damage", "Range", "FireRate"}));
+  gate.totalCount = placed.values.number("Total_Count");
 }
 
 void checkGateSpawner(const engine::ContentNode& object) {
@@ -145,7 +145,7 @@ void buildBulletGateSpawner(engine::World& world, engine::GameObject& layout, co
   spawner.gatePositions = markers(world, object, placed.values.field("markers"));
   engine::GameObject& prefab = world.createTemplate("AddGunGate");
   addGunGate(world, prefab, 0.0f);
-  spawner.Bullet_gatePrefab = &prefab;
+  spawner.bulletGatePrefab = &prefab;
 }
 
 const std::initializer_list<const char*> kBonusTypes = {"Cash", "GiftBox", "Penetration", "Split", "Fire"};
@@ -161,23 +161,23 @@ void buildBonusGate(engine::World& world, engine::GameObject& layout, const Plac
   makeTriggerVolume(object, {2.8f, 3.0f, 0.3f});
   gateFrame(world, object, 1.0f);
   makeShape(world, object, "Glass", engine::Mesh::Quad, {0, 1.5f, 0}, {2.8f, 3.0f, 1}, kGlass);
-  BounsGate& gate = object.addComponent<BounsGate>();
-  gate.Bouns_Type = static_cast<Bonus_Gate_Type>(readChoice(placed.values, "Bouns_Type", kBonusTypes));
-  gate.Total_Count = placed.values.integer("Total_Count");
-  gate.Multiplier = placed.values.integer("Multiplier");
-  gate.Text_Powerup_Type = &makeWorldLabel(world, object, {0, 2.4f, 0}, 0.5f);
+  BonusGate& gate = object.addComponent<BonusGate>();
+  gate.bonusType = static_cast<BonusGateType>(readChoice(placed.values, "Bouns_Type", kBonusTypes));
+  gate.totalCount = placed.values.integer("Total_Count");
+  gate.multiplier = placed.values.integer("Multiplier");
+  gate.powerUpTypeText = &makeWorldLabel(world, object, {0, 2.4f, 0}, 0.5f);
   // The count's pulse rests at scale 0.4, so its text is made large enough to read at that scale.
-  gate.Text_Total_Count = &makeWorldLabel(world, object, {0, 1.5f, 0}, 2.2f);
-  gate.Text_Total_Count->gameObject().setLocalScale(engine::Vec3(0.4f));
+  gate.totalCountText = &makeWorldLabel(world, object, {0, 1.5f, 0}, 2.2f);
+  gate.totalCountText->gameObject().setLocalScale(engine::Vec3(0.4f));
   engine::GameObject& bar = world.create("Fill_Image", &object);
   bar.setLocalPosition({0, 0.6f, 0});
   engine::Image& fill = bar.addComponent<engine::Image>();
   fill.color = kGold;
   fill.fillMethod = engine::FillMethod::Horizontal;
   fill.setFillAmount(0.0f);
-  gate.Fill_Image = &fill;
-  buildBonusIcon(world, object, {0, 3.8f, 0}, gate.Bouns_Type);
-  if (gate.Bouns_Type >= Bonus_Gate_Type::Penetration) chargeGauge(world, object, fill);
+  gate.fillImage = &fill;
+  buildBonusIcon(world, object, {0, 3.8f, 0}, gate.bonusType);
+  if (gate.bonusType >= BonusGateType::Penetration) chargeGauge(world, object, fill);
 }
 
 void checkAddGunGate(const engine::ContentNode& object) { readNumberAtLeast(object, "Total_Count", 0.0f); }

@@ -5,12 +5,12 @@
 //   {"kind": "BulletGateSpawner", "position": [0, 0, 60], "markers": [[0, 0, 0]]}
 //   {"kind": "BonusGate", "position": [1.5, 0, 30], "Bouns_Type": "Cash", "Total_Count": 100, "Multiplier": 10}
 //   {"kind": "AddGunGate", "position": [-1.5, 0, 50], "Total_Count": 0}
-// Gate_Type is Damage, Range or FireRate; Bouns_Type is Cash, GiftBox,
+// Gate_Type is Damage, Range or FireRate; bonusType is Cash, GiftBox,
 // Penetration, Split or Fire. Spawner markers are relative to the spawner; a
 // GateSpawner draws each gate's kind and count, a BulletGateSpawner places
 // add-gun gates.
 
-#include "scenes/level_kinds.h"
+#include "scenes/prefabs/level_kinds.h"
 
 LevelKind gateKind();
 LevelKind gateSpawnerKind();

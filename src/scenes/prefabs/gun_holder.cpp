@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "guns/material_changer.h"
-#include "guns/set_current_gun.h"
+#include "rig/material_changer.h"
+#include "menu/set_current_gun.h"
 #include "scenes/prefabs/track_shapes.h"
 
 namespace {
@@ -65,7 +65,7 @@ const GunDesign kGuns[kGunCount] = {
       {"PART5", Mesh::Cube, {0.0f, 0.14f, 0.85f}, {0.03f, 0.05f, 0.03f}}}},
 };
 
-// Upgrade parts in the order they appear: sights, rails, a longer barrel, a stock of fins.
+// upgrade parts in the order they appear: sights, rails, a longer barrel, a stock of fins.
 const PartDesign kUpgradeDesigns[kUpgradeParts] = {
     {"Upgrade 1", Mesh::Cube, {0.0f, 0.22f, -0.1f}, {0.05f, 0.05f, 0.05f}},
     {"Upgrade 2", Mesh::Cube, {0.0f, 0.22f, 0.3f}, {0.05f, 0.05f, 0.05f}},
@@ -90,9 +90,9 @@ std::vector<Materials> finishes() {
   std::vector<Materials> sets;
   for (const Vec4& body : bodies) {
     Materials set;
-    set.MainBody.color = body;
-    set.MagAndReloderOrChamber.color = kDark;
-    set.Parts.color = kTrim;
+    set.mainBody.color = body;
+    set.magazineAndReloaderOrChamber.color = kDark;
+    set.parts.color = kTrim;
     sets.push_back(set);
   }
   return sets;
@@ -101,7 +101,7 @@ std::vector<Materials> finishes() {
 UpgradeGun& buildGun(engine::World& world, engine::GameObject& holder, int number) {
   engine::GameObject& gunObject = world.create("Gun " + std::to_string(number), &holder);
   UpgradeGun& gun = gunObject.addComponent<UpgradeGun>();
-  gun.GunIndex = number;
+  gun.gunIndex = number;
   // The cap is the highest box level the gun's cells take: the range cell stores
   // the box level itself, up to 15 from gun 2 on.
   gun.maxValue = number == 1 ? kUpgradeParts : kTopBoxLevel;
@@ -112,7 +112,7 @@ UpgradeGun& buildGun(engine::World& world, engine::GameObject& holder, int numbe
   for (const PartDesign& part : kUpgradeDesigns) {
     engine::GameObject& shown = makeShape(world, model, part.name, part.mesh, part.position, part.scale, kUpgrade);
     shown.setActive(false);
-    gun.GameObjects.emplace_back(shown);
+    gun.gameObjects.emplace_back(shown);
   }
   return gun;
 }
@@ -123,10 +123,10 @@ GunHolder buildGunHolder(engine::World& world, engine::GameObject* parent) {
   engine::GameObject& root = world.create("GunHolder", parent);
   root.addComponent<SetCurrentGun>();
   MaterialChanger& dress = root.addComponent<MaterialChanger>();
-  dress.DisertEgalMaterials = dress.GlockG22Materials = dress.SAndW357Materials = dress.SAndW500Materials =
+  dress.desertEagleMaterials = dress.glockG22Materials = dress.sAndW357Materials = dress.sAndW500Materials =
       finishes();
-  dress.GlockG22TexturesIndex = 2;
-  dress.SAndW500TextureIndex = 3;
+  dress.glockG22TexturesIndex = 2;
+  dress.sAndW500TextureIndex = 3;
   GunHolder holder{root, {}};
   for (int number = 1; number <= kGunCount; ++number) holder.guns.push_back(&buildGun(world, root, number));
   return holder;

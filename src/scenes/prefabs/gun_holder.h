@@ -3,10 +3,10 @@
 // model of the selected gun shown (SetCurrentGun) and the models dressed in
 // their material sets (MaterialChanger).
 //   GunHolder                    SetCurrentGun, MaterialChanger
-//     Gun 1 … Gun 4              UpgradeGun (GunIndex = gun number, maxValue 8 for gun 1, else 15)
+//     Gun 1 … Gun 4              UpgradeGun (gunIndex = gun number, maxValue 8 for gun 1, else 15)
 //       <model>                  "Disert Egal 50 CAL", "Glock G22", "S & W 357", "S & W 500"
-//         MainBody, RELODER / Chamber, MAG, PART … PART5   the named parts
-//         Upgrade 1 … Upgrade 8  the upgrade parts, UpgradeGun::GameObjects in order
+//         mainBody, RELODER / Chamber, MAG, PART … PART5   the named parts
+//         upgrade 1 … upgrade 8  the upgrade parts, UpgradeGun::gameObjects in order
 // A gun is about one unit long, its barrel along +z; scale the holder to place it.
 
 #include <vector>

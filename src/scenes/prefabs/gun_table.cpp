@@ -61,7 +61,7 @@ void check(const engine::ContentNode& object) {
 void build(engine::World& world, engine::GameObject& layout, const PlacedObject& placed) {
   GunTableDesign design;
   if (placed.values.has("time")) design.time = placed.values.number("time");
-  if (placed.values.has("Count")) design.Count = placed.values.integer("Count");
+  if (placed.values.has("Count")) design.count = placed.values.integer("Count");
   buildGunTable(world, &layout, placed.position, design);
 }
 
@@ -74,23 +74,23 @@ GunTable& buildGunTable(engine::World& world, engine::GameObject* parent, engine
   makeTriggerVolume(root, kTriggerSize);
   GunTable& table = root.addComponent<GunTable>();
   table.time = design.time;
-  table.Count = design.Count;
+  table.count = design.count;
 
   bench(world, root);
-  for (int guns = 1; guns <= kDisplays; ++guns) table.Guns.emplace_back(display(world, root, guns));
-  table.Gun_Pos = makeChild(world, root, "Gun_Pos", kTableTop);
-  table.Dino_Head_Pos = makeChild(world, root, "Dino_Head_Pos", kPlayerPos + engine::Vec3(0.0f, 2.0f, 0.0f));
-  table.TableRightSde_Pos = makeChild(world, root, "TableRightSde_Pos", kTableTop + engine::Vec3(0.3f, 0.0f, 0.3f));
-  table.Player_Pos = makeChild(world, root, "Player_Pos", kPlayerPos);
+  for (int guns = 1; guns <= kDisplays; ++guns) table.guns.emplace_back(display(world, root, guns));
+  table.gunPosition = makeChild(world, root, "Gun_Pos", kTableTop);
+  table.characterHeadPosition = makeChild(world, root, "Dino_Head_Pos", kPlayerPos + engine::Vec3(0.0f, 2.0f, 0.0f));
+  table.tableRightSidePosition = makeChild(world, root, "TableRightSde_Pos", kTableTop + engine::Vec3(0.3f, 0.0f, 0.3f));
+  table.playerPosition = makeChild(world, root, "Player_Pos", kPlayerPos);
   engine::GameObject& oldGun = makeShape(world, root, "OldGun", engine::Mesh::Cube,
                                          kPlayerPos + engine::Vec3(0.0f, 1.25f, 0.2f), {0.1f, 0.12f, 0.5f}, kMetal);
   oldGun.setActive(false);
-  table.Old_Guns.emplace_back(oldGun);
+  table.oldGuns.emplace_back(oldGun);
   engine::GameObject& camera = makeChild(world, root, "TableCamera", {4.0f, 4.0f, -3.0f});
   camera.setLocalEulerAngles({30.0f, -45.0f, 0.0f});
   camera.addComponent<engine::Camera>();
   camera.setActive(false);
-  table.TableCamera = camera;
+  table.tableCamera = camera;
   return table;
 }
 

@@ -6,18 +6,18 @@
 //   GunTable            GunTable, a trigger across the track
 //     Table             the table's look, on the right of the track
 //     Display1 … 4      the table's gun displays (entry k shows k + 1 guns), hidden
-//     Gun_Pos, Dino_Head_Pos, TableRightSde_Pos, Player_Pos   markers
+//     gunPosition, characterHeadPosition, tableRightSidePosition, playerPosition   markers
 //     OldGun            the rig's old gun as put down, hidden
-//     TableCamera       the view while the rig is at the table, inactive
+//     tableCamera       the view while the rig is at the table, inactive
 
-#include "guns/gun_table.h"
+#include "rig/gun_table.h"
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
-#include "scenes/level_kinds.h"
+#include "scenes/prefabs/level_kinds.h"
 
 struct GunTableDesign {
-  float time = 2.0f;  // walking speed to Player_Pos, units per second
-  int Count = 0;      // guns on the table at start
+  float time = 2.0f;  // walking speed to playerPosition, units per second
+  int count = 0;      // guns on the table at start
 };
 
 GunTable& buildGunTable(engine::World& world, engine::GameObject* parent, engine::Vec3 position,

@@ -4,8 +4,8 @@
 
 #include "platform/tween/tween_animation.h"
 #include "platform/ui/rect_transform.h"
-#include "scenes/palette.h"
-#include "scenes/ui_builder.h"
+#include "scenes/prefabs/palette.h"
+#include "scenes/prefabs/ui_builder.h"
 
 namespace {
 
@@ -35,38 +35,38 @@ engine::Image& fillBar(engine::World& world, engine::GameObject& details, const 
   return fill;
 }
 
-void buildGunDetails(engine::World& world, engine::GameObject& panel, MainManuUi& menu) {
+void buildGunDetails(engine::World& world, engine::GameObject& panel, MainMenuUi& menu) {
   engine::GameObject& details = world.create("GunDetails", &panel);
   engine::RectTransform::at(details, {0.5f, 0.86f}, {0, 0}, {1000, 200});
   makeLabel(world, details, "Title", {{0.0f, 1.0f}, {200, 10}, {400, 50}}, "Gun Details", 40);
-  menu.fill_bar_Damage = fillBar(world, details, "Damage", -40, kDamage);
-  menu.fill_bar_FireRate = fillBar(world, details, "Fire Rate", -90, kFireRate);
-  menu.fill_bar_Range = fillBar(world, details, "Range", -140, kRange);
+  menu.fillBarDamage = fillBar(world, details, "Damage", -40, kDamage);
+  menu.fillBarFireRate = fillBar(world, details, "Fire Rate", -90, kFireRate);
+  menu.fillBarRange = fillBar(world, details, "Range", -140, kRange);
   engine::Button& guns = makeButton(world, details, "GunsButton", {{1.0f, 0.5f}, {-110, -150}, {200, 120}}, "GUNS",
                                     palette::kGo);
-  guns.onClick(menu, &MainManuUi::OpenGunPanel);
+  guns.onClick(menu, &MainMenuUi::openGunPanel);
 }
 
-void buildShop(engine::World& world, engine::GameObject& panel, MainManuUi& menu) {
-  menu.GiftAndTruns_txt = makeLabel(world, panel, "ShopProgress", {{0.33f, 0.0f}, {0, 380}, {400, 50}}, "", 40);
+void buildShop(engine::World& world, engine::GameObject& panel, MainMenuUi& menu) {
+  menu.giftAndTurnsText = makeLabel(world, panel, "ShopProgress", {{0.33f, 0.0f}, {0, 380}, {400, 50}}, "", 40);
   engine::Button& buy = makeButton(world, panel, "BuyButton", {{0.33f, 0.0f}, {0, 270}, {460, 150}}, "", kShop);
-  buy.onClick(menu, &MainManuUi::AddBox);
-  menu.BuyButton = buy;
-  menu.gridBox_Image = makeImage(world, buy.gameObject(), "BoxPicture", {{0.0f, 0.5f}, {90, 0}, {120, 120}},
+  buy.onClick(menu, &MainMenuUi::addBox);
+  menu.buyButton = buy;
+  menu.gridBoxImage = makeImage(world, buy.gameObject(), "BoxPicture", {{0.0f, 0.5f}, {90, 0}, {120, 120}},
                                  engine::Color{0.55f, 0.35f, 0.9f, 1.0f}, "gift");
   makeLabel(world, buy.gameObject(), "Caption", {{0.5f, 0.5f}, {60, 34}, {260, 56}}, "BUY", 48);
   engine::Image& coin = makeImage(world, buy.gameObject(), "CoinIcon", {{0.5f, 0.5f}, {-20, -30}, {50, 50}},
                                   palette::kCash, "cash");
   coin.raycastTarget = false;
-  menu.GridBox_txt = makeLabel(world, buy.gameObject(), "Price", {{0.5f, 0.5f}, {90, -30}, {200, 70}}, "", 56);
+  menu.gridBoxText = makeLabel(world, buy.gameObject(), "Price", {{0.5f, 0.5f}, {90, -30}, {200, 70}}, "", 56);
   engine::Image& ad = makeImage(world, buy.gameObject(), "AdIcon", {{1.0f, 1.0f}, {-30, -30}, {80, 60}},
                                 palette::kDiamond);
   makeLabel(world, ad.gameObject(), "Label", {{0.5f, 0.5f}, {0, 0}, {80, 60}}, "AD", 36);
-  menu.Ad_img = ad.gameObject();
+  menu.adImage = ad.gameObject();
 
   engine::Button& gift = makeButton(world, panel, "GiftButton", {{0.78f, 0.0f}, {0, 270}, {300, 150}}, "0", kGift);
-  gift.onClick(menu, &MainManuUi::AddBoxByGift);
-  menu.Gift_Count = gift.gameObject();  // its first child is the button's label: the count
+  gift.onClick(menu, &MainMenuUi::addBoxByGift);
+  menu.giftCount = gift.gameObject();  // its first child is the button's label: the count
   makeLabel(world, gift.gameObject(), "Caption", {{0.5f, 1.0f}, {0, -28}, {280, 40}}, "GIFTS", 32);
   makeImage(world, gift.gameObject(), "BoxIcon", {{0.0f, 0.5f}, {55, -10}, {80, 80}}, engine::Color{0.95f, 0.3f, 0.4f, 1.0f}, "gift").raycastTarget =
       false;
@@ -80,14 +80,14 @@ void lockMark(engine::World& world, engine::GameObject& control) {
   plate.gameObject().setActive(false);
 }
 
-engine::GameObject& buildGunPanel(engine::World& world, engine::GameObject& canvas, MainManuUi& menu,
+engine::GameObject& buildGunPanel(engine::World& world, engine::GameObject& canvas, MainMenuUi& menu,
                                   const std::vector<UpgradeGun*>& guns) {
   engine::GameObject& panel = makePanel(world, canvas, "GunPanel", palette::kShade);
-  panel.setLocalPosition(MainManuUi::kGunPanelClosed);
+  panel.setLocalPosition(MainMenuUi::kGunPanelClosed);
   engine::TweenAnimation& open = panel.addComponent<engine::TweenAnimation>();
   open.property = engine::TweenProperty::LocalPosition;
   open.endValue = engine::Vec3(0.0f);
-  open.duration = MainManuUi::kGunPanelCloseSeconds;
+  open.duration = MainMenuUi::kGunPanelCloseSeconds;
   open.playOnStart = false;
   makeLabel(world, panel, "Title", {{0.5f, 0.8f}, {0, 0}, {800, 120}}, "CHOOSE YOUR GUN", 72);
   for (std::size_t i = 0; i < guns.size(); ++i) {
@@ -96,33 +96,33 @@ engine::GameObject& buildGunPanel(engine::World& world, engine::GameObject& canv
     engine::Button& button = makeButton(world, panel, "GunButton " + std::to_string(number),
                                         {{0.5f, 0.5f}, {0, y}, {600, 160}}, "GUN " + std::to_string(number),
                                         palette::kGo);
-    button.onClick<UpgradeGun>(*guns[i], [number](UpgradeGun& gun) { gun.SetCurrentGun(number); });
+    button.onClick<UpgradeGun>(*guns[i], [number](UpgradeGun& gun) { gun.setCurrentGun(number); });
     lockMark(world, button.gameObject());
-    menu.GunBtns.emplace_back(button);
+    menu.gunButtons.emplace_back(button);
   }
   engine::Button& close = makeButton(world, panel, "CloseButton", {{0.5f, 0.12f}, {0, 0}, {400, 140}}, "CLOSE",
                                      palette::kLater);
-  close.onClick(menu, &MainManuUi::CloseGunPanel);
+  close.onClick(menu, &MainMenuUi::closeGunPanel);
   return panel;
 }
 
 }  // namespace
 
-engine::GameObject& buildMenuPanels(engine::World& world, MainManuUi& menu, const std::vector<UpgradeGun*>& guns) {
+engine::GameObject& buildMenuPanels(engine::World& world, MainMenuUi& menu, const std::vector<UpgradeGun*>& guns) {
   engine::GameObject& canvas = makeCanvas(world, "MainMenuCanvas");
   engine::GameObject& panel = makePanel(world, canvas, "MainMenu");
-  menu.Cash_txt = currencyBar(world, panel, "CashBar", 0.27f, palette::kCash, "cash");
-  menu.Diamond_txt = currencyBar(world, panel, "DiamondBar", 0.73f, palette::kDiamond, "diamond");
+  menu.cashText = currencyBar(world, panel, "CashBar", 0.27f, palette::kCash, "cash");
+  menu.diamondText = currencyBar(world, panel, "DiamondBar", 0.73f, palette::kDiamond, "diamond");
   buildGunDetails(world, panel, menu);
   engine::Image& tutorial = makeImage(world, panel, "TutorialPanel", {{0.5f, 0.0f}, {0, 1130}, {900, 70}}, palette::kBar);
   tutorial.raycastTarget = false;
   makeLabel(world, tutorial.gameObject(), "Hint", {{0.5f, 0.5f}, {0, 0}, {900, 70}}, "Drag a box onto the gun slot", 40);
   tutorial.gameObject().setActive(false);
-  menu.TurorialPanel = tutorial.gameObject();
+  menu.tutorialPanel = tutorial.gameObject();
   buildShop(world, panel, menu);
   engine::Button& play = makeButton(world, panel, "PlayButton", {{0.5f, 0.0f}, {0, 110}, {600, 150}}, "PLAY",
                                     palette::kGo);
-  play.onClick(menu, &MainManuUi::Play);
-  menu.GunPanel = buildGunPanel(world, canvas, menu, guns);
+  play.onClick(menu, &MainMenuUi::play);
+  menu.gunPanel = buildGunPanel(world, canvas, menu, guns);
   return canvas;
 }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "menu/update_dfr_grid.h"
+#include "menu/damage_fire_rate_grid.h"
 #include "platform/audio/sound_source.h"
 #include "platform/physics/box_collider_2d.h"
 #include "platform/render/particle_effect.h"
@@ -61,15 +61,15 @@ CellData& buildUpgradeCell(engine::World& world, engine::GameObject& grid, int i
                            const char* name) {
   CellData& cell = buildCell(world, grid, index, position, kUpgradeColor);
   addLabel(world, cell.gameObject(), "Name", engine::Vec3(0.0f, 0.68f, -0.01f), 0.2f).text = name;
-  UpdateDFRGrid& label = cell.gameObject().addComponent<UpdateDFRGrid>();
-  label.DFR_Imag_empty = "Upgrade Cell Empty";
-  label.DFR_Imag_Colord = "Upgrade Cell Filled";
+  DamageFireRateGrid& label = cell.gameObject().addComponent<DamageFireRateGrid>();
+  label.damageFireRateImageEmpty = "Upgrade Cell Empty";
+  label.damageFireRateImageColored = "Upgrade Cell Filled";
   label.cellData = cell;
-  label.DRF_Text = addLabel(world, cell.gameObject(), "Label", engine::Vec3(0.0f, -0.7f, -0.01f), 0.25f);
+  label.damageFireRateText = addLabel(world, cell.gameObject(), "Label", engine::Vec3(0.0f, -0.7f, -0.01f), 0.25f);
   // Gun 1's range until a refresh for the stored gun: guns without a row of their own keep it.
   cell.minValue = 1;
   cell.maxValue = 8;
-  label.DRF_Text->text = "Lvl.1~8";
+  label.damageFireRateText->text = "Lvl.1~8";
   return cell;
 }
 
@@ -89,8 +89,8 @@ MergeGrid buildMergeGrid(engine::World& world, engine::GameObject* parent, engin
   grid.cellLayer = 1 << kCellLayer;
   grid.itemLayer = 1 << kItemLayer;
   for (int level = 1; level <= kBoxLevels; ++level) grid.sprites.push_back("Box Level " + std::to_string(level));
-  grid.MArge_Sound = addSound(world, object, "MergeSound", "merge");
-  grid.lvl_Sound = addSound(world, object, "LevelSound", "level");
+  grid.mergeSound = addSound(world, object, "MergeSound", "merge");
+  grid.levelSound = addSound(world, object, "LevelSound", "level");
   engine::ParticleEffect& sparkle = world.create("MergeSparkle", &object).addComponent<engine::ParticleEffect>();
   sparkle.duration = 0.45f;
   sparkle.playOnEnable = false;
@@ -101,7 +101,7 @@ MergeGrid buildMergeGrid(engine::World& world, engine::GameObject* parent, engin
     for (int column = 0; column < kGridColumns; ++column) {
       const engine::Vec3 at{(static_cast<float>(column) - 1.0f) * kCellPitch, -static_cast<float>(row) * kCellPitch, 0.0f};
       cells.push_back(&buildCell(world, object, row * kGridColumns + column, at, kCellColor));
-      grid.Cells.emplace_back(*cells.back());
+      grid.cells.emplace_back(*cells.back());
     }
   }
   CellData& damageFireRate =

@@ -2,9 +2,9 @@
 // The merge grid of the main menu, in world units on the x/y plane seen by the
 // menu's orthographic camera:
 //   MergeGrid                 GridManager; children MergeSound, LevelSound
-//     Cell 0 … Cell 8         CellData (MyIndex 0-8), background, 2D collider on kCellLayer
+//     Cell 0 … Cell 8         CellData (myIndex 0-8), background, 2D collider on kCellLayer
 //       Box                   box picture, 2D collider on kItemLayer; child Level (its number)
-//     Cell 11, Cell 12        the damage/fire-rate and range cells, with UpdateDFRGrid
+//     Cell 11, Cell 12        the damage/fire-rate and range cells, with DamageFireRateGrid
 //       Box
 //       Label                 "Lvl.1~8" or "MAX"
 // The grid's guns (GridManager::CurrentGun) are set by the caller.

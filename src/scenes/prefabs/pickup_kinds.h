@@ -3,7 +3,7 @@
 //   {"kind": "Cash", "position": [1.5, 0.5, 25]}      worth 50 cash
 //   {"kind": "Diamond", "position": [-1.5, 0.5, 35]}  worth 1 diamond
 
-#include "scenes/level_kinds.h"
+#include "scenes/prefabs/level_kinds.h"
 
 LevelKind cashKind();
 LevelKind diamondKind();

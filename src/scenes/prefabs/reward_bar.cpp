@@ -8,8 +8,8 @@
 #include "platform/tween/tween_animation.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
-#include "scenes/palette.h"
-#include "scenes/ui_builder.h"
+#include "scenes/prefabs/palette.h"
+#include "scenes/prefabs/ui_builder.h"
 #include "track/rewarded_bar.h"
 
 namespace {
@@ -82,22 +82,22 @@ RewardedBar& buildRewardBar(engine::World& world, engine::GameObject& panel) {
     makeImage(world, panel, "RewardIcon", {{0.5f, 0.5f}, {-300.0f + 300.0f * static_cast<float>(i), 410}, {110, 110}},
               icons[i].second, icons[i].first)
         .raycastTarget = false;
-  rewards.Cash_txt = rewardLabel(world, panel, "RewardCash", -300, 300, "0", 64);
-  rewards.Diamond_txt = rewardLabel(world, panel, "RewardDiamond", 0, 300, "0", 64);
-  rewards.Gift_txt = rewardLabel(world, panel, "RewardGift", 300, 300, "0", 64);
-  rewards.Cash_txt_m = rewardLabel(world, panel, "ExtraCash", -300, 200, "+0", 48);
-  rewards.Diamond_txt_m = rewardLabel(world, panel, "ExtraDiamond", 0, 200, "+0", 48);
-  rewards.Gift_txt_m = rewardLabel(world, panel, "ExtraGift", 300, 200, "+0", 48);
+  rewards.cashText = rewardLabel(world, panel, "RewardCash", -300, 300, "0", 64);
+  rewards.diamondText = rewardLabel(world, panel, "RewardDiamond", 0, 300, "0", 64);
+  rewards.giftText = rewardLabel(world, panel, "RewardGift", 300, 300, "0", 64);
+  rewards.multipliedCashText = rewardLabel(world, panel, "ExtraCash", -300, 200, "+0", 48);
+  rewards.multipliedDiamondText = rewardLabel(world, panel, "ExtraDiamond", 0, 200, "+0", 48);
+  rewards.multipliedGiftText = rewardLabel(world, panel, "ExtraGift", 300, 200, "+0", 48);
   engine::Button& byAd = makeButton(world, panel, "ByAdButton", {{0.5f, 0.3f}, {-230, 0}, {420, 170}}, "CLAIM (AD)", kAd);
-  byAd.onClick(rewards, &RewardedBar::ByAd);
-  rewards.AdClaimLabel = byAd.gameObject().getComponentInChildren<engine::Text>();
+  byAd.onClick(rewards, &RewardedBar::byAd);
+  rewards.adClaimLabel = byAd.gameObject().getComponentInChildren<engine::Text>();
   engine::Button& byDiamond =
       makeButton(world, panel, "ByDiamondButton", {{0.5f, 0.3f}, {230, 0}, {420, 170}}, "CLAIM (10)", kDiamond);
-  byDiamond.onClick(rewards, &RewardedBar::ByDiamond);
-  rewards.DiamondClaim = byDiamond;
+  byDiamond.onClick(rewards, &RewardedBar::byDiamond);
+  rewards.diamondClaim = byDiamond;
   engine::Button& noThanks = makeButton(world, panel, "NoThanksButton", {{0.5f, 0.17f}, {0, 0}, {500, 130}},
                                         "NO THANKS", palette::kLater);
-  noThanks.onClick(rewards, &RewardedBar::NoThanksPressed);
-  rewards.NoThanks = &noThanks.gameObject();
+  noThanks.onClick(rewards, &RewardedBar::noThanksPressed);
+  rewards.noThanks = &noThanks.gameObject();
   return rewards;
 }

@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "guns/shoot_point.h"
-#include "guns/shooting_mechanic.h"
+#include "rig/shoot_point.h"
+#include "rig/shooting_mechanic.h"
 #include "platform/physics/capsule_collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/animator.h"
-#include "run/player_controller.h"
-#include "run/player_controller_for_bnus_level.h"
-#include "run/run_cycle.h"
-#include "run/spline_move.h"
+#include "rig/player_controller.h"
+#include "rig/bonus_level_controller.h"
+#include "rig/run_cycle.h"
+#include "rig/spline_move.h"
 #include "scenes/prefabs/track_shapes.h"
 
 namespace {
@@ -38,10 +38,10 @@ void shootPoint(engine::World& world, engine::GameObject& group, int g, int guns
   const std::string name = (straight ? "Straight" : "Split") + std::to_string(g + 1);
   engine::GameObject& point = makeChild(world, group, name, {gunX(g, guns), kGunHeight, 0.45f});
   point.setLocalEulerAngles({0.0f, yaw, 0.0f});
-  point.addComponent<Shoot_Point>().StraightShot = straight;
+  point.addComponent<ShootPoint>().straightShot = straight;
 }
 
-void buildGunSet(engine::World& world, Shooting_Mechanic& mechanic, engine::GameObject& guns,
+void buildGunSet(engine::World& world, ShootingMechanic& mechanic, engine::GameObject& guns,
                  engine::GameObject& points, int gunsInSet) {
   const std::string suffix = std::to_string(gunsInSet);
   engine::GameObject& set = makeChild(world, guns, "GunSet" + suffix, {0.0f, 0.0f, 0.0f});
@@ -61,8 +61,8 @@ void buildGunSet(engine::World& world, Shooting_Mechanic& mechanic, engine::Game
   const bool shown = gunsInSet == 1;
   set.setActive(shown);
   group.setActive(shown);
-  mechanic.Guns.emplace_back(set);
-  mechanic.Bullet_Shoot_Points.emplace_back(group);
+  mechanic.guns.emplace_back(set);
+  mechanic.bulletShootPoints.emplace_back(group);
 }
 
 // A limb hanging from a pivot at its top, so it swings about the hip or the shoulder.
@@ -121,9 +121,9 @@ engine::GameObject& buildRig(engine::World& world, const RigParts& parts) {
   engine::GameObject* character = nullptr;
   engine::GameObject& rig = buildRunner(world, character);
   rig.addComponent<PlayerController>().inputSpeed = kSteerGain;
-  Shooting_Mechanic& mechanic = rig.addComponent<Shooting_Mechanic>();
-  mechanic.Upgrade_Gun = parts.gunStats;
-  mechanic.Dino = character->getComponent<engine::Animator>();
+  ShootingMechanic& mechanic = rig.addComponent<ShootingMechanic>();
+  mechanic.upgradeGun = parts.gunStats;
+  mechanic.character = character->getComponent<engine::Animator>();
   engine::GameObject& guns = makeChild(world, *character, "Guns", {0.0f, 0.0f, 0.0f});
   engine::GameObject& points = makeChild(world, *character, "ShootPoints", {0.0f, 0.0f, 0.0f});
   for (int set = 1; set <= kRigGunSets; ++set) buildGunSet(world, mechanic, guns, points, set);
@@ -133,8 +133,8 @@ engine::GameObject& buildRig(engine::World& world, const RigParts& parts) {
 engine::GameObject& buildBonusRig(engine::World& world) {
   engine::GameObject* character = nullptr;
   engine::GameObject& rig = buildRunner(world, character);
-  PlayerControllerForBnusLevel& steering = rig.addComponent<PlayerControllerForBnusLevel>();
+  BonusLevelController& steering = rig.addComponent<BonusLevelController>();
   steering.inputSpeed = kSteerGain;
-  steering.Dino = character->getComponent<engine::Animator>();
+  steering.character = character->getComponent<engine::Animator>();
   return rig;
 }

@@ -2,18 +2,18 @@
 // The player rig, the object tagged "Player":
 //   Player            track mover, steering, shooting mechanic, kinematic body, capsule
 //     Character       the animator (child 0, the one that walks onto a gun table)
-//       Guns          GunSet1 … GunSet4: the sets of one to four guns, only the first shown
+//       guns          GunSet1 … GunSet4: the sets of one to four guns, only the first shown
 //       ShootPoints   Points1 … Points4: each set's straight and split shoot points
-// The track end (LastPoint) is set when a layout is placed.
+// The track end (lastPoint) is set when a layout is placed.
 
-#include "guns/upgrade_gun_shooting.h"
+#include "rig/gun_stats.h"
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
 
 inline constexpr int kRigGunSets = 4;
 
 struct RigParts {
-  const UpgradeGunShooting* gunStats = nullptr;  // the gun stat table
+  const GunStats* gunStats = nullptr;  // the gun stat table
 };
 
 engine::GameObject& buildRig(engine::World& world, const RigParts& parts);  // scene 2

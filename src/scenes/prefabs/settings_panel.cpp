@@ -2,8 +2,8 @@
 
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
-#include "scenes/palette.h"
-#include "scenes/ui_builder.h"
+#include "scenes/prefabs/palette.h"
+#include "scenes/prefabs/ui_builder.h"
 
 namespace {
 
@@ -37,18 +37,18 @@ Setting& buildSettings(engine::World& world, engine::GameObject& canvas) {
   engine::GameObject& panel = makePanel(world, root, "SettingsPanel", palette::kShade);
   makeImage(world, panel, "Frame", {{0.5f, 0.5f}, {0.0f, 0.0f}, {820.0f, 1000.0f}}, palette::kSky);
   makeLabel(world, panel, "Title", {{0.5f, 0.5f}, {0.0f, 380.0f}, {700.0f, 120.0f}}, "SETTINGS", 90.0f);
-  engine::Button& sound = makeSwitch(world, panel, "SoundSwitch", 180.0f, "SOUND", setting.sound_On,
-                                     setting.sound_Off, "sound_On", "sound_Off");
-  engine::Button& vibration = makeSwitch(world, panel, "VibrationSwitch", -20.0f, "VIBRATION", setting.vibration_On,
-                                         setting.vibration_Off, "vibration_On", "vibration_Off");
+  engine::Button& sound = makeSwitch(world, panel, "SoundSwitch", 180.0f, "SOUND", setting.soundOn,
+                                     setting.soundOff, "sound_On", "sound_Off");
+  engine::Button& vibration = makeSwitch(world, panel, "VibrationSwitch", -20.0f, "VIBRATION", setting.vibrationOn,
+                                         setting.vibrationOff, "vibration_On", "vibration_Off");
   engine::Button& link = makeButton(world, panel, "MoreGamesButton", {{0.5f, 0.5f}, {0.0f, -220.0f}, {640.0f, 140.0f}},
                                     "MORE GAMES", palette::kCash);
   engine::Button& close = makeButton(world, panel, "CloseButton", {{0.5f, 0.5f}, {0.0f, -400.0f}, {400.0f, 130.0f}},
                                      "CLOSE", palette::kLater);
 
-  sound.onClick(setting, &Setting::OnOffSound);
-  vibration.onClick(setting, &Setting::OnOffVibration);
-  link.onClick<Setting>(setting, [](Setting& self) { self.MRP(kMoreGamesLink); });
+  sound.onClick(setting, &Setting::onOffSound);
+  vibration.onClick(setting, &Setting::onOffVibration);
+  link.onClick<Setting>(setting, [](Setting& self) { self.openLink(kMoreGamesLink); });
   // Bound to the panel's own background, so a copy of the settings opens its own panel.
   engine::Image& shade = *panel.getComponent<engine::Image>();
   open.onClick<engine::Image>(shade, [](engine::Image& p) { p.gameObject().setActive(true); });

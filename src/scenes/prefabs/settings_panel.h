@@ -4,9 +4,9 @@
 //   Settings                 Setting
 //     SettingsButton         opens SettingsPanel
 //     SettingsPanel          hidden until opened
-//       SoundSwitch          Setting::OnOffSound; children sound_On, sound_Off
-//       VibrationSwitch      Setting::OnOffVibration; children vibration_On, vibration_Off
-//       MoreGamesButton      Setting::MRP(kMoreGamesLink)
+//       SoundSwitch          Setting::onOffSound; children soundOn, soundOff
+//       VibrationSwitch      Setting::onOffVibration; children vibrationOn, vibrationOff
+//       MoreGamesButton      Setting::openLink(kMoreGamesLink)
 //       CloseButton          hides SettingsPanel
 
 #include "menu/setting.h"

@@ -1,6 +1,6 @@
 #include "scenes/prefabs/speed_zone_kind.h"
 
-#include "run/change_player_speed.h"
+#include "track/change_player_speed.h"
 #include "scenes/prefabs/track_shapes.h"
 
 namespace {

@@ -5,6 +5,6 @@
 // Inside it the rig moves to the z `endPoint` units from the zone's position
 // (negative: behind it) at `time` units per second.
 
-#include "scenes/level_kinds.h"
+#include "scenes/prefabs/level_kinds.h"
 
 LevelKind speedZoneKind();

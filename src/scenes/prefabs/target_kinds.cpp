@@ -1,11 +1,11 @@
 #include "scenes/prefabs/target_kinds.h"
 
 #include "platform/physics/rigidbody.h"
-#include "run/run_cycle.h"
+#include "rig/run_cycle.h"
 #include "platform/physics/sphere_collider.h"
 #include "scenes/prefabs/track_shapes.h"
 #include "track/add_cash.h"
-#include "track/bambo.h"
+#include "track/bamboo.h"
 #include "track/bomb.h"
 #include "track/burst_apart.h"
 #include "track/gift.h"
@@ -79,10 +79,10 @@ void buildWall(engine::World& world, engine::GameObject& layout, const PlacedObj
   object.setTag("Wall");
   makeTriggerVolume(object, {3.0f, 2.5f, 0.6f});
   TargetGate& wall = object.addComponent<TargetGate>();
-  wall.Total_Count = placed.values.number("Total_Count");
+  wall.totalCount = placed.values.number("Total_Count");
   makeBlobShadow(world, object, {3.6f, 1.4f});
-  wall.un_BreakAble = &makeShape(world, object, "un_BreakAble", Mesh::Cube, {0, 1.25f, 0}, {3.0f, 2.5f, 0.6f}, kBrick);
-  brickCourses(world, *wall.un_BreakAble);
+  wall.unbreakable = &makeShape(world, object, "un_BreakAble", Mesh::Cube, {0, 1.25f, 0}, {3.0f, 2.5f, 0.6f}, kBrick);
+  brickCourses(world, *wall.unbreakable);
   engine::GameObject& broken = world.create("BreakAble", &object);
   for (int row = 0; row < 3; ++row)
     for (int column = 0; column < 3; ++column)
@@ -91,9 +91,9 @@ void buildWall(engine::World& world, engine::GameObject& layout, const PlacedObj
                 {0.9f, 0.7f, 0.5f}, (row + column) % 2 ? kRubble : kBrick);
   broken.addComponent<BurstApart>();
   broken.setActive(false);
-  wall.BreakAble = &broken;
-  wall.Cash = &hiddenCash(world, object);
-  wall.Text_Total_Count = &makeWorldLabel(world, object, {0, 3.0f, 0}, 0.9f);
+  wall.breakable = &broken;
+  wall.cash = &hiddenCash(world, object);
+  wall.totalCountText = &makeWorldLabel(world, object, {0, 3.0f, 0}, 0.9f);
 }
 
 void buildGift(engine::World& world, engine::GameObject& layout, const PlacedObject& placed) {
@@ -111,8 +111,8 @@ void buildGift(engine::World& world, engine::GameObject& layout, const PlacedObj
     loop.setLocalEulerAngles({0, 0, side * 25.0f});
   }
   Gift& gift = object.addComponent<Gift>();
-  gift.Total_Count = placed.values.number("Total_Count");
-  gift.Text_Total_Count = &makeWorldLabel(world, object, {0, 4.0f, 0}, 2.0f);
+  gift.totalCount = placed.values.number("Total_Count");
+  gift.totalCountText = &makeWorldLabel(world, object, {0, 4.0f, 0}, 2.0f);
 }
 
 void checkTnt(const engine::ContentNode& object) {
@@ -132,9 +132,9 @@ void buildTnt(engine::World& world, engine::GameObject& layout, const PlacedObje
   makeShape(world, object, "Warning", Mesh::Cylinder, {0, 1.5f, 0}, {2.56f, 0.25f, 2.56f}, kWarning);
   makeShape(world, object, "Fuse", Mesh::Cylinder, {0.5f, 3.3f, 0}, {0.15f, 0.3f, 0.15f}, kBand);
   Bomb& bomb = object.addComponent<Bomb>();
-  bomb.Total_Count = placed.values.number("Total_Count");
+  bomb.totalCount = placed.values.number("Total_Count");
   if (placed.values.has("detectionRadius")) bomb.detectionRadius = placed.values.number("detectionRadius");
-  bomb.Text_Total_Count = &makeWorldLabel(world, object, {0, 4.0f, 0}, 2.2f);
+  bomb.totalCountText = &makeWorldLabel(world, object, {0, 4.0f, 0}, 2.2f);
 }
 
 void buildTower(engine::World& world, engine::GameObject& layout, const PlacedObject& placed) {
@@ -150,8 +150,8 @@ void buildTower(engine::World& world, engine::GameObject& layout, const PlacedOb
   body(base);
   makeShape(world, base, "Door", Mesh::Cube, {0, -0.25f, -0.51f}, {0.25f, 0.5f, 0.02f}, kBand);
   Tower& tower = object.addComponent<Tower>();
-  tower.Total_Count = placed.values.number("Total_Count");
-  tower.Text_Total_Count = &makeWorldLabel(world, object, {0, 9.0f, 0}, 1.2f);
+  tower.totalCount = placed.values.number("Total_Count");
+  tower.totalCountText = &makeWorldLabel(world, object, {0, 9.0f, 0}, 1.2f);
 }
 
 // A hunched figure facing the rig (towards -z), arms reaching out, shuffling on the spot.
@@ -190,16 +190,16 @@ void buildZombie(engine::World& world, engine::GameObject& layout, const PlacedO
   zombieFigure(world, object);
   makeBlobShadow(world, object, {1.1f, 0.9f});
   Zombie& zombie = object.addComponent<Zombie>();
-  zombie.Total_Count = placed.values.number("Total_Count");
-  zombie.Text_Total_Count = &makeWorldLabel(world, object, {0, 2.6f, 0}, 0.8f);
+  zombie.totalCount = placed.values.number("Total_Count");
+  zombie.totalCountText = &makeWorldLabel(world, object, {0, 2.6f, 0}, 0.8f);
 }
 
-void buildBambo(engine::World& world, engine::GameObject& layout, const PlacedObject& placed) {
+void buildBamboo(engine::World& world, engine::GameObject& layout, const PlacedObject& placed) {
   engine::GameObject& parent = placeOnLayout(world, layout, "BamboRoot", placed.position);
   engine::GameObject& object = world.create("Bambo", &parent);
   object.setTag("Bambo");
   makeTriggerVolume(object, {1.2f, 3.0f, 0.6f});
-  object.addComponent<Bambo>();
+  object.addComponent<Bamboo>();
   makeBlobShadow(world, object, {1.6f, 0.8f});
   for (int i = 0; i < 3; ++i)
   {
@@ -228,5 +228,5 @@ LevelKind giftKind() { return {checkCount, buildGift}; }
 LevelKind tntKind() { return {checkTnt, buildTnt}; }
 LevelKind towerKind() { return {checkCount, buildTower}; }
 LevelKind zombieKind() { return {checkCount, buildZombie}; }
-LevelKind bamboKind() { return {checkNothing, buildBambo}; }
+LevelKind bambooKind() { return {checkNothing, buildBamboo}; }
 LevelKind treeKind() { return {checkNothing, buildTree}; }

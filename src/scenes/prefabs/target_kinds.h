@@ -10,12 +10,12 @@
 // detectionRadius is optional (5). A wall hides a cash pickup that drops out
 // when the wall is shot down or blown up.
 
-#include "scenes/level_kinds.h"
+#include "scenes/prefabs/level_kinds.h"
 
 LevelKind wallKind();
 LevelKind giftKind();
 LevelKind tntKind();
 LevelKind towerKind();
 LevelKind zombieKind();
-LevelKind bamboKind();
+LevelKind bambooKind();
 LevelKind treeKind();

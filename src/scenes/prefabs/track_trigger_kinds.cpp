@@ -2,9 +2,9 @@
 
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
-#include "run/final_trigger.h"
-#include "run/side_path_anim.h"
-#include "run/tower_camera.h"
+#include "track/final_trigger.h"
+#include "track/side_path_animation.h"
+#include "track/tower_camera.h"
 #include "scenes/prefabs/track_shapes.h"
 
 namespace {
@@ -32,7 +32,7 @@ void buildTowerCamera(engine::World& world, engine::GameObject& layout, const Pl
   camera.setLocalEulerAngles({30.0f, -60.0f, 0.0f});
   camera.addComponent<engine::Camera>();
   camera.setActive(false);
-  object.addComponent<TowerCamera>().Tower_Camera = &camera;
+  object.addComponent<TowerCamera>().towerCamera = &camera;
 }
 
 void checkSidePath(const engine::ContentNode& object) {
@@ -48,7 +48,7 @@ void buildSidePath(engine::World& world, engine::GameObject& layout, const Place
   engine::MeshRenderer& renderer = *strip.getComponent<engine::MeshRenderer>();
   renderer.material.texture = "side_path";
   renderer.material.mainTextureScale = {1.0f, length / 2.0f};
-  SidePathAnim& scroll = object.addComponent<SidePathAnim>();
+  SidePathAnimation& scroll = object.addComponent<SidePathAnimation>();
   scroll.material = &renderer;
   scroll.value = placed.values.number("value");
   for (const float side : {-1.0f, 1.0f})

@@ -6,7 +6,7 @@
 // A side path is a strip beside the track whose texture scrolls by `value`
 // every second.
 
-#include "scenes/level_kinds.h"
+#include "scenes/prefabs/level_kinds.h"
 
 LevelKind finalTriggerKind();
 LevelKind towerCameraKind();

@@ -3,8 +3,8 @@
 #include <string>
 #include <tuple>
 
-#include "flow/player_pref_manager.h"
-#include "flow/reference_manager.h"
+#include "hubs/player_pref_manager.h"
+#include "hubs/reference_manager.h"
 #include "scenes/prefabs/physics_gameplay_fixture.h"
 #include "support/gate_pairs.h"
 
@@ -26,8 +26,8 @@ TEST_P(BundledLayoutRun, TheRigReachesTheEndTakingOnlyTheGateOfAPairOnItsSide) {
   ASSERT_EQ(ReferenceManager::gameIndex, layout);
   ASSERT_TRUE(press("StartButton"));
   if (steer != Steer::Straight) input.setKey(steer == Steer::Left ? engine::Key::Left : engine::Key::Right, true);
-  for (int f = 0; f < 60 * 90 && PlayerPrefManager::GetLevel() == 1; ++f) frame();
-  EXPECT_EQ(PlayerPrefManager::GetLevel(), 2) << "layout " << layout << " was completed";
+  for (int f = 0; f < 60 * 90 && PlayerPrefManager::getLevel() == 1; ++f) frame();
+  EXPECT_EQ(PlayerPrefManager::getLevel(), 2) << "layout " << layout << " was completed";
   for (const GatePair& pair : gatePairs(world)) {
     SCOPED_TRACE(pair.line());
     EXPECT_EQ(pair.leftEntered, steer == Steer::Left);

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "guns/material_changer.h"
-#include "guns/set_current_gun.h"
+#include "rig/material_changer.h"
+#include "menu/set_current_gun.h"
 #include "support/game_test.h"
 
 namespace {
@@ -34,7 +34,7 @@ TEST_F(GunHolderTest, GunsInGunOrderEachWithItsNamedModelPartsAndUpgradeParts) {
     engine::GameObject& gunObject = *holder->root.child(k);
     UpgradeGun* gun = gunObject.getComponent<UpgradeGun>();
     ASSERT_EQ(gun, holder->guns[k]);
-    EXPECT_EQ(gun->GunIndex, k + 1);
+    EXPECT_EQ(gun->gunIndex, k + 1);
     EXPECT_EQ(gun->maxValue, k == 0 ? kUpgradeParts : kTopBoxLevel) << "the highest level the gun's cells take";
     engine::GameObject& model = *gunObject.child(0);
     EXPECT_EQ(model.name(), cases[k].model);
@@ -43,9 +43,9 @@ TEST_F(GunHolderTest, GunsInGunOrderEachWithItsNamedModelPartsAndUpgradeParts) {
       ASSERT_NE(found, nullptr) << cases[k].model << " " << part;
       EXPECT_NE(found->getComponent<engine::MeshRenderer>(), nullptr) << cases[k].model << " " << part;
     }
-    ASSERT_EQ(gun->GameObjects.size(), static_cast<std::size_t>(kUpgradeParts));
+    ASSERT_EQ(gun->gameObjects.size(), static_cast<std::size_t>(kUpgradeParts));
     for (int i = 0; i < kUpgradeParts; ++i)
-      EXPECT_EQ(gun->GameObjects[i]->parent(), &model) << "upgrade part " << i << " of gun " << k + 1;
+      EXPECT_EQ(gun->gameObjects[i]->parent(), &model) << "upgrade part " << i << " of gun " << k + 1;
   }
 }
 
@@ -60,11 +60,11 @@ TEST_F(GunHolderTest, ACopyShowsItsOwnUpgradePartsForTheStoredLevel) {
   copy.setActive(true);
   UpgradeGun& gun = *copy.child(1)->getComponent<UpgradeGun>();
   for (int i = 0; i < kUpgradeParts; ++i) {
-    EXPECT_TRUE(copy.child(1)->child(0)->findChild("Upgrade " + std::to_string(i + 1)) == gun.GameObjects[i].get());
-    EXPECT_EQ(gun.GameObjects[i]->activeSelf(), i < 3) << "part " << i;
+    EXPECT_TRUE(copy.child(1)->child(0)->findChild("Upgrade " + std::to_string(i + 1)) == gun.gameObjects[i].get());
+    EXPECT_EQ(gun.gameObjects[i]->activeSelf(), i < 3) << "part " << i;
   }
   const UpgradeGun& original = *prefab->child(1)->getComponent<UpgradeGun>();
-  EXPECT_FALSE(original.GameObjects[0]->activeSelf()) << "the original's parts are untouched";
+  EXPECT_FALSE(original.gameObjects[0]->activeSelf()) << "the original's parts are untouched";
 }
 
 }  // namespace

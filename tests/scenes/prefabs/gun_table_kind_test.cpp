@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "flow/player_pref_manager.h"
-#include "guns/gun_table.h"
-#include "guns/shooting_mechanic.h"
-#include "scenes/level_kinds.h"
+#include "hubs/player_pref_manager.h"
+#include "rig/gun_table.h"
+#include "rig/shooting_mechanic.h"
+#include "scenes/prefabs/level_kinds.h"
 #include "scenes/prefabs/physics_gameplay_fixture.h"
 #include "support/content_error.h"
 
@@ -14,15 +14,15 @@ using GunTableKindTest = PhysicsGameplayTest;
 // Level 4's layout sends guns from an add-gun gate to the gun table half way.
 TEST_F(GunTableKindTest, TheRigOfScene2StopsAtTheLayoutsTableTakesItsGunsAndFinishes) {
   playLevel(4);
-  ASSERT_NE(GunTable::Instance.get(), nullptr);
+  ASSERT_NE(GunTable::instance.get(), nullptr);
   bool stopped = false;
-  playToTheEnd([&] { stopped = stopped || GunTable::Instance->isReachedOnTable; });
+  playToTheEnd([&] { stopped = stopped || GunTable::instance->isReachedOnTable; });
   EXPECT_TRUE(stopped);
   EXPECT_TRUE(shown("LvlCompleteMenu"));
-  EXPECT_EQ(PlayerPrefManager::GetLevel(), 5);
-  const int count = GunTable::Instance->Count;
+  EXPECT_EQ(PlayerPrefManager::getLevel(), 5);
+  const int count = GunTable::instance->count;
   ASSERT_GE(count, 1);
-  EXPECT_TRUE(Shooting_Mechanic::instance->Guns[static_cast<std::size_t>(count - 1)]->activeSelf());
+  EXPECT_TRUE(ShootingMechanic::instance->guns[static_cast<std::size_t>(count - 1)]->activeSelf());
   EXPECT_GT(haptics.total(), 0) << "the rig fired on its way";
 }
 

@@ -12,13 +12,13 @@ TEST_F(HitEffectTest, APlayedEffectSwitchesItselfOffWhenDoneAndIsReusedNext) {
   ParticlePooler* pool = nullptr;
   build([&] { pool = &buildHitEffectPool(world); });
   frame();
-  pool->PlayParticleAtPosition({0, 1, 2});
+  pool->playParticleAtPosition({0, 1, 2});
   engine::GameObject* effect = pool->paricles[0].get();
   ASSERT_TRUE(effect->activeSelf());
   advance(kHitEffectSeconds + 2 * kFrame);
   EXPECT_FALSE(effect->activeSelf()) << "free again";
   pool->currentIndex = 0;
-  pool->PlayParticleAtPosition({3, 1, 2});
+  pool->playParticleAtPosition({3, 1, 2});
   EXPECT_TRUE(effect->activeSelf());
   EXPECT_EQ(effect->position(), engine::Vec3(3, 1, 2));
   EXPECT_EQ(pool->paricles.size(), 10u);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "flow/player_pref_manager.h"
+#include "hubs/player_pref_manager.h"
 #include "platform/ui/image.h"
 #include "platform/ui/ui_draw_list.h"
 #include "platform/ui/ui_walk.h"
@@ -16,8 +16,8 @@ class RewardBarSceneTest : public PhysicsGameplayTest {
  protected:
   void finishFirstLevel() {
     startServices();
-    PlayerPrefManager::SetCash(0);
-    PlayerPrefManager::SetDiamond(10);
+    PlayerPrefManager::setCash(0);
+    PlayerPrefManager::setDiamond(10);
     playLevel(1);
     completeLevel();
     frame();
@@ -53,8 +53,8 @@ TEST_F(RewardBarSceneTest, TheNeedleIsDrawnWhereItSwingsAndAClaimPaysTheZoneItIs
   startServices();
   for (float wait : {0.05f, 0.3f, 0.45f, 0.6f, 0.8f, 1.0f, 1.5f, 2.1f}) {
     SCOPED_TRACE(wait);
-    PlayerPrefManager::SetCash(0);
-    PlayerPrefManager::SetDiamond(10);
+    PlayerPrefManager::setCash(0);
+    PlayerPrefManager::setDiamond(10);
     playLevel(1);
     completeLevel();
     frame();
@@ -71,7 +71,7 @@ TEST_F(RewardBarSceneTest, TheNeedleIsDrawnWhereItSwingsAndAClaimPaysTheZoneItIs
     EXPECT_TRUE(press("ByDiamondButton"));
     zones.clear();
     drawnNeedle(&zones);
-    EXPECT_EQ(PlayerPrefManager::GetCash(), 100 * under->multiple);
+    EXPECT_EQ(PlayerPrefManager::getCash(), 100 * under->multiple);
     EXPECT_TRUE(zones[static_cast<std::size_t>(under - zones.begin())].lit);
     advance(2.1f);
   }
@@ -81,7 +81,7 @@ TEST_F(RewardBarSceneTest, TheDiamondClaimLooksDisabledUnderTenDiamonds) {
   startServices();
   for (int diamonds : {9, 10}) {
     SCOPED_TRACE(diamonds);
-    PlayerPrefManager::SetDiamond(diamonds);
+    PlayerPrefManager::setDiamond(diamonds);
     playLevel(1);
     completeLevel();
     frame();
@@ -102,11 +102,11 @@ TEST_F(RewardBarSceneTest, TheOpenedPanelShowsTheLayoutsRewardAndTheDiamondClaim
   EXPECT_EQ(label("RewardDiamond"), "2");
   EXPECT_EQ(label("RewardGift"), "0");
   EXPECT_TRUE(press("ByDiamondButton"));  // the needle starts in 2X
-  EXPECT_EQ(PlayerPrefManager::GetCash(), 200);
-  EXPECT_EQ(PlayerPrefManager::GetDiamond(), 10 + 4 - 10);
+  EXPECT_EQ(PlayerPrefManager::getCash(), 200);
+  EXPECT_EQ(PlayerPrefManager::getDiamond(), 10 + 4 - 10);
   EXPECT_TRUE(shown("Cash_Animation"));
   advance(1.6f);
-  EXPECT_EQ(PlayerPrefManager::GetCash(), 200) << "the coins flying to the counter pay nothing more";
+  EXPECT_EQ(PlayerPrefManager::getCash(), 200) << "the coins flying to the counter pay nothing more";
   advance(0.5f);
   EXPECT_EQ(world.activeScene(), 1) << "back to the main menu";
 }
@@ -121,14 +121,14 @@ TEST_F(RewardBarSceneTest, TheSwingingNeedleCrossesTheZonesAndTheClaimPaysTheZon
   EXPECT_EQ(label("ExtraCash"), "+700");
   EXPECT_EQ(label("ExtraDiamond"), "+14");
   EXPECT_TRUE(press("ByDiamondButton"));
-  EXPECT_EQ(PlayerPrefManager::GetCash(), 800);
+  EXPECT_EQ(PlayerPrefManager::getCash(), 800);
 }
 
 TEST_F(RewardBarSceneTest, TheAdClaimPaysNothingUntilAnAdHasBeenWatched) {
   finishFirstLevel();
   EXPECT_TRUE(press("ByAdButton"));
   advance(0.5f);
-  EXPECT_EQ(PlayerPrefManager::GetCash(), 0) << "the ad manager has no network, so no ad is shown";
+  EXPECT_EQ(PlayerPrefManager::getCash(), 0) << "the ad manager has no network, so no ad is shown";
   EXPECT_FALSE(shown("Cash_Animation"));
 }
 
@@ -136,7 +136,7 @@ TEST_F(RewardBarSceneTest, TheAdClaimPaysNothingUntilAnAdHasBeenWatched) {
 // the panel opens, pays the base reward once and leaves the level.
 TEST_F(RewardBarSceneTest, NoThanksShowsAfterTwoSecondsAndPaysTheBaseRewardOnce) {
   finishFirstLevel();
-  PlayerPrefManager::SetDiamond(3);
+  PlayerPrefManager::setDiamond(3);
   EXPECT_FALSE(shown("NoThanksButton"));
   press("ByDiamondButton");
   advance(1.5f);
@@ -145,8 +145,8 @@ TEST_F(RewardBarSceneTest, NoThanksShowsAfterTwoSecondsAndPaysTheBaseRewardOnce)
   ASSERT_TRUE(shown("NoThanksButton"));
   EXPECT_TRUE(press("NoThanksButton"));
   press("NoThanksButton");
-  EXPECT_EQ(PlayerPrefManager::GetCash(), 100) << "paid once";
-  EXPECT_EQ(PlayerPrefManager::GetDiamond(), 3 + 2);
+  EXPECT_EQ(PlayerPrefManager::getCash(), 100) << "paid once";
+  EXPECT_EQ(PlayerPrefManager::getDiamond(), 3 + 2);
   EXPECT_TRUE(shown("Cash_Animation"));
   advance(2.1f);
   EXPECT_EQ(world.activeScene(), 1) << "back to the main menu";

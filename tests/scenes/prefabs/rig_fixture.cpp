@@ -6,7 +6,7 @@
 RigTest::RigTest() {
   for (int i = 0; i < 3; ++i) {
     const float k = static_cast<float>(i + 1);
-    table.Upgrade_GunShooting.push_back({static_cast<Gun_Level>(i), 2.0f * k, 10.0f * k, k});
+    table.rows.push_back({static_cast<GunLevel>(i), 2.0f * k, 10.0f * k, k});
   }
   world.addSystem(tweens);
   world.provide(tweens);
@@ -25,25 +25,25 @@ void RigTest::buildScene(float rigZ, float lastPointZ,
     player.setPosition({0.0f, 0.0f, rigZ});
     engine::GameObject& end = w.create("LastPoint");
     end.setPosition({0.0f, 0.0f, lastPointZ});
-    player.getComponent<SplineMove>()->LastPoint = end;
+    player.getComponent<SplineMove>()->lastPoint = end;
     rig_ = player;
     if (extra) extra(w);
   });
 }
 
 void RigTest::showGunSet(int index) {
-  Shooting_Mechanic& m = mechanic();
-  for (std::size_t k = 0; k < m.Guns.size(); ++k) {
+  ShootingMechanic& m = mechanic();
+  for (std::size_t k = 0; k < m.guns.size(); ++k) {
     const bool shown = static_cast<int>(k) == index;
-    m.Guns[k]->setActive(shown);
-    m.Bullet_Shoot_Points[k]->setActive(shown);
+    m.guns[k]->setActive(shown);
+    m.bulletShootPoints[k]->setActive(shown);
   }
-  m.UpdateShootPoints();
+  m.updateShootPoints();
 }
 
 int RigTest::bulletsInFlight() const {
   int flying = 0;
-  for (const auto& bullet : Bullet_Pooler::instance->bullets)
+  for (const auto& bullet : BulletPooler::instance->bullets)
     if (bullet && bullet->activeSelf()) ++flying;
   return flying;
 }

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "flow/player_pref_manager.h"
-#include "flow/reference_manager.h"
-#include "run/spline_move.h"
+#include "hubs/player_pref_manager.h"
+#include "hubs/reference_manager.h"
+#include "rig/spline_move.h"
 #include "scenes/prefabs/physics_gameplay_fixture.h"
 
 namespace {
@@ -26,7 +26,7 @@ TEST_F(SpeedZoneKindTest, TheLayoutsZonesChangeThePaceAndTheRigRunsOnToTheFinish
     const float zoneFrom = zone->position.z - zone->values.number("length") / 2.0f;
     const float zoneTo = zoneFrom + zone->values.number("length");
     playLevel(c.level);
-    const SplineMove& mover = *ReferenceManager::Instance->spline_Move;
+    const SplineMove& mover = *ReferenceManager::instance->splineMove;
     const float normal = mover.initialSpeed;
     double entered = -1, left = -1;
     playToTheEnd([&] {
@@ -41,7 +41,7 @@ TEST_F(SpeedZoneKindTest, TheLayoutsZonesChangeThePaceAndTheRigRunsOnToTheFinish
     else
       EXPECT_LT(pace, normal * 0.8);
     EXPECT_TRUE(shown("LvlCompleteMenu"));
-    EXPECT_EQ(PlayerPrefManager::GetLevel(), c.level + 1);
+    EXPECT_EQ(PlayerPrefManager::getLevel(), c.level + 1);
   }
 }
 

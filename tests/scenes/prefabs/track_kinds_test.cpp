@@ -7,16 +7,16 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/image.h"
-#include "run/final_trigger.h"
-#include "run/side_path_anim.h"
-#include "run/tower_camera.h"
+#include "track/final_trigger.h"
+#include "track/side_path_animation.h"
+#include "track/tower_camera.h"
 #include "scenes/layout_prefab.h"
-#include "scenes/level_layout.h"
+#include "scenes/prefabs/level_layout.h"
 #include "support/content_error.h"
 #include "track/add_guns_gate.h"
-#include "track/bambo.h"
+#include "track/bamboo.h"
 #include "track/bomb.h"
-#include "track/bouns_gate.h"
+#include "track/bonus_gate.h"
 #include "track/bullet_gate_spawner.h"
 #include "track/gate.h"
 #include "track/gate_spawner.h"
@@ -27,7 +27,7 @@
 namespace {
 
 std::string layoutWith(const std::string& objects) {
-  return R"({"SpwanPosition": [0, 0, 0], "LastPoint": [0, 0, 100], "Current_Level_CashReward": 1,
+  return R"({"SpawnPosition": [0, 0, 0], "LastPoint": [0, 0, 100], "Current_Level_CashReward": 1,
              "Current_Level_DiamondReward": 0, "Current_Level_GiftReward": 0, "objects": [)" +
          objects + "]}";
 }
@@ -88,12 +88,12 @@ TEST_F(TrackKindTrees, TheWallHidesItsBrokenPiecesAndItsCashOnAKinematicBody) {
   const TargetGate& gate = *wall.getComponent<TargetGate>();
   EXPECT_EQ(wall.tag(), "Wall");
   EXPECT_TRUE(wall.getComponent<engine::BoxCollider>()->isTrigger);
-  EXPECT_FLOAT_EQ(gate.Total_Count, 12.0f);
-  EXPECT_TRUE(gate.un_BreakAble->activeSelf());
-  EXPECT_FALSE(gate.BreakAble->activeSelf());
-  EXPECT_FALSE(gate.Cash->activeSelf());
-  EXPECT_TRUE(gate.Cash->getComponent<engine::Rigidbody>()->isKinematic);
-  EXPECT_NE(gate.Text_Total_Count.get(), nullptr);
+  EXPECT_FLOAT_EQ(gate.totalCount, 12.0f);
+  EXPECT_TRUE(gate.unbreakable->activeSelf());
+  EXPECT_FALSE(gate.breakable->activeSelf());
+  EXPECT_FALSE(gate.cash->activeSelf());
+  EXPECT_TRUE(gate.cash->getComponent<engine::Rigidbody>()->isKinematic);
+  EXPECT_NE(gate.totalCountText.get(), nullptr);
 }
 
 TEST_F(TrackKindTrees, TargetsHaveTheChildrenTheirBehavioursReachFor) {
@@ -104,7 +104,7 @@ TEST_F(TrackKindTrees, TargetsHaveTheChildrenTheirBehavioursReachFor) {
   engine::GameObject& tower = child("Tower");
   ASSERT_GE(tower.childCount(), 2u);
   EXPECT_NE(tower.child(1)->getComponent<engine::Rigidbody>(), nullptr) << "the base falls apart";
-  EXPECT_FLOAT_EQ(tower.getComponent<Tower>()->Total_Count, 20.0f);
+  EXPECT_FLOAT_EQ(tower.getComponent<Tower>()->totalCount, 20.0f);
   for (const char* obstacle : {"ZombieRoot", "BamboRoot"}) {
     engine::GameObject& parent = child(obstacle);
     EXPECT_NE(parent.child(0)->getComponent<engine::BoxCollider>(), nullptr) << obstacle;
@@ -121,23 +121,23 @@ TEST_F(TrackKindTrees, GatesCarryTheirLabelsFillAndMagazine) {
            {"kind": "GateSpawner", "position": [0, 0, 40], "Multiplier": 1, "markers": [[-1.5, 0, 0], [1.5, 0, 2]]},
            {"kind": "BulletGateSpawner", "position": [0, 0, 50], "markers": [[0, 0, 0]]})");
   const Gate& gate = *child("Gate").getComponent<Gate>();
-  EXPECT_EQ(gate.Gate_Type, Gate_Type::FireRate);
-  EXPECT_FLOAT_EQ(gate.Multiplier, 0.5f);
+  EXPECT_EQ(gate.gateType, GateType::FireRate);
+  EXPECT_FLOAT_EQ(gate.multiplier, 0.5f);
   EXPECT_FLOAT_EQ(child("Gate").localScale().x, 29.0f) << "the pulse comes back to the resting scale";
-  EXPECT_NE(gate.image_1.get(), nullptr);
-  const BounsGate& bonus = *child("BounsGate").getComponent<BounsGate>();
-  EXPECT_EQ(bonus.Bouns_Type, Bonus_Gate_Type::Split);
-  EXPECT_FLOAT_EQ(bonus.Fill_Image->fillAmount(), 0.0f);
+  EXPECT_NE(gate.image.get(), nullptr);
+  const BonusGate& bonus = *child("BounsGate").getComponent<BonusGate>();
+  EXPECT_EQ(bonus.bonusType, BonusGateType::Split);
+  EXPECT_FLOAT_EQ(bonus.fillImage->fillAmount(), 0.0f);
   const AddGunsGate& addGun = *child("AddGunsGate").getComponent<AddGunsGate>();
-  EXPECT_EQ(addGun.Bullets.size(), 6u);
-  for (const auto& bullet : addGun.Bullets) EXPECT_FALSE(bullet->activeSelf());
-  EXPECT_EQ(addGun.Magzine->parent(), &child("AddGunsGate"));
+  EXPECT_EQ(addGun.bullets.size(), 6u);
+  for (const auto& bullet : addGun.bullets) EXPECT_FALSE(bullet->activeSelf());
+  EXPECT_EQ(addGun.magazine->parent(), &child("AddGunsGate"));
   const GateSpawner& spawner = *child("GateSpawner").getComponent<GateSpawner>();
   ASSERT_EQ(spawner.gatePositions.size(), 2u);
   EXPECT_EQ(spawner.gatePositions[1]->position(), engine::Vec3(1.5f, 0, 42));
   EXPECT_TRUE(spawner.gatePrefab->isTemplate());
   EXPECT_NE(spawner.gatePrefab->getComponent<Gate>(), nullptr);
-  EXPECT_NE(child("BulletGateSpawner").getComponent<BulletGateSpawner>()->Bullet_gatePrefab->getComponent<AddGunsGate>(),
+  EXPECT_NE(child("BulletGateSpawner").getComponent<BulletGateSpawner>()->bulletGatePrefab->getComponent<AddGunsGate>(),
             nullptr);
 }
 
@@ -148,8 +148,8 @@ TEST_F(TrackKindTrees, TriggersCarryTheirSpriteCameraAndScrollingPath) {
   EXPECT_NE(child("FinalTrigger").getComponent<engine::SpriteRenderer>(), nullptr);
   EXPECT_NE(child("FinalTrigger").getComponent<FinalTrigger>()->text.get(), nullptr);
   const TowerCamera& camera = *child("TowerCamera").getComponent<TowerCamera>();
-  EXPECT_FALSE(camera.Tower_Camera->activeSelf());
-  const SidePathAnim& path = *child("SidePath").getComponent<SidePathAnim>();
+  EXPECT_FALSE(camera.towerCamera->activeSelf());
+  const SidePathAnimation& path = *child("SidePath").getComponent<SidePathAnimation>();
   EXPECT_FLOAT_EQ(path.value, 0.5f);
   EXPECT_NE(path.material.get(), nullptr);
 }

@@ -1,0 +1,230 @@
+#include "autoplay/autoplay_menu_player.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "autoplay/autoplay_player.h"
+#include "hubs/player_pref_manager.h"
+#include "rig/shooting_mechanic.h"
+#include "menu/cell_data.h"
+#include "menu/grid_manager.h"
+#include "menu/main_menu_ui.h"
+#include "platform/core/game_object.h"
+#include "platform/core/world.h"
+#include "platform/input/scripted_input.h"
+#include "platform/render/camera.h"
+#include "platform/ui/ui_clicks.h"
+
+struct AutoplayMenuPlayer::Menu {
+  engine::World& world;
+  engine::ScriptedInput& input;
+  MainMenuUi& ui;
+  GridManager& grid;
+  std::vector<CellData*> cells;  // the grid cells, in filling order
+  CellData* damageFireRate = nullptr;
+  CellData* range = nullptr;
+};
+
+namespace {
+
+// The damage/fire-rate level a box gives gun `gun` on its cell, as the grid
+// applies it; 0 when the gun takes no such box or keeps no level of its own.
+int gunLevelFromBox(int gun, int box) {
+  if (gun == 1 && box >= 1 && box <= 8) return box;
+  if (gun == 2 && box >= 8 && box <= 15) return box - 7;
+  return 0;
+}
+
+CellData* emptyCell(const std::vector<CellData*>& cells) {
+  for (CellData* cell : cells)
+    if (cell->boxLevel == 0) return cell;
+  return nullptr;
+}
+
+CellData* cellWith(const std::vector<CellData*>& cells, int level, const CellData* besides = nullptr) {
+  for (CellData* cell : cells)
+    if (cell->boxLevel == level && cell != besides) return cell;
+  return nullptr;
+}
+
+// The highest box from `lowest` to `highest`, the first of its level; null with none.
+CellData* bestBox(const std::vector<CellData*>& cells, int lowest, int highest) {
+  CellData* best = nullptr;
+  for (CellData* cell : cells)
+    if (cell->boxLevel >= std::max(lowest, 1) && cell->boxLevel <= highest && (!best || cell->boxLevel > best->boxLevel))
+      best = cell;
+  return best;
+}
+
+bool holdsOwnLevel(const CellData& upgrade) {
+  return upgrade.boxLevel >= 1 && upgrade.boxLevel >= upgrade.minValue && upgrade.boxLevel <= upgrade.maxValue;
+}
+
+// The level gun `gun` would start from: its stored one, or the best any box on the menu gives it.
+int reachableLevel(int gun, const std::vector<CellData*>& boxes) {
+  int level = PlayerPrefManager::getGunDamageFireRate(gun);
+  for (const CellData* cell : boxes) level = std::max(level, gunLevelFromBox(gun, cell->boxLevel));
+  return level;
+}
+
+}  // namespace
+
+void AutoplayMenuPlayer::play(engine::World& world, engine::ScriptedInput& input) {
+  MainMenuUi* ui = MainMenuUi::instance.get();
+  GridManager* grid = GridManager::instance.get();
+  if (!ui || !grid) return;
+  const double now = world.clock().time;
+  if (ui != visit_.get()) {
+    visit_ = ui;
+    gesture_.clear();
+    readyAt_ = now + kLookSeconds;
+    moves_ = 0;
+    adTaken_ = false;
+    playPressed_ = false;
+  }
+  // Frames the player did not see (an ad on screen) may still pay out: settle again.
+  if (now - lastSeen_ > kGapSeconds) readyAt_ = std::max(readyAt_, now + kSettleSeconds);
+  lastSeen_ = now;
+  if (!gesture_.empty()) {
+    const Step step = gesture_.front();
+    gesture_.pop_front();
+    input.setPointer(step.pixel);
+    input.setMouseButton(step.held);
+    if (gesture_.empty()) readyAt_ = now + kSettleSeconds;
+    return;
+  }
+  if (playPressed_ || now < readyAt_) return;
+  Menu menu{world, input, *ui, *grid, {}, nullptr, nullptr};
+  for (const engine::Ref<CellData>& cell : grid->cells)
+    if (cell) menu.cells.push_back(cell.get());
+  std::vector<CellData*> all;
+  grid->gameObject().getComponentsInChildren(all, true);
+  for (CellData* cell : all) {
+    if (cell->myIndex == CellData::kDamageFireRateIndex) menu.damageFireRate = cell;
+    if (cell->myIndex == CellData::kRangeIndex) menu.range = cell;
+  }
+  decide(menu);
+}
+
+void AutoplayMenuPlayer::decide(Menu& menu) {
+  if (moves_++ < kMovesAtMost) {
+    if (switchGun(menu) || useShop(menu)) return;
+    if (menu.damageFireRate && mergeOntoUpgrade(menu, *menu.damageFireRate)) return;
+    if (menu.range && mergeOntoUpgrade(menu, *menu.range)) return;
+    if (mergeOnGrid(menu)) return;
+    if (menu.damageFireRate && improveUpgrade(menu, *menu.damageFireRate, INT_MAX)) return;
+    // The range cell gets only boxes the damage/fire-rate cell has no use for.
+    const int rangeCeiling = menu.damageFireRate && holdsOwnLevel(*menu.damageFireRate) ? menu.damageFireRate->boxLevel : 0;
+    if (menu.range && improveUpgrade(menu, *menu.range, rangeCeiling)) return;
+  }
+  playPressed_ = true;
+  click(menu, menu.world.find("PlayButton"));
+}
+
+bool AutoplayMenuPlayer::switchGun(Menu& menu) {
+  const int current = PlayerPrefManager::getCurrentGun();
+  std::vector<CellData*> boxes = menu.cells;
+  if (menu.damageFireRate) boxes.push_back(menu.damageFireRate);
+  const int level = PlayerPrefManager::getGunDamageFireRate(current);
+  const int unlocked = std::min(PlayerPrefManager::getLastNewGun(), static_cast<int>(menu.ui.gunButtons.size()));
+  int wanted = current;
+  for (int gun = current + 1; gun <= unlocked; ++gun) {
+    const int reach = reachableLevel(gun, boxes);
+    if (reach >= 1 && reach >= level) wanted = gun;
+  }
+  engine::GameObject* panel = menu.ui.gunPanel.get();
+  const bool open = panel && std::abs(panel->localPosition().y) < 1.0f;
+  if (wanted == current) {
+    if (!open) return false;
+    click(menu, panel->findChild("CloseButton"));
+    return true;
+  }
+  if (!open) {
+    click(menu, menu.world.find("GunsButton"));
+    return true;
+  }
+  const engine::Ref<engine::Button>& button = menu.ui.gunButtons[static_cast<std::size_t>(wanted) - 1];
+  click(menu, button ? &button->gameObject() : nullptr);
+  return true;
+}
+
+bool AutoplayMenuPlayer::useShop(Menu& menu) {
+  if (!emptyCell(menu.cells)) return false;
+  if (PlayerPrefManager::getGift() > 0) {
+    click(menu, menu.ui.giftCount.get());
+    return true;
+  }
+  const bool cashCovers = PlayerPrefManager::getCash() >= menu.ui.price();
+  const bool adOffered = !adTaken_ && menu.ui.adImage && menu.ui.adImage->activeSelf();
+  if (!cashCovers && !adOffered) return false;
+  if (!cashCovers) adTaken_ = true;  // one ad box a visit
+  click(menu, menu.world.find("BuyButton"));
+  return true;
+}
+
+bool AutoplayMenuPlayer::mergeOntoUpgrade(Menu& menu, const CellData& upgrade) {
+  const int level = upgrade.boxLevel;
+  const bool canGrow = holdsOwnLevel(upgrade) && level + 1 <= upgrade.maxValue &&
+                       static_cast<std::size_t>(level) < menu.grid.sprites.size();
+  CellData* same = canGrow ? cellWith(menu.cells, level) : nullptr;
+  if (!same) return false;
+  drag(menu, *same, upgrade);
+  return true;
+}
+
+bool AutoplayMenuPlayer::mergeOnGrid(Menu& menu) {
+  for (std::size_t level = 1; level < menu.grid.sprites.size(); ++level) {
+    CellData* first = cellWith(menu.cells, static_cast<int>(level));
+    CellData* second = first ? cellWith(menu.cells, static_cast<int>(level), first) : nullptr;
+    if (!second) continue;
+    drag(menu, *second, *first);
+    return true;
+  }
+  return false;
+}
+
+bool AutoplayMenuPlayer::improveUpgrade(Menu& menu, const CellData& upgrade, int ceiling) {
+  CellData* best = bestBox(menu.cells, upgrade.minValue, std::min(upgrade.maxValue, ceiling));
+  if (!best) return false;
+  if (upgrade.boxLevel == 0) {
+    drag(menu, *best, upgrade);
+    return true;
+  }
+  if (holdsOwnLevel(upgrade) && best->boxLevel <= upgrade.boxLevel) return false;
+  CellData* empty = emptyCell(menu.cells);
+  if (!empty) return false;
+  drag(menu, upgrade, *empty);  // the better box goes in at the next decision
+  return true;
+}
+
+void AutoplayMenuPlayer::click(Menu& menu, const engine::GameObject* control) {
+  if (!control) return;
+  const engine::Vec2 window(static_cast<float>(menu.input.screenWidth()), static_cast<float>(menu.input.screenHeight()));
+  const engine::Vec2 pixel = engine::widgetCentre(*control, window);
+  gesture_.push_back({pixel, true});
+  gesture_.push_back({pixel, false});
+}
+
+void AutoplayMenuPlayer::drag(Menu& menu, const CellData& from, const CellData& to) {
+  const engine::Camera* camera = engine::Camera::main(menu.world);
+  if (!camera) return;
+  const auto pixelOf = [camera](const CellData& cell) {
+    const engine::Vec3 screen = camera->worldToScreenPoint(cell.gameObject().position());
+    return engine::Vec2(screen.x, screen.y);
+  };
+  gesture_.push_back({pixelOf(from), true});
+  gesture_.push_back({pixelOf(to), true});
+  gesture_.push_back({pixelOf(to), false});
+}
+
+void playMenuWith(AutoplayPlayer& player) {
+  auto menu = std::make_shared<AutoplayMenuPlayer>();
+  player.playMenu = [menu](engine::World& world, engine::ScriptedInput& input) { menu->play(world, input); };
+  player.gunsCarried = [] {
+    const ShootingMechanic* guns = ShootingMechanic::instance.get();
+    return guns ? guns->shownGunSet() : 0;
+  };
+}

@@ -1,0 +1,88 @@
+#include "autoplay/autoplay_steering.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/game_object.h"
+#include "platform/core/world.h"
+#include "platform/input/scripted_input.h"
+#include "rig/player_controller.h"
+#include "rig/bonus_level_controller.h"
+#include "rig/steering.h"
+#include "track/gate.h"
+
+namespace {
+
+constexpr float kLookAhead = 25.0f;      // how far ahead a gate draws the finger
+constexpr float kPassed = 1.0f;          // how far behind the rig a gate stops drawing it
+constexpr float kSameRow = 1.0f;         // gates this close in z stand side by side
+constexpr float kDragGain = 0.3f;        // share of the distance to the target dragged per frame
+constexpr float kMaxDragPixels = 12.0f;  // a brisk drag: about a screen width a second
+
+struct Bounds {
+  float minX = -0.8f;
+  float maxX = 0.8f;
+  float gain = 1.0f;  // rig x per percent of screen width dragged per second
+};
+
+// The steering of the rig, in the gameplay or in the bonus level.
+Bounds steeringOf(const engine::GameObject& rig) {
+  if (const auto* steering = rig.getComponent<PlayerController>())
+    return {steering->minClampX, steering->maxClampX, steering->inputSpeed};
+  if (const auto* steering = rig.getComponent<BonusLevelController>())
+    return {steering->minClampX, steering->maxClampX, steering->inputSpeed};
+  return {};
+}
+
+}  // namespace
+
+std::vector<engine::Ref<Gate>> gatesOf(const engine::World& world) {
+  std::vector<engine::Ref<Gate>> gates;
+  std::vector<Gate*> found;  // refilled for every root
+  for (engine::GameObject* root : world.roots()) {
+    if (root->isTemplate()) continue;
+    root->getComponentsInChildren(found);
+    gates.insert(gates.end(), found.begin(), found.end());
+  }
+  return gates;
+}
+
+float steeringTarget(const std::vector<engine::Ref<Gate>>& gates, engine::Vec3 rig) {
+  const Gate* best = nullptr;
+  float bestZ = 0.0f;
+  for (const engine::Ref<Gate>& ref : gates) {
+    const Gate* gate = ref.get();
+    if (!gate || !gate->isGreenGate || !gate->gameObject().activeInHierarchy()) continue;
+    const engine::Vec3 at = gate->gameObject().position();
+    if (at.z < rig.z - kPassed || at.z > rig.z + kLookAhead) continue;
+    const bool nearer = !best || at.z < bestZ - kSameRow;
+    const bool sameRowBigger = best && std::abs(at.z - bestZ) <= kSameRow && gate->totalCount > best->totalCount;
+    if (nearer || sameRowBigger) {
+      best = gate;
+      bestZ = at.z;
+    }
+  }
+  return best ? best->gameObject().position().x : 0.0f;
+}
+
+void AutoplayFinger::steer(engine::ScriptedInput& input, const engine::GameObject& rig, float targetX) {
+  const float width = static_cast<float>(input.screenWidth());
+  const float y = static_cast<float>(input.screenHeight()) * 0.25f;
+  if (id_ < 0 || x_ < 0.0f || x_ > width) {
+    lift(input);
+    x_ = width * 0.5f;
+    id_ = input.touchDown({x_, y});
+    return;
+  }
+  const Bounds bounds = steeringOf(rig);
+  targetX = std::clamp(targetX, bounds.minX, bounds.maxX);
+  // A drag of p pixels moves the rig by gain × p / (width × 0.01) × the 60 fps frame time.
+  const float pixels = (targetX - rig.position().x) * kDragGain * width * 0.01f / (bounds.gain * kDragFrameSeconds);
+  x_ += std::clamp(pixels, -kMaxDragPixels, kMaxDragPixels);
+  input.setTouch(id_, {x_, y});
+}
+
+void AutoplayFinger::lift(engine::ScriptedInput& input) {
+  if (id_ >= 0) input.endTouch(id_);
+  id_ = -1;
+}

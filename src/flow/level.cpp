@@ -1,8 +1,0 @@
-#include "flow/level.h"
-
-void Level::start() { AddGunOnBullet = 6; }
-
-void Level::visitRefs(engine::RefVisitor& visit) {
-  visit(SpwanPosition);
-  visit(LastPoint);
-}

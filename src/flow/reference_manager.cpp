@@ -1,3 +1,0 @@
-#include "flow/reference_manager.h"
-
-void ReferenceManager::onCreate() { Instance = this; }

@@ -1,0 +1,3 @@
+#include "hubs/reference_manager.h"
+
+void ReferenceManager::onCreate() { instance = this; }

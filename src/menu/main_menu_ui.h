@@ -1,0 +1,90 @@
+#pragma once
+// The main menu's controller: the currency and gift labels, the box shop (cash,
+// or a rewarded ad when cash is short), gifts turned into boxes, the shop's
+// progress through the gift-box table, the "Gun Details" bars, the gun panel,
+// the first-run tutorial and the play control.
+//
+// Rules
+//  - A box placed by the shop, a gift or an ad goes into the first empty cell of
+//    the grid and is saved at once, in one save with the cash or gift it cost and
+//    the purchase count, so a kill at any moment keeps both or neither. A box paid
+//    by an ad goes to the first cell empty when the reward comes; with none, the
+//    reward is not taken.
+//  - The box on sale has level CurrentGift + 1 and the picture of row
+//    CurrentGift mod 12. The shop never moves past the table's last row; a
+//    stored CurrentGift outside the table uses the nearest row and logs an error.
+//  - The price is 100 + 3 × CurrentGiftTurns, counted in 64 bits; a negative
+//    stored count prices as 0 purchases, so the shop never pays the player.
+//  - The buy control takes presses while the grid has an empty cell (short of
+//    cash, its press asks for the ad, and so for the next ad to load); the gift
+//    control while a gift is held and a cell is empty. Otherwise they look disabled.
+//    A locked gun's control shows its lock mark (its child "Lock").
+//  - The ad manager and the grid are reached through their single instances and
+//    skipped while they do not exist.
+
+#include <cstdint>
+#include <vector>
+
+#include "menu/cell_data.h"
+#include "menu/gift_box_table.h"
+#include "platform/core/component.h"
+#include "platform/core/game_object.h"
+#include "platform/core/ref.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+
+class MainMenuUi : public engine::Behaviour<MainMenuUi> {
+ public:
+  static inline engine::Ref<MainMenuUi> instance;  // the menu of the main-menu scene
+  static constexpr float kGunPanelCloseSeconds = 0.3f;
+  // Two reference screens down: a phone taller than 9:16 shows more than one
+  // reference height of canvas, and a panel one screen down would cover its PLAY.
+  static constexpr engine::Vec3 kGunPanelClosed{0.0f, -3840.0f, 0.0f};
+
+  engine::Ref<engine::Image> fillBarDamage;    // the "Gun Details" bars
+  engine::Ref<engine::Image> fillBarFireRate;
+  engine::Ref<engine::Image> fillBarRange;
+  engine::Ref<engine::Text> cashText;
+  engine::Ref<engine::Text> diamondText;
+  engine::Ref<engine::Text> gridBoxText;         // on the buy button: the price, or "Free"
+  engine::Ref<engine::Text> giftAndTurnsText;    // purchases so far "/" the current row's target
+  engine::Ref<engine::Image> gridBoxImage;      // on the buy button: the box on sale
+  engine::Ref<engine::GameObject> adImage;        // shown while the box is offered for an ad
+  engine::Ref<engine::GameObject> giftCount;    // the gift button; its first child holds the count label
+  engine::Ref<engine::Button> buyButton;         // the shop's buy control
+  engine::Ref<engine::GameObject> gunPanel;      // carries the tween animation openGunPanel restarts
+  std::vector<engine::Ref<engine::Button>> gunButtons;  // one per gun, in gun order
+  engine::Ref<engine::GameObject> tutorialPanel; // first-run tutorial
+  ::GiftBoxTable GiftBoxTable;                       // the gift-box table
+
+  void checkThePanel();         // the tutorial panel while Tutorial is 0
+  void setGunButton();          // gun button i interactable exactly when i < LastNewGun
+  void setCurrentGiftTurns();   // the shop progress label
+  void setBoxValue();           // the buy button: price and picture, or "Free" with the ad icon
+  void setGunDetails();         // the bars from the stored upgrade-cell levels
+  void addBox();                // buys a box into the first empty cell, or offers it for an ad
+  void setCashValue();          // takes the price from Cash and shows it; saved with the box
+  void handleGiftPrefs();        // counts the purchase and moves the shop on at the row's target
+  void addBoxByGift();          // turns one held gift into a box
+  void setGiftValue();          // takes one gift and shows the count; saved with the box
+  void play();                  // loads the gameplay level
+  void openGunPanel();          // restarts the gun panel's animation from its beginning
+  void closeGunPanel();         // moves the gun panel down out of sight in 0.3 s
+
+  std::int64_t price() const;   // of the next box bought with cash
+
+  void onCreate() override;
+  void update() override;       // the buy and gift controls take presses only when they can give a box
+  void visitRefs(engine::RefVisitor& visit) override;
+
+ private:
+  void startUp();
+  int shopRow();                // the table row of the stored CurrentGift, or -1 without rows
+  void placeShopBox(CellData& cell);
+  void placeRewardedBox();
+  CellData* firstEmptyCell() const;
+  void showGiftCount();
+  engine::Text* giftCountLabel() const;
+  static bool gridHasRoom();
+};

@@ -1,0 +1,56 @@
+#include "rig/run_cycle.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/game_object.h"
+#include "platform/core/world.h"
+#include "platform/render/animator.h"
+
+namespace {
+
+constexpr float kTwoPi = 6.2831853f;
+constexpr float kLegSwing = 38.0f;  // degrees either way
+constexpr float kArmSwing = 10.0f;  // the arms hold guns: a small sway
+constexpr float kArmsForward = -80.0f;
+constexpr float kBob = 0.07f;       // units at each footfall
+constexpr float kEase = 6.0f;       // how fast the pose changes between rest and run, per second
+
+void pitch(engine::GameObject* limb, float degrees) {
+  if (limb) limb->setLocalEulerAngles({degrees, 0.0f, 0.0f});
+}
+
+}  // namespace
+
+void RunCycle::update() {
+  const float dt = world().clock().deltaTime;
+  const engine::Animator* pose = animator.get();
+  const float target = !pose || pose->lastTrigger() == "Running" ? 1.0f : 0.0f;
+  running_ += std::clamp(target - running_, -kEase * dt, kEase * dt);
+  phase_ = std::fmod(phase_ + kTwoPi * stridesPerSecond * dt, kTwoPi);
+  const float breath = 0.5f + 0.5f * std::sin(static_cast<float>(world().clock().time) * 2.5f);
+  swing(running_, breath);
+}
+
+void RunCycle::swing(float running, float breath) {
+  const float stride = std::sin(phase_) * running;
+  pitch(leftLeg.get(), kLegSwing * stride);
+  pitch(rightLeg.get(), -kLegSwing * stride);
+  pitch(leftArm.get(), kArmsForward - kArmSwing * stride);
+  pitch(rightArm.get(), kArmsForward + kArmSwing * stride);
+  if (engine::GameObject* chest = body.get()) {
+    const float bob = kBob * running * std::abs(std::cos(phase_)) + 0.015f * breath * (1.0f - running);
+    engine::Vec3 p = chest->localPosition();
+    p.y = bob;
+    chest->setLocalPosition(p);
+  }
+}
+
+void RunCycle::visitRefs(engine::RefVisitor& visit) {
+  visit(animator);
+  visit(body);
+  visit(leftLeg);
+  visit(rightLeg);
+  visit(leftArm);
+  visit(rightArm);
+}

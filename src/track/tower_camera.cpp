@@ -1,0 +1,9 @@
+#include "track/tower_camera.h"
+
+#include "platform/physics/collider.h"
+
+void TowerCamera::onTriggerEnter(engine::Collider& other) {
+  if (other.gameObject().compareTag("Player") && towerCamera) towerCamera->setActive(true);
+}
+
+void TowerCamera::visitRefs(engine::RefVisitor& visit) { visit(towerCamera); }

@@ -1,0 +1,128 @@
+// The autoplay player in the main menu, with the pointer only: what it buys,
+// places, merges and drops before it presses PLAY, from a few stored menus.
+
+#include "autoplay/autoplay_menu_player.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "autoplay/autoplay_player.h"
+#include "hubs/player_pref_manager.h"
+#include "menu/journey_fixture.h"
+#include "scenes/prefabs/merge_grid.h"
+#include "scenes/scene_table.h"
+
+namespace {
+
+constexpr int kGridCells = kGridRows * kGridColumns;
+
+class AutoplayMenuTest : public JourneyTest {
+ protected:
+  explicit AutoplayMenuTest(engine::AdsMode ads = engine::AdsMode::Fail) : JourneyTest(ads) {}
+
+  // From the splash through the menu, as the player plays it, until PLAY loads the level.
+  void playMenu() {
+    if (!player_) {
+      player_ = &addAutoplayPlayer(world(), 1, [](const std::string&) {});
+      playMenuWith(*player_);
+    }
+    toMenu();
+    for (int frame = 0; frame < 60 * 60 && world().activeScene() != kGameplayScene; ++frame) advance(1.0f / 60.0f);
+    ASSERT_EQ(world().activeScene(), kGameplayScene) << "the player never pressed PLAY";
+  }
+  static int stored(int cell) { return PlayerPrefManager::getMyValue(cell); }
+
+ private:
+  AutoplayPlayer* player_ = nullptr;  // one for the whole test: it lives across scene loads
+};
+
+TEST_F(AutoplayMenuTest, AFreshGameBuysItsFirstBoxAndPutsItOnTheGun) {
+  playMenu();
+  EXPECT_EQ(PlayerPrefManager::getCurrentGiftTurns(), 1);
+  EXPECT_EQ(PlayerPrefManager::getCash(), 0);
+  EXPECT_EQ(stored(0), 0);
+  EXPECT_EQ(stored(CellData::kDamageFireRateIndex), 1);
+  EXPECT_EQ(PlayerPrefManager::getGunDamageFireRate(1), 1);
+  advance(0.1f);
+  EXPECT_EQ(PlayerPrefManager::getPowerUpLevel(), 1) << "the level starts from the gun's level";
+}
+
+// Cash, gifts and boxes to spare: nothing is left that a player would still do.
+TEST_F(AutoplayMenuTest, ARichMenuIsSpentPlacedMergedAndDroppedOnTheUpgradeCells) {
+  PlayerPrefManager::setCash(1000);
+  PlayerPrefManager::setGift(2);
+  const int boxes[] = {3, 3, 5, 2, 6};
+  for (int cell = 0; cell < 5; ++cell) PlayerPrefManager::setMyValue(cell, boxes[cell]);
+  PlayerPrefManager::setMyValue(CellData::kDamageFireRateIndex, 2);
+  PlayerPrefManager::setGunDamageFireRate(1, 2);
+  playMenu();
+
+  int filled = 0;
+  for (int cell = 0; cell < kGridCells; ++cell) {
+    filled += stored(cell) > 0 ? 1 : 0;
+    for (int other = cell + 1; other < kGridCells; ++other)
+      if (stored(cell) > 0) {
+        EXPECT_NE(stored(cell), stored(other)) << "cells " << cell << " and " << other << " would merge";
+      }
+  }
+  const bool room = filled < kGridCells;
+  EXPECT_TRUE(!room || PlayerPrefManager::getGift() == 0) << "gifts held with room on the grid";
+  EXPECT_TRUE(!room || PlayerPrefManager::getCash() < 100 + 3 * PlayerPrefManager::getCurrentGiftTurns())
+      << "cash for a box with room on the grid";
+  const int damage = stored(CellData::kDamageFireRateIndex);
+  const int range = stored(CellData::kRangeIndex);
+  EXPECT_GE(damage, 6) << "the best box gun 1 takes, or better";
+  EXPECT_GE(range, 1);
+  EXPECT_LE(range, damage) << "the damage/fire-rate cell is served first";
+  for (int cell = 0; cell < kGridCells; ++cell)
+    if (stored(cell) <= 8) {
+      EXPECT_LE(stored(cell), damage) << "a better box for the gun left on cell " << cell;
+    }
+  EXPECT_EQ(PlayerPrefManager::getGunDamageFireRate(1), damage);
+}
+
+// Each case: gun 1's level on its cell, a box on the grid, gun 2 unlocked.
+TEST_F(AutoplayMenuTest, ItSwitchesToAnUnlockedGunOnlyWhenThatGunStartsAtLeastAsStrong) {
+  struct Case {
+    int gunOne, box;
+    int gun, damage, range;  // afterwards: the chosen gun, its two cells
+  };
+  const Case cases[] = {
+      {8, 15, 2, 15, 8},  // gun 2 at level 8 is as strong; gun 1's box goes to the range cell
+      {5, 9, 1, 5, 0},    // gun 2 at level 2 is weaker than gun 1 at 5
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("gun 1 at " + std::to_string(c.gunOne) + ", box " + std::to_string(c.box));
+    world().loadSceneNow(kSplashScene);
+    PlayerPrefManager::setCurrentGun(1);
+    PlayerPrefManager::setLastNewGun(2);
+    PlayerPrefManager::setCash(0);
+    for (int cell = 0; cell <= CellData::kRangeIndex; ++cell) PlayerPrefManager::setMyValue(cell, 0);
+    PlayerPrefManager::setMyValue(0, c.box);
+    PlayerPrefManager::setMyValue(CellData::kDamageFireRateIndex, c.gunOne);
+    PlayerPrefManager::setGunDamageFireRate(1, c.gunOne);
+    PlayerPrefManager::setGunDamageFireRate(2, 0);
+    playMenu();
+    EXPECT_EQ(PlayerPrefManager::getCurrentGun(), c.gun);
+    EXPECT_EQ(stored(CellData::kDamageFireRateIndex), c.damage);
+    EXPECT_EQ(stored(CellData::kRangeIndex), c.range);
+    advance(0.1f);
+    EXPECT_EQ(PlayerPrefManager::getPowerUpLevel(), c.gunOne);
+  }
+}
+
+class AutoplayMenuWithAdsTest : public AutoplayMenuTest {
+ protected:
+  AutoplayMenuWithAdsTest() : AutoplayMenuTest(engine::AdsMode::Fill) {}
+};
+
+TEST_F(AutoplayMenuWithAdsTest, ShortOfCashItTakesOneFreeBoxByAdAVisit) {
+  PlayerPrefManager::setCash(0);
+  playMenu();
+  EXPECT_EQ(stored(CellData::kDamageFireRateIndex), 1) << "the ad's box went onto the gun";
+  for (int cell = 0; cell < kGridCells; ++cell) EXPECT_EQ(stored(cell), 0) << "a second ad box on cell " << cell;
+  EXPECT_EQ(PlayerPrefManager::getCurrentGiftTurns(), 0) << "no box was bought with cash";
+}
+
+}  // namespace

@@ -1,0 +1,69 @@
+#include "autoplay/autoplay_steering.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/core/game_object.h"
+#include "support/game_test.h"
+#include "track/gate.h"
+
+namespace {
+
+struct GateAt {
+  float x;
+  float z;
+  float count;  // green from 0 up
+};
+
+struct Case {
+  const char* what;
+  std::vector<GateAt> gates;
+  float rigZ;
+  float expectedX;
+};
+
+class SteeringTargetTest : public GameTest {
+ protected:
+  std::vector<engine::Ref<Gate>> place(const std::vector<GateAt>& gates) {
+    build([&] {
+      for (const GateAt& at : gates) {
+        engine::GameObject& object = world.create("Gate");
+        object.setPosition({at.x, 0.0f, at.z});
+        Gate& gate = object.addComponent<Gate>();
+        gate.totalCount = at.count;
+        gate.isGreenGate = at.count >= 0.0f;
+      }
+    });
+    return gatesOf(world);
+  }
+};
+
+TEST_F(SteeringTargetTest, HeadsForTheNearestGreenGateAhead) {
+  const Case cases[] = {
+      {"no gate: the centre", {}, 0.0f, 0.0f},
+      {"a green gate ahead", {{1.5f, 10.0f, 0.0f}}, 0.0f, 1.5f},
+      {"a red gate is no goal", {{1.5f, 10.0f, -3.0f}}, 0.0f, 0.0f},
+      {"the bigger count of a row", {{-1.5f, 10.0f, 2.0f}, {1.5f, 10.4f, 3.0f}}, 0.0f, 1.5f},
+      {"a red gate beside a green one", {{-1.5f, 10.0f, 5.0f}, {1.5f, 10.0f, -9.0f}}, 0.0f, -1.5f},
+      {"the nearer row before a bigger one", {{-1.5f, 10.0f, 1.0f}, {1.5f, 18.0f, 50.0f}}, 0.0f, -1.5f},
+      {"still held while the rig goes through", {{1.5f, 10.0f, 1.0f}}, 10.5f, 1.5f},
+      {"passed gates let go", {{1.5f, 10.0f, 1.0f}}, 12.0f, 0.0f},
+      {"too far ahead to matter yet", {{1.5f, 40.0f, 1.0f}}, 0.0f, 0.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::vector<engine::Ref<Gate>> gates = place(c.gates);
+    EXPECT_FLOAT_EQ(steeringTarget(gates, {0.0f, 0.0f, c.rigZ}), c.expectedX);
+    world.destroyAll();
+  }
+}
+
+TEST_F(SteeringTargetTest, GatesThatAreGoneOrHiddenAreNoGoal) {
+  std::vector<engine::Ref<Gate>> gates = place({{1.5f, 10.0f, 1.0f}, {-1.5f, 10.0f, 2.0f}});
+  gates[1]->gameObject().setActive(false);
+  EXPECT_FLOAT_EQ(steeringTarget(gates, {0, 0, 0}), 1.5f);
+  world.destroy(gates[0]->gameObject());
+  frame();
+  EXPECT_FLOAT_EQ(steeringTarget(gates, {0, 0, 0}), 0.0f);
+}
+
+}  // namespace

@@ -1,0 +1,316 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+
+#include "hubs/player_pref_manager.h"
+#include "menu/menu_fixture.h"
+#include "platform/ui/button.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_clicks.h"
+#include "platform/ui/ui_draw_list.h"
+#include "services/mediation_manager.h"
+
+namespace {
+
+class MainMenuUiTest : public MenuTest {
+ protected:
+  std::string text(const engine::Ref<engine::Text>& label) const { return label->text; }
+  std::string giftLabel() const { return menu().giftCount->child(0)->getComponent<engine::Text>()->text; }
+  bool adIcon() const { return menu().adImage->activeSelf(); }
+  void press(const char* button) {
+    ASSERT_NE(world.find(button), nullptr) << button;
+    world.find(button)->getComponent<engine::Button>()->press();
+  }
+  void fillGrid(int level) {
+    for (const auto& c : grid().cells) c->boxLevel = level;
+  }
+  // How the control named `name` (a path from the menu canvas) is drawn: null when it is not.
+  const engine::UiDraw* drawn(const char* name) {
+    list.gather(world, engine::Canvas::kReferenceResolution);
+    const engine::GameObject* object = world.find("MainMenuCanvas")->findChild(name);
+    return object ? list.find(*object) : nullptr;
+  }
+  engine::UiDrawList list;
+};
+
+TEST_F(MainMenuUiTest, AFreshStoreSellsTheFirstBoxForOneHundredThenOffersTheNextForAnAd) {
+  loadMenu();
+  EXPECT_EQ(text(menu().cashText), "100");
+  EXPECT_EQ(text(menu().diamondText), "10");
+  EXPECT_EQ(giftLabel(), "0");
+  EXPECT_EQ(text(menu().gridBoxText), "100");
+  EXPECT_EQ(text(menu().giftAndTurnsText), "0/5");
+  EXPECT_FALSE(adIcon());
+  EXPECT_EQ(menu().gridBoxImage->sprite, "Shop 0");
+  EXPECT_TRUE(menu().tutorialPanel->activeSelf());
+
+  press("BuyButton");
+
+  EXPECT_EQ(PlayerPrefManager::getCash(), 0);
+  EXPECT_EQ(text(menu().cashText), "0");
+  EXPECT_EQ(PlayerPrefManager::getCurrentGiftTurns(), 1);
+  EXPECT_EQ(text(menu().gridBoxText), "Free");
+  EXPECT_TRUE(adIcon());
+  EXPECT_EQ(text(menu().giftAndTurnsText), "1/5");
+  EXPECT_EQ(cell(0).boxLevel, 1);
+  EXPECT_EQ(boxPicture(0), "Shop 0") << "the shop's picture until the box is moved";
+  EXPECT_EQ(store.getInt(PlayerPrefManager::myValueKey(0), 0), 1) << "the box paid for is stored at once";
+  EXPECT_TRUE(store.pendingChanges().empty()) << "and saved with the purchase";
+}
+
+TEST_F(MainMenuUiTest, ThePurchaseThatReachesARowsTargetAlreadyYieldsTheNextLevel) {
+  store.setInt("Cash", 10000);
+  loadMenu();
+  int cash = 10000;
+  for (int purchase = 1; purchase <= 5; ++purchase) {
+    press("BuyButton");
+    cash -= 100 + 3 * (purchase - 1);
+    EXPECT_EQ(PlayerPrefManager::getCash(), cash) << "purchase " << purchase;
+    EXPECT_EQ(cell(purchase - 1).boxLevel, purchase < 5 ? 1 : 2) << "purchase " << purchase;
+  }
+  EXPECT_EQ(PlayerPrefManager::getCurrentGift(), 1);
+  EXPECT_EQ(text(menu().giftAndTurnsText), "5/7");
+  EXPECT_EQ(text(menu().gridBoxText), "115");
+  EXPECT_EQ(menu().gridBoxImage->sprite, "Shop 1");
+  EXPECT_EQ(boxPicture(4), "Shop 1");
+}
+
+TEST_F(MainMenuUiTest, PicturesRepeatAfterTwelveRowsWhileTheTargetsDoNot) {
+  store.setInt("CurrentGift", 12);
+  store.setInt("CurrentGiftTurns", 20);
+  loadMenu();
+  EXPECT_EQ(menu().gridBoxImage->sprite, "Shop 0");
+  EXPECT_EQ(text(menu().giftAndTurnsText), "20/29");
+}
+
+TEST_F(MainMenuUiTest, ShortOfCashTheFirstEmptyCellIsOfferedForOneRewardedAd) {
+  for (engine::AdFill fill : {engine::AdFill::Fill, engine::AdFill::Fail}) {
+    SCOPED_TRACE(fill == engine::AdFill::Fill ? "the ad fills" : "no ad");
+    freshStore();
+    ads.setFill(engine::AdKind::Rewarded, fill);
+    advance(0.5f);
+    store.setInt("Cash", 50);
+    store.setInt("CurrentGift", 2);
+    store.setInt(PlayerPrefManager::myValueKey(0), 4);
+    loadMenu();
+    EXPECT_EQ(text(menu().gridBoxText), "Free");
+    EXPECT_TRUE(adIcon());
+    MediationManager::instance->showRewardedAd([] {});  // uses up the ad loaded before; the reload follows the fill
+    advance(3.0f);
+
+    press("BuyButton");
+    advance(3.0f);  // the ad plays, the reward comes 0.15 s after it
+
+    const bool fills = fill == engine::AdFill::Fill;
+    EXPECT_EQ(cell(1).boxLevel, fills ? 3 : 0);
+    EXPECT_EQ(cell(2).boxLevel, 0) << "one ad, one box";
+    EXPECT_EQ(PlayerPrefManager::getCash(), 50);
+    EXPECT_EQ(PlayerPrefManager::getCurrentGiftTurns(), 0);
+    EXPECT_EQ(text(menu().giftAndTurnsText), "0/9");
+  }
+}
+
+TEST_F(MainMenuUiTest, AFullGridTakesNoCashNoGiftAndShowsNoAd) {
+  store.setInt("Cash", 50);
+  store.setInt("Gift", 3);
+  loadMenu();
+  fillGrid(1);
+  press("BuyButton");
+  press("GiftButton");
+  store.setInt("Cash", 5000);
+  press("BuyButton");
+  advance(3.0f);
+  EXPECT_EQ(PlayerPrefManager::getCash(), 5000);
+  EXPECT_EQ(PlayerPrefManager::getGift(), 3);
+  EXPECT_EQ(PlayerPrefManager::getCurrentGiftTurns(), 0);
+  EXPECT_FALSE(ads.showing());
+}
+
+TEST_F(MainMenuUiTest, GiftsBecomeBoxesUntilNoneAreLeftThenTheGiftButtonTurnsOff) {
+  store.setInt("Gift", 2);
+  store.setInt("CurrentGift", 1);
+  loadMenu();
+  EXPECT_EQ(giftLabel(), "2");
+  press("GiftButton");
+  press("GiftButton");
+  EXPECT_EQ(cell(0).boxLevel, 2);
+  EXPECT_EQ(cell(1).boxLevel, 2);
+  EXPECT_EQ(giftLabel(), "0");
+  EXPECT_EQ(store.getInt("Gift", -1), 0);
+  EXPECT_TRUE(store.pendingChanges().empty()) << "each gift is saved at once";
+  EXPECT_TRUE(menu().giftCount->getComponent<engine::Button>()->interactable);
+
+  press("GiftButton");
+  EXPECT_EQ(cell(2).boxLevel, 0);
+  EXPECT_FALSE(menu().giftCount->getComponent<engine::Button>()->interactable);
+  EXPECT_EQ(PlayerPrefManager::getCurrentGiftTurns(), 0) << "gifts are not purchases";
+}
+
+TEST_F(MainMenuUiTest, GunButtonsFollowTheUnlockedGunsAndSelectTheirGun) {
+  for (int unlocked : {1, 3, 0, 99}) {
+    SCOPED_TRACE(unlocked);
+    freshStore();
+    store.setInt("LastNewGun", unlocked);
+    loadMenu();
+    ASSERT_EQ(menu().gunButtons.size(), 4u);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(menu().gunButtons[i]->interactable, i < unlocked) << "button " << i;
+  }
+  menu().gunButtons[2]->press();
+  EXPECT_EQ(PlayerPrefManager::getCurrentGun(), 3);
+}
+
+TEST_F(MainMenuUiTest, LockedGunsAreDrawnGreyedWithTheirLockMark) {
+  store.setInt("LastNewGun", 2);
+  loadMenu();
+  press("GunsButton");
+  advance(0.5f);
+  for (int gun = 1; gun <= 4; ++gun) {
+    SCOPED_TRACE(gun);
+    const std::string button = "GunPanel/GunButton " + std::to_string(gun);
+    const engine::UiDraw* face = drawn(button.c_str());
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->disabled, gun > 2);
+    EXPECT_EQ(drawn((button + "/Lock").c_str()) != nullptr, gun > 2) << "the lock mark";
+  }
+}
+
+// The shop's controls look live exactly when a press can give a box.
+TEST_F(MainMenuUiTest, TheBuyAndGiftControlsLookDisabledWhenTheyCanGiveNoBox) {
+  struct Case {
+    const char* what;
+    int cash, gifts;
+    bool fullGrid;
+    bool buyLive, giftLive;
+  };
+  for (const Case& c : {Case{"cash and gifts", 500, 2, false, true, true},
+                        Case{"short of cash: the box for an ad", 50, 0, false, true, false},
+                        Case{"a full grid", 500, 2, true, false, false}}) {
+    SCOPED_TRACE(c.what);
+    freshStore();
+    store.setInt("Cash", c.cash);
+    store.setInt("Gift", c.gifts);
+    loadMenu();
+    if (c.fullGrid) fillGrid(1);
+    frame();
+    ASSERT_NE(drawn("MainMenu/BuyButton"), nullptr);
+    EXPECT_EQ(!drawn("MainMenu/BuyButton")->disabled, c.buyLive);
+    EXPECT_EQ(!drawn("MainMenu/GiftButton")->disabled, c.giftLive);
+    EXPECT_EQ(!drawn("MainMenu/GiftButton/Caption")->disabled, c.giftLive);
+  }
+}
+
+TEST_F(MainMenuUiTest, TheGunPanelSlidesInAndOutInAThirdOfASecond) {
+  loadMenu();
+  engine::GameObject& panel = *menu().gunPanel;
+  EXPECT_EQ(panel.position(), MainMenuUi::kGunPanelClosed);
+  press("GunsButton");
+  advance(0.35f);
+  EXPECT_NEAR(panel.position().y, 0.0f, 0.01f);
+  press("CloseButton");
+  advance(0.15f);
+  EXPECT_LT(panel.position().y, -900.0f) << "out-quad: more than half the way at half the time";
+  advance(0.17f);
+  EXPECT_EQ(panel.position(), MainMenuUi::kGunPanelClosed);
+  press("GunsButton");
+  advance(0.35f);
+  EXPECT_NEAR(panel.position().y, 0.0f, 0.01f) << "restarted from its beginning";
+}
+
+TEST_F(MainMenuUiTest, TheGunDetailsBarsShowTheStoredUpgradeCells) {
+  struct Case {
+    int damageCell, rangeCell;
+    float damage, range;
+  };
+  const float design = [&] {
+    loadMenu();
+    return menu().fillBarDamage->fillAmount();
+  }();
+  for (const Case c : {Case{0, 0, design, design}, Case{3, 1, 0.375f, 0.125f}, Case{9, 8, 1.0f, 1.0f},
+                       Case{-4, INT_MAX, design, 1.0f}}) {
+    SCOPED_TRACE(testing::Message() << c.damageCell << ", " << c.rangeCell);
+    freshStore();
+    store.setInt(PlayerPrefManager::myValueKey(11), c.damageCell);
+    store.setInt(PlayerPrefManager::myValueKey(12), c.rangeCell);
+    loadMenu();
+    EXPECT_FLOAT_EQ(menu().fillBarDamage->fillAmount(), c.damage);
+    EXPECT_FLOAT_EQ(menu().fillBarFireRate->fillAmount(), c.damage);
+    EXPECT_FLOAT_EQ(menu().fillBarRange->fillAmount(), c.range);
+  }
+}
+
+TEST_F(MainMenuUiTest, ShopValuesOutsideTheTableKeepTheShopSaneAndSayWhy) {
+  struct Case {
+    const char* what;
+    int cash, currentGift, turns;
+    const char* priceLabel;
+    int boxLevel;  // of the box that one press places; 0 = none
+    int cashAfter;
+  };
+  const Case cases[] = {
+      {"a negative purchase count prices as none", 1000, 0, -50, "100", 1, 900},
+      {"a huge purchase count is never affordable", INT_MAX, 0, INT_MAX, "Free", 0, INT_MAX},
+      {"a tier below the table sells its first row", 1000, -3, 0, "100", 1, 900},
+      {"a tier past the table sells its last row", 1000, 1000, 0, "100", 14, 900},
+      {"the largest tier does not overflow", 1000, INT_MAX, 0, "100", 14, 900},
+      {"a negative balance is repaired to 0 and buys nothing", -5, 0, 0, "Free", 0, 0},
+  };
+  ads.setFill(engine::AdKind::Rewarded, engine::AdFill::Fail);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    freshStore();
+    store.setInt("Cash", c.cash);
+    store.setInt("CurrentGift", c.currentGift);
+    store.setInt("CurrentGiftTurns", c.turns);
+    loadMenu();
+    EXPECT_EQ(text(menu().gridBoxText), c.priceLabel);
+    press("BuyButton");
+    EXPECT_EQ(cell(0).boxLevel, c.boxLevel);
+    EXPECT_EQ(PlayerPrefManager::getCash(), c.cashAfter);
+    EXPECT_GE(PlayerPrefManager::getCurrentGiftTurns(), c.turns) << "the count never wraps";
+  }
+  EXPECT_TRUE(log.contains("CurrentGift 1000 is outside the gift-box table of 14 rows"));
+}
+
+TEST_F(MainMenuUiTest, TheShopStaysOnItsLastRow) {
+  GiftBoxTable table;
+  table.rows = {{"a", 1}, {"b", 2}};
+  store.setInt("Cash", 1000);
+  loadMenu(table);
+  for (int i = 0; i < 4; ++i) press("BuyButton");
+  EXPECT_EQ(PlayerPrefManager::getCurrentGift(), 1);
+  EXPECT_EQ(cell(3).boxLevel, 2);
+  EXPECT_EQ(text(menu().giftAndTurnsText), "4/2");
+}
+
+TEST_F(MainMenuUiTest, PlayLoadsTheLevelAndTheShopsBoxesReachTheStore) {
+  store.setInt("Tutorial", 1);
+  loadMenu();
+  EXPECT_FALSE(menu().tutorialPanel->activeSelf()) << "the tutorial is done";
+  press("BuyButton");
+  world.registerScene(2, [](engine::World& w) { w.create("Level"); });
+  press("PlayButton");
+  frame();
+  EXPECT_EQ(world.activeScene(), 2);
+  EXPECT_EQ(store.getInt(PlayerPrefManager::myValueKey(0), 0), 1);
+  EXPECT_TRUE(store.pendingChanges().empty());
+}
+
+TEST_F(MainMenuUiTest, OnAPhoneTallerThanNineBySixteenATapOnPlayStartsTheLevel) {
+  engine::UiClicks clicks(world, input);
+  world.addSystem(clicks);
+  const engine::Vec2 screen(1170.0f, 2532.0f);  // 390x844 at three pixels a point
+  input.setScreenSize(1170, 2532);
+  loadMenu();
+  world.registerScene(2, [](engine::World& w) { w.create("Level"); });
+  frame();
+  const int finger = input.touchDown(engine::widgetCentre(*world.find("PlayButton"), screen));
+  input.endTouch(finger);  // down and up between two frames
+  frame();
+  frame();
+  frame();
+  EXPECT_EQ(world.activeScene(), 2) << "nothing lies over PLAY, not even the closed gun panel";
+  world.removeSystem(clicks);
+}
+
+}  // namespace

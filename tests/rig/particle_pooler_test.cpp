@@ -1,0 +1,38 @@
+#include "rig/particle_pooler.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/core/world.h"
+
+namespace {
+
+TEST(ParticlePoolerTest, PlayingWhenEveryEffectIsInUseGrowsByTenAndPlaysTheFirstNewOne) {
+  engine::Log log;
+  engine::Random random{1};
+  engine::World world{log, random};
+  engine::GameObject& prefab = world.createTemplate("Hit");
+  ParticlePooler* pooler = nullptr;
+  world.batch([&] {
+    pooler = &world.create("Effects").addComponent<ParticlePooler>();
+    pooler->particlePrefab = prefab;
+  });
+  world.step(1.0f / 60);
+  ASSERT_EQ(pooler->paricles.size(), 10u);
+
+  const engine::Vec3 first(0, 1, 5);
+  pooler->playParticleAtPosition(first);
+  EXPECT_TRUE(pooler->paricles[0]->activeSelf());
+  EXPECT_EQ(pooler->paricles[0]->position(), first);
+  for (int i = 1; i < 10; ++i) pooler->playParticleAtPosition(first);
+
+  const engine::Vec3 where(1, 2, 3);
+  pooler->playParticleAtPosition(where);
+  ASSERT_EQ(pooler->paricles.size(), 20u);
+  EXPECT_TRUE(pooler->paricles[10]->activeSelf());
+  EXPECT_EQ(pooler->paricles[10]->position(), where);
+  EXPECT_FALSE(pooler->paricles[11]->activeSelf());
+  EXPECT_EQ(pooler->currentIndex, 11);
+  EXPECT_EQ(pooler->getParticle(), pooler->paricles[11].get()) << "handed out inactive";
+}
+
+}  // namespace
