@@ -14,8 +14,8 @@
 
 #include <unistd.h>
 
-#include "autoplay/autoplay_player.h"
 #include "autoplay/autoplay_menu_player.h"
+#include "autoplay/autoplay_player.h"
 #include "platform/app/data_dir.h"
 #include "platform/app/engine.h"
 #include "platform/app/headless_driver.h"
@@ -130,8 +130,8 @@ int main(int argc, char** argv) {
   if (parsed.options.overview && (parsed.options.screenshot.empty() || !parsed.options.layout))
     return usageError("--overview draws one layout into a picture: give --screenshot FILE and --layout I");
   if (std::string why = engine::createDataDir(parsed.options.dataDir); !why.empty()) {
-    std::fprintf(stderr, "trackfire: cannot create the data folder %s: %s\n",
-                 parsed.options.dataDir.c_str(), why.c_str());
+    std::fprintf(stderr, "trackfire: cannot create the data folder %s: %s\n", parsed.options.dataDir.c_str(),
+                 why.c_str());
     return 2;
   }
   try {

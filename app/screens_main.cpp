@@ -18,12 +18,12 @@
 #include <vector>
 
 #include "autoplay/autoplay_player.h"
-#include "platform/ui/ad_overlay.h"
 #include "platform/app/engine.h"
 #include "platform/app/window_glfw.h"
 #include "platform/core/game_object.h"
 #include "platform/render/png_file.h"
 #include "platform/render/renderer.h"
+#include "platform/ui/ad_overlay.h"
 #include "platform/ui/button.h"
 #include "platform/ui/ui_clicks.h"
 #include "scenes/game_content.h"
@@ -32,9 +32,9 @@
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-constexpr int kAdFrames = 300;        // a window's full-screen ad counts down 5 s before its close control
-constexpr int kCloseAfterFrames = 30; // then a player takes half a second to close it
-constexpr int kSettleFrames = 2;      // frames of a new scene before its moments count
+constexpr int kAdFrames = 300;         // a window's full-screen ad counts down 5 s before its close control
+constexpr int kCloseAfterFrames = 30;  // then a player takes half a second to close it
+constexpr int kSettleFrames = 2;       // frames of a new scene before its moments count
 
 using Moment = std::function<bool(engine::Engine&)>;
 using Action = std::function<void(engine::Engine&)>;
@@ -43,7 +43,7 @@ struct Shot {
   std::string name;  // the picture's file name, without .png
   Moment when;
   int afterFrames = 0;
-  Action then;       // what to do once the picture is taken (press the next control)
+  Action then;  // what to do once the picture is taken (press the next control)
 };
 
 struct Session {
@@ -108,7 +108,7 @@ std::vector<Session> sessions() {
       {"05_settings", inScene(kMainMenuScene), 130, {}},
   };
   Session boxes;
-  boxes.stored = {{"Cash", 2500}, {"Diamond", 40}, {"Level", 6},      {"My Value 0", 1}, {"My Value 1", 2},
+  boxes.stored = {{"Cash", 2500},    {"Diamond", 40},   {"Level", 6},      {"My Value 0", 1}, {"My Value 1", 2},
                   {"My Value 2", 3}, {"My Value 3", 4}, {"My Value 5", 6}, {"My Value 7", 9}, {"My Value 8", 12}};
   boxes.shots = {{"03_menu_boxes", inScene(kMainMenuScene), 40, {}}, {"20_banner", bannerShowing(), 30, {}}};
   Session levelStart;
@@ -128,17 +128,20 @@ std::vector<Session> sessions() {
       {"18_ad_interstitial", adShowing(engine::AdKind::Interstitial), 20, {}},
       {"13_bonus_offer", showing("BonusePanel"), 30, {}},
       {"14_bonus_start", inScene(kBonusScene), 30, {}},
-      {"15_bonus_level", [](engine::Engine& engine) {
+      {"15_bonus_level",
+       [](engine::Engine& engine) {
          return engine.world.activeScene() == kBonusScene && !shown(engine, "BonusStartButton");
-       }, 240, {}},
+       },
+       240,
+       {}},
       {"10_tower", showing("Tower_Camera"), 25, {}},
   };
   Session targets;
   targets.stored = {{"Level", 3}};
   targets.autoplayLevels = 1;
   targets.frameLimit = 60 * 30;
-  targets.shots = {{"21_targets", started, 60, {}}, {"22_targets_hit", started, 150, {}},
-                   {"23_targets_broken", started, 260, {}}};
+  targets.shots = {
+      {"21_targets", started, 60, {}}, {"22_targets_hit", started, 150, {}}, {"23_targets_broken", started, 260, {}}};
   Session reward;  // below level 3 no interstitial covers the panel
   reward.stored = {{"Level", 2}, {"Diamond", 40}};
   reward.autoplayLevels = 1;

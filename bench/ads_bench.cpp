@@ -3,11 +3,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include "steady_frames.h"
 #include "platform/ads/simulated_ad_network.h"
 #include "platform/core/world.h"
 #include "platform/tween/tweens.h"
 #include "services/mediation_manager.h"
+#include "steady_frames.h"
 
 namespace {
 

@@ -27,8 +27,7 @@ std::uint64_t allocations() { return allocationCount.load(std::memory_order_rela
 
 void reportAllocsPerFrame(benchmark::State& state, std::uint64_t before) {
   const double frames = static_cast<double>(state.iterations());
-  state.counters["allocs_per_frame"] =
-      frames > 0 ? static_cast<double>(allocations() - before) / frames : 0.0;
+  state.counters["allocs_per_frame"] = frames > 0 ? static_cast<double>(allocations() - before) / frames : 0.0;
 }
 
 }  // namespace bench

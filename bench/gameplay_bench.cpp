@@ -5,16 +5,16 @@
 #include <benchmark/benchmark.h>
 
 #include "gameplay_world.h"
-#include "steady_frames.h"
 #include "hubs/reference_manager.h"
-#include "rig/bullet.h"
-#include "rig/bullet_pooler.h"
-#include "rig/shooting_mechanic.h"
 #include "platform/core/world.h"
 #include "platform/physics/box_collider.h"
+#include "rig/bullet.h"
+#include "rig/bullet_pooler.h"
 #include "rig/player_controller.h"
+#include "rig/shooting_mechanic.h"
 #include "scenes/gameplay_scene.h"
 #include "scenes/scene_holders.h"
+#include "steady_frames.h"
 
 namespace {
 
@@ -22,8 +22,8 @@ using namespace engine;
 
 constexpr int kGates = 150;
 constexpr float kTrack = 400.0f;
-constexpr float kFireRate = 15.0f;     // 4 points × 15 volleys × 5 s of life = 300 in flight
-constexpr float kRange = 25.0f;        // 5 s of life, 250 units of flight
+constexpr float kFireRate = 15.0f;  // 4 points × 15 volleys × 5 s of life = 300 in flight
+constexpr float kRange = 25.0f;     // 5 s of life, 250 units of flight
 constexpr float kFrame = 1.0f / 60.0f;
 
 // Counts the bullets that enter its gate without consuming them, as under piercing.

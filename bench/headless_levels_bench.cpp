@@ -21,8 +21,8 @@ constexpr int kLevels = 50;
 
 // The sum of the "seconds" of the level lines on the program's output; -1 when it failed.
 double runProgram(const fs::path& data) {
-  const std::string command = std::string("'") + TRACKFIRE_BINARY + "' --headless --levels " +
-                              std::to_string(kLevels) + " --data-dir '" + data.string() + "' 2>/dev/null";
+  const std::string command = std::string("'") + TRACKFIRE_BINARY + "' --headless --levels " + std::to_string(kLevels) +
+                              " --data-dir '" + data.string() + "' 2>/dev/null";
   std::FILE* program = popen(command.c_str(), "r");
   if (!program) return -1.0;
   double seconds = 0.0;

@@ -5,8 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include "alloc_counter.h"
-#include "menu/grid_manager.h"
 #include "menu/gift_box_table.h"
+#include "menu/grid_manager.h"
 #include "platform/core/world.h"
 #include "platform/input/scripted_input.h"
 #include "platform/physics/physics.h"

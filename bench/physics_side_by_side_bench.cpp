@@ -214,8 +214,6 @@ void BM_PhysicsStep300x150SortSweep(benchmark::State& state) {
   bench::reportAllocsPerFrame(state, before);
   state.counters["pairs"] = static_cast<double>(pairs.size());
 }
-BENCHMARK(BM_PhysicsStep300x150SortSweep)
-    ->Name("BM_PhysicsStep300x150/sortsweep")
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsStep300x150SortSweep)->Name("BM_PhysicsStep300x150/sortsweep")->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -47,8 +47,7 @@ void BM_RenderGather(benchmark::State& state) {
     effects.clear();
     effects.addTrails(list.trails(), list.view(), time);
     text.clear();
-    for (const LabelDraw& label : list.labels())
-      text.add(label.text->text, {Vec2(0.0f), Vec2(0.0f)}, {}, label.model);
+    for (const LabelDraw& label : list.labels()) text.add(label.text->text, {Vec2(0.0f), Vec2(0.0f)}, {}, label.model);
     time += 1.0 / 60.0;
     benchmark::DoNotOptimize(text.vertices().data());
   };

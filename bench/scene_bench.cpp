@@ -5,8 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "steady_frames.h"
 #include "platform/core/world.h"
+#include "steady_frames.h"
 
 namespace {
 

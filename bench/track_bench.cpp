@@ -8,22 +8,22 @@
 #include <string>
 
 #include "gameplay_world.h"
-#include "steady_frames.h"
-#include "rig/shooting_mechanic.h"
 #include "platform/content/content_node.h"
 #include "platform/core/world.h"
+#include "rig/shooting_mechanic.h"
 #include "scenes/gameplay_scene.h"
 #include "scenes/layout_prefab.h"
 #include "scenes/prefabs/level_layout.h"
 #include "scenes/scene_holders.h"
+#include "steady_frames.h"
 
 namespace {
 
 using namespace engine;
 
-constexpr int kRows = 50;               // each row: a stat gate, a wall and a bonus gate
+constexpr int kRows = 50;  // each row: a stat gate, a wall and a bonus gate
 constexpr float kRowSpacing = 5.0f;
-constexpr float kFireRate = 15.0f;      // 4 points × 15 volleys × 5 s of life = 300 in flight
+constexpr float kFireRate = 15.0f;  // 4 points × 15 volleys × 5 s of life = 300 in flight
 constexpr float kRange = 25.0f;
 constexpr float kFrame = 1.0f / 60.0f;
 
@@ -32,8 +32,7 @@ std::string strip() {
   std::string objects;
   for (int row = 0; row < kRows; ++row) {
     const std::string z = std::to_string(10.0f + kRowSpacing * static_cast<float>(row));
-    objects += std::string(row ? "," : "") +
-               R"({"kind": "Gate", "position": [-0.6, 0, )" + z +
+    objects += std::string(row ? "," : "") + R"({"kind": "Gate", "position": [-0.6, 0, )" + z +
                R"(], "Gate_Type": "Damage", "Total_Count": 5, "Multiplier": 1},)" +
                R"({"kind": "Wall", "position": [0, 0, )" + z + R"(], "Total_Count": 1e9},)" +
                R"({"kind": "BonusGate", "position": [0.6, 0, )" + z +

@@ -3,9 +3,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "steady_frames.h"
 #include "platform/core/world.h"
 #include "platform/tween/tweens.h"
+#include "steady_frames.h"
 
 namespace {
 
@@ -15,12 +15,22 @@ constexpr int kTweens = 10000;
 
 void startTween(Tweens& tweens, GameObject& o, int i, Vec2& value) {
   switch (i % 5) {
-    case 0: tweens.moveZ(o, 100.0f, 2.0f).setLoops(kEndless, LoopType::Incremental); break;
-    case 1: tweens.rotate(o, Vec3(0, 0, 60), 1.0f).setLoops(kEndless, LoopType::Yoyo); break;
-    case 2: tweens.scale(o, 2.0f, 0.5f).setEase(Ease::OutBounce).setLoops(kEndless); break;
-    case 3: tweens.jump(o, Vec3(1, 0, 5), 1.0f, 1, 1.0f).setLoops(kEndless, LoopType::Yoyo); break;
+    case 0:
+      tweens.moveZ(o, 100.0f, 2.0f).setLoops(kEndless, LoopType::Incremental);
+      break;
+    case 1:
+      tweens.rotate(o, Vec3(0, 0, 60), 1.0f).setLoops(kEndless, LoopType::Yoyo);
+      break;
+    case 2:
+      tweens.scale(o, 2.0f, 0.5f).setEase(Ease::OutBounce).setLoops(kEndless);
+      break;
+    case 3:
+      tweens.jump(o, Vec3(1, 0, 5), 1.0f, 1, 1.0f).setLoops(kEndless, LoopType::Yoyo);
+      break;
     default:
-      tweens.value(o, [&value] { return value; }, [&value](Vec2 v) { value = v; }, Vec2(0, 1), 1.0f)
+      tweens
+          .value(
+              o, [&value] { return value; }, [&value](Vec2 v) { value = v; }, Vec2(0, 1), 1.0f)
           .setEase(Ease::Linear)
           .setLoops(kEndless, LoopType::Incremental);
   }

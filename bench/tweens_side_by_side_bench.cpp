@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "alloc_counter.h"
-#include "steady_frames.h"
 #include "platform/core/world.h"
 #include "platform/tween/tweens.h"
+#include "steady_frames.h"
 
 namespace {
 
@@ -40,8 +40,9 @@ void BM_Tweens10kOurs(benchmark::State& state) {
   std::vector<float> values(kTweens, 0.0f);
   for (int i = 0; i < kTweens; ++i) {
     float* value = &values[static_cast<std::size_t>(i)];
-    tweens.value(owner, [value] { return *value; }, [value](float v) { *value = v; }, endOf(i),
-                 durationOf(i))
+    tweens
+        .value(
+            owner, [value] { return *value; }, [value](float v) { *value = v; }, endOf(i), durationOf(i))
         .setEase(Ease::OutQuad);
   }
   world.step(kFrame);  // every tween started

@@ -3,10 +3,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include "steady_frames.h"
 #include "platform/core/world.h"
 #include "platform/store/memory_store.h"
 #include "scenes/prefabs/gun_holder.h"
+#include "steady_frames.h"
 
 namespace {
 

@@ -8,7 +8,6 @@
 
 #include "autoplay/autoplay_player.h"
 #include "hubs/player_pref_manager.h"
-#include "rig/shooting_mechanic.h"
 #include "menu/cell_data.h"
 #include "menu/grid_manager.h"
 #include "menu/main_menu_ui.h"
@@ -17,6 +16,7 @@
 #include "platform/input/scripted_input.h"
 #include "platform/render/camera.h"
 #include "platform/ui/ui_clicks.h"
+#include "rig/shooting_mechanic.h"
 
 struct AutoplayMenuPlayer::Menu {
   engine::World& world;
@@ -54,7 +54,8 @@ CellData* cellWith(const std::vector<CellData*>& cells, int level, const CellDat
 CellData* bestBox(const std::vector<CellData*>& cells, int lowest, int highest) {
   CellData* best = nullptr;
   for (CellData* cell : cells)
-    if (cell->boxLevel >= std::max(lowest, 1) && cell->boxLevel <= highest && (!best || cell->boxLevel > best->boxLevel))
+    if (cell->boxLevel >= std::max(lowest, 1) && cell->boxLevel <= highest &&
+        (!best || cell->boxLevel > best->boxLevel))
       best = cell;
   return best;
 }
@@ -117,7 +118,8 @@ void AutoplayMenuPlayer::decide(Menu& menu) {
     if (mergeOnGrid(menu)) return;
     if (menu.damageFireRate && improveUpgrade(menu, *menu.damageFireRate, INT_MAX)) return;
     // The range cell gets only boxes the damage/fire-rate cell has no use for.
-    const int rangeCeiling = menu.damageFireRate && holdsOwnLevel(*menu.damageFireRate) ? menu.damageFireRate->boxLevel : 0;
+    const int rangeCeiling =
+        menu.damageFireRate && holdsOwnLevel(*menu.damageFireRate) ? menu.damageFireRate->boxLevel : 0;
     if (menu.range && improveUpgrade(menu, *menu.range, rangeCeiling)) return;
   }
   playPressed_ = true;
@@ -202,7 +204,8 @@ bool AutoplayMenuPlayer::improveUpgrade(Menu& menu, const CellData& upgrade, int
 
 void AutoplayMenuPlayer::click(Menu& menu, const engine::GameObject* control) {
   if (!control) return;
-  const engine::Vec2 window(static_cast<float>(menu.input.screenWidth()), static_cast<float>(menu.input.screenHeight()));
+  const engine::Vec2 window(static_cast<float>(menu.input.screenWidth()),
+                            static_cast<float>(menu.input.screenHeight()));
   const engine::Vec2 pixel = engine::widgetCentre(*control, window);
   gesture_.push_back({pixel, true});
   gesture_.push_back({pixel, false});

@@ -20,8 +20,7 @@ constexpr int kDiamondPrice = 10;  // what the reward bar's diamond claim costs
 
 }  // namespace
 
-AutoplayPlayer& addAutoplayPlayer(engine::World& world, int levels,
-                                  std::function<void(const std::string&)> printLine) {
+AutoplayPlayer& addAutoplayPlayer(engine::World& world, int levels, std::function<void(const std::string&)> printLine) {
   AutoplayPlayer* player = nullptr;
   world.batch([&] {
     engine::GameObject& object = world.create("AutoplayPlayer");
@@ -41,10 +40,17 @@ double AutoplayPlayer::secondsAtMost(int levels) {
 void AutoplayPlayer::update() {
   if (quitting_ || adOnScreen()) return;
   switch (world().activeScene()) {
-    case kMainMenuScene: onMenu(); break;
-    case kGameplayScene: onLevel(); break;
-    case kBonusScene: onBonus(); break;
-    default: break;
+    case kMainMenuScene:
+      onMenu();
+      break;
+    case kGameplayScene:
+      onLevel();
+      break;
+    case kBonusScene:
+      onBonus();
+      break;
+    default:
+      break;
   }
 }
 

@@ -40,33 +40,33 @@ class World;
 
 class AutoplayPlayer : public engine::Behaviour<AutoplayPlayer> {
  public:
-  static constexpr double kLevelSeconds = 300.0;   // game time a level may take
-  static constexpr double kClaimSeconds = 30.0;    // game time the reward may take to claim
-  static constexpr double kLookSeconds = 1.0;      // the pause before touching the complete panel
-  static constexpr double kAdWaitSeconds = 3.0;    // how long an ad claim may take to pay
+  static constexpr double kLevelSeconds = 300.0;  // game time a level may take
+  static constexpr double kClaimSeconds = 30.0;   // game time the reward may take to claim
+  static constexpr double kLookSeconds = 1.0;     // the pause before touching the complete panel
+  static constexpr double kAdWaitSeconds = 3.0;   // how long an ad claim may take to pay
 
-  int levels = 0;                                  // levels to play before quitting
+  int levels = 0;                                     // levels to play before quitting
   std::function<void(const std::string&)> printLine;  // receives each level's JSON line
   // Set by the program from the layers above: one frame of playing the main menu,
   // and the guns the rig carries (reported as 0 without it).
   std::function<void(engine::World&, engine::ScriptedInput&)> playMenu;
   std::function<int()> gunsCarried;
 
-  static double secondsAtMost(int levels);         // game time a run may take before the player gives up
+  static double secondsAtMost(int levels);  // game time a run may take before the player gives up
 
-  int played() const { return played_; }           // levels reported so far
-  int bonusLevels() const { return bonusLevels_; } // bonus levels played to their exit gate
-  bool failed() const { return failed_; }          // a level timed out or got stuck
+  int played() const { return played_; }            // levels reported so far
+  int bonusLevels() const { return bonusLevels_; }  // bonus levels played to their exit gate
+  bool failed() const { return failed_; }           // a level timed out or got stuck
   const std::vector<LevelReport>& reports() const { return reports_; }
 
   void update() override;
 
  private:
-  struct Run {                                     // the level being played
+  struct Run {  // the level being played
     bool started = false;
     bool complete = false;
-    bool claimPressed = false;                     // a claim button took the press
-    std::string claim = "none";                    // the last way tried
+    bool claimPressed = false;   // a claim button took the press
+    std::string claim = "none";  // the last way tried
     double startedAt = 0.0;
     std::int64_t startFrame = 0;
     double completeAt = 0.0;
@@ -108,5 +108,4 @@ class AutoplayPlayer : public engine::Behaviour<AutoplayPlayer> {
 };
 
 // Puts the player on its own object, kept across scene loads; call before the first scene loads.
-AutoplayPlayer& addAutoplayPlayer(engine::World& world, int levels,
-                                  std::function<void(const std::string&)> printLine);
+AutoplayPlayer& addAutoplayPlayer(engine::World& world, int levels, std::function<void(const std::string&)> printLine);

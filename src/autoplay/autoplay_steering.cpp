@@ -6,8 +6,8 @@
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
 #include "platform/input/scripted_input.h"
-#include "rig/player_controller.h"
 #include "rig/bonus_level_controller.h"
+#include "rig/player_controller.h"
 #include "rig/steering.h"
 #include "track/gate.h"
 

@@ -24,7 +24,7 @@ class AutoplayFinger {
  public:
   // One frame's drag; targetX is held inside the rig's bounds.
   void steer(engine::ScriptedInput& input, const engine::GameObject& rig, float targetX);
-  void lift(engine::ScriptedInput& input);      // takes the finger off the screen
+  void lift(engine::ScriptedInput& input);  // takes the finger off the screen
 
  private:
   int id_ = -1;

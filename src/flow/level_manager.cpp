@@ -29,8 +29,8 @@ int LevelManager::chooseLayout(int level) const {
 engine::GameObject* LevelManager::activateNewLevel() {
   const int index = ReferenceManager::gameIndex;
   if (index < 0 || index >= static_cast<int>(levels.size())) {
-    world().log().error("layout " + std::to_string(index) + " is not in the list of " +
-                        std::to_string(levels.size()) + " layouts: no layout placed");
+    world().log().error("layout " + std::to_string(index) + " is not in the list of " + std::to_string(levels.size()) +
+                        " layouts: no layout placed");
     return nullptr;
   }
   engine::Ref<engine::GameObject>& entry = levels[static_cast<std::size_t>(index)];

@@ -18,7 +18,7 @@ class LevelManager : public engine::Behaviour<LevelManager> {
   static constexpr int kFirstDrawnLayout = 4;
 
   std::vector<engine::Ref<engine::GameObject>> levels;  // layout templates; the chosen one becomes the placed copy
-  engine::Ref<engine::GameObject> levelPosition;            // where every layout is placed
+  engine::Ref<engine::GameObject> levelPosition;        // where every layout is placed
   std::optional<int> onlyLayout;                        // a designer's pick: this layout at every level
 
   void start() override;

@@ -9,11 +9,12 @@ void SplashScreen::start() {
   // The bar's own amount is where the fill starts, but the time is always 3.5 s.
   engine::Ref<engine::Image> bar = fillBar;
   engine::Tweens::of(world())
-      .value(*this, [bar] { return bar ? bar->fillAmount() : 0.0f; },
-             [bar](float amount) {
-               if (bar) bar->setFillAmount(amount);
-             },
-             1.0f, kFillSeconds)
+      .value(
+          *this, [bar] { return bar ? bar->fillAmount() : 0.0f; },
+          [bar](float amount) {
+            if (bar) bar->setFillAmount(amount);
+          },
+          1.0f, kFillSeconds)
       .onComplete([this] { goToMainMenu(); });
 }
 
@@ -27,9 +28,7 @@ void SplashScreen::animateLogo() {
       .setEase(engine::Ease::InOutSine)
       .onComplete([target] {
         if (!target) return;
-        engine::Tweens::of(target->world())
-            .rotate(*target, {0.0f, 0.0f, 0.0f}, 1.0f)
-            .setEase(engine::Ease::OutBounce);
+        engine::Tweens::of(target->world()).rotate(*target, {0.0f, 0.0f, 0.0f}, 1.0f).setEase(engine::Ease::OutBounce);
       });
 }
 

@@ -11,8 +11,8 @@ class SplashScreen : public engine::Behaviour<SplashScreen> {
  public:
   static constexpr float kFillSeconds = 3.5f;
 
-  engine::Ref<engine::Image> fillBar;       // the progress bar, filled from its current amount to 1
-  engine::Ref<engine::GameObject> logo;      // tilts to -15° and swings back with a bounce
+  engine::Ref<engine::Image> fillBar;    // the progress bar, filled from its current amount to 1
+  engine::Ref<engine::GameObject> logo;  // tilts to -15° and swings back with a bounce
 
   void goToMainMenu();  // loads scene 1
 

@@ -13,8 +13,8 @@
 #include "hubs/sound_manager.h"
 #include "platform/core/world.h"
 #include "platform/tween/tweens.h"
-#include "services/analytics_mediator.h"
 #include "services/analytics_connection.h"
+#include "services/analytics_mediator.h"
 #include "services/mediation_manager.h"
 
 namespace {
@@ -22,8 +22,8 @@ namespace {
 // Stored values come from outside: sums saturate instead of overflowing.
 int addClamped(int value, std::int64_t amount) {
   const std::int64_t sum = std::int64_t{value} + amount;
-  return static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(),
-                                                    std::numeric_limits<int>::max()));
+  return static_cast<int>(
+      std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 GlobalEventSystem* hub() {
@@ -57,8 +57,7 @@ void UiManager::onCreate() {
 void UiManager::start() {
   if (MediationManager* ads = MediationManager::instance.get()) ads->showBannerAd();
   disableAllPanels();
-  if (GlobalEventSystem* events = hub())
-    events->onMissionComplete.subscribe<&UiManager::showLevelCompleteMenu>(*this);
+  if (GlobalEventSystem* events = hub()) events->onMissionComplete.subscribe<&UiManager::showLevelCompleteMenu>(*this);
   showInGameUi();
 }
 
@@ -98,8 +97,7 @@ void UiManager::multiplyReward(int multiplier) {
   }
   const std::int64_t m = multiplier;
   PlayerPrefManager::setCash(addClamped(PlayerPrefManager::getCash(), m * level->currentLevelCashReward));
-  PlayerPrefManager::setDiamond(
-      addClamped(PlayerPrefManager::getDiamond(), m * level->currentLevelDiamondReward));
+  PlayerPrefManager::setDiamond(addClamped(PlayerPrefManager::getDiamond(), m * level->currentLevelDiamondReward));
   PlayerPrefManager::setGift(addClamped(PlayerPrefManager::getGift(), m * level->currentLevelGiftReward));
   PlayerPrefManager::save();
   showLabels();

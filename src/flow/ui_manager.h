@@ -32,26 +32,26 @@ class UiManager : public engine::Behaviour<UiManager, LevelScreens> {
 
   std::vector<engine::Ref<engine::GameObject>> gameScreens;  // hidden together by disableAllPanels
   engine::Ref<engine::GameObject> inGameUi;                  // shown while the level is played
-  engine::Ref<engine::GameObject> levelCompleteMenu;           // holds the reward bar
-  engine::Ref<engine::GameObject> bonusPanel;               // the bonus-level offer
+  engine::Ref<engine::GameObject> levelCompleteMenu;         // holds the reward bar
+  engine::Ref<engine::GameObject> bonusPanel;                // the bonus-level offer
   engine::Ref<engine::GameObject> newGunPanel;               // the new-gun announcement
-  engine::Ref<engine::GameObject> cashAnimation;            // plays the cash animation when activated
+  engine::Ref<engine::GameObject> cashAnimation;             // plays the cash animation when activated
   engine::Ref<engine::Text> levelText;
   engine::Ref<engine::Text> cashText;
   engine::Ref<engine::Text> diamondText;
 
-  void showInGameUi();              // writes level, cash and diamonds, shows the in-game panel
-  void onStartGame();               // reports the level start, raises onMissionStarted
-  void showLevelCompleteMenu();     // on onMissionComplete: report, interstitial, level + 1, panel
+  void showInGameUi();           // writes level, cash and diamonds, shows the in-game panel
+  void onStartGame();            // reports the level start, raises onMissionStarted
+  void showLevelCompleteMenu();  // on onMissionComplete: report, interstitial, level + 1, panel
   void showBalance(Balance balance, int value) override;  // writes cashText or diamondText
-  void multiplyReward(int multiplier) override;  // adds multiplier × the layout's three rewards, one save
-  void next() override;             // cash animation; 2 s later the bonus offer or the main menu
-  void showNewGun() override;       // the new-gun panel
-  void showBonusLevel();           // the bonus-level offer
-  void playBonusLevel();            // loads the bonus level
-  void playCashAnimation();             // plays cashAdd, activates cashAnimation
-  void reportLevelStart(int level);      // "LevelStart<level>" and levelStarted to the analytics
-  void reportLevelPass(int level);       // "LevelComplete<level>" and levelComplete to the analytics
+  void multiplyReward(int multiplier) override;           // adds multiplier × the layout's three rewards, one save
+  void next() override;                                   // cash animation; 2 s later the bonus offer or the main menu
+  void showNewGun() override;                             // the new-gun panel
+  void showBonusLevel();                                  // the bonus-level offer
+  void playBonusLevel();                                  // loads the bonus level
+  void playCashAnimation();                               // plays cashAdd, activates cashAnimation
+  void reportLevelStart(int level);                       // "LevelStart<level>" and levelStarted to the analytics
+  void reportLevelPass(int level);                        // "LevelComplete<level>" and levelComplete to the analytics
   void showMainMenu() {}
   void restart() {}
   void setting() {}

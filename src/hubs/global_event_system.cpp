@@ -11,8 +11,8 @@ bool MissionCallback::operator==(const MissionCallback& other) const {
 }
 
 void MissionEvent::subscribe(const MissionCallback& callback) {
-  auto next = list_ ? std::make_shared<std::vector<MissionCallback>>(*list_)
-                    : std::make_shared<std::vector<MissionCallback>>();
+  auto next =
+      list_ ? std::make_shared<std::vector<MissionCallback>>(*list_) : std::make_shared<std::vector<MissionCallback>>();
   next->push_back(callback);
   list_ = std::move(next);
 }

@@ -46,9 +46,13 @@ class MissionEvent {
   std::size_t size() const { return list_ ? list_->size() : 0; }
 
   template <auto Method, class Owner>
-  void subscribe(Owner& owner) { subscribe(MissionCallback::to<Method>(owner)); }
+  void subscribe(Owner& owner) {
+    subscribe(MissionCallback::to<Method>(owner));
+  }
   template <auto Method, class Owner>
-  void unsubscribe(Owner& owner) { unsubscribe(MissionCallback::to<Method>(owner)); }
+  void unsubscribe(Owner& owner) {
+    unsubscribe(MissionCallback::to<Method>(owner));
+  }
 
  private:
   std::shared_ptr<const std::vector<MissionCallback>> list_;

@@ -13,7 +13,7 @@ class LevelScreens : public engine::Component {
   static inline engine::Ref<LevelScreens> instance;  // the live screens, null outside gameplay
 
   virtual void showBalance(Balance balance, int value) = 0;  // the in-game counter of a balance
-  virtual void multiplyReward(int multiplier) = 0;  // pays multiplier × the layout's rewards, one save
-  virtual void next() = 0;                           // leaves the level-complete panel
-  virtual void showNewGun() = 0;                     // the new-gun panel
+  virtual void multiplyReward(int multiplier) = 0;           // pays multiplier × the layout's rewards, one save
+  virtual void next() = 0;                                   // leaves the level-complete panel
+  virtual void showNewGun() = 0;                             // the new-gun panel
 };

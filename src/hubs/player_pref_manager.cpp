@@ -10,8 +10,7 @@
 engine::Store& PlayerPrefManager::store() {
   engine::World* world = engine::World::current();
   if (!world || !world->findService<engine::Store>()) {
-    std::fputs("PlayerPrefManager: no store; the program provides one with world.provide<engine::Store>()\n",
-               stderr);
+    std::fputs("PlayerPrefManager: no store; the program provides one with world.provide<engine::Store>()\n", stderr);
     std::abort();
   }
   return world->service<engine::Store>();
@@ -61,9 +60,7 @@ std::string PlayerPrefManager::gunRangeKey(int gun) { return "Gun " + std::to_st
 int PlayerPrefManager::getMyValue(int cell) { return store().getInt(myValueKey(cell), 0); }
 void PlayerPrefManager::setMyValue(int cell, int value) { store().setInt(myValueKey(cell), value); }
 int PlayerPrefManager::getGunDamageFireRate(int gun) { return store().getInt(gunDamageFireRateKey(gun), 0); }
-void PlayerPrefManager::setGunDamageFireRate(int gun, int value) {
-  store().setInt(gunDamageFireRateKey(gun), value);
-}
+void PlayerPrefManager::setGunDamageFireRate(int gun, int value) { store().setInt(gunDamageFireRateKey(gun), value); }
 int PlayerPrefManager::getGunRange(int gun) { return store().getInt(gunRangeKey(gun), 0); }
 void PlayerPrefManager::setGunRange(int gun, int value) { store().setInt(gunRangeKey(gun), value); }
 

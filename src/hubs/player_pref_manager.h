@@ -21,43 +21,43 @@ class PlayerPrefManager {
  public:
   PlayerPrefManager() = delete;
 
-  static int getLevel();             // 1-based level to play next (default 1)
+  static int getLevel();  // 1-based level to play next (default 1)
   static void setLevel(int value);
-  static int getCash();              // cash balance (default 100)
+  static int getCash();  // cash balance (default 100)
   static void setCash(int value);
-  static int getDiamond();           // diamond balance (default 10)
+  static int getDiamond();  // diamond balance (default 10)
   static void setDiamond(int value);
-  static int getGift();              // gift boxes in stock (default 0)
+  static int getGift();  // gift boxes in stock (default 0)
   static void setGift(int value);
-  static int getPowerUpLevel();      // gun stat table row, stored as "GunLevel" (default 0)
+  static int getPowerUpLevel();  // gun stat table row, stored as "GunLevel" (default 0)
   static void setPowerUpLevel(int value);
-  static int getCurrentGun();        // 1-based selected gun (default 1)
+  static int getCurrentGun();  // 1-based selected gun (default 1)
   static void setCurrentGun(int value);
-  static int getLastNewGun();        // guns unlocked so far (default 1)
+  static int getLastNewGun();  // guns unlocked so far (default 1)
   static void setLastNewGun(int value);
-  static int getCurrentGift();       // gift-box tier (default 0)
+  static int getCurrentGift();  // gift-box tier (default 0)
   static void setCurrentGift(int value);
   static int getCurrentGiftTurns();  // boxes bought with cash (default 0)
   static void setCurrentGiftTurns(int value);
-  static int getAddGun();            // bullets absorbed by add-gun gates this run (default 0)
+  static int getAddGun();  // bullets absorbed by add-gun gates this run (default 0)
   static void setAddGun(int value);
-  static int getTutorial();          // 1 once the merge tutorial is done (default 0)
+  static int getTutorial();  // 1 once the merge tutorial is done (default 0)
   static void setTutorial(int value);
-  static int getSound();             // 1 on, 0 off (default 1)
+  static int getSound();  // 1 on, 0 off (default 1)
   static void setSound(int value);
-  static int getVibration();         // 1 on, 0 off (default 1)
+  static int getVibration();  // 1 on, 0 off (default 1)
   static void setVibration(int value);
 
   // Keys built from an index, written in plain decimal ("My Value 11", "Gun 2 R").
-  static std::string myValueKey(int cell);            // a merge-grid cell
-  static std::string gunDamageFireRateKey(int gun);   // a gun's damage/fire-rate level
-  static std::string gunRangeKey(int gun);            // a gun's range level
+  static std::string myValueKey(int cell);           // a merge-grid cell
+  static std::string gunDamageFireRateKey(int gun);  // a gun's damage/fire-rate level
+  static std::string gunRangeKey(int gun);           // a gun's range level
 
-  static int getMyValue(int cell);                    // box level on the cell, 0 = empty
+  static int getMyValue(int cell);  // box level on the cell, 0 = empty
   static void setMyValue(int cell, int value);
-  static int getGunDamageFireRate(int gun);           // default 0
+  static int getGunDamageFireRate(int gun);  // default 0
   static void setGunDamageFireRate(int gun, int value);
-  static int getGunRange(int gun);                    // default 0
+  static int getGunRange(int gun);  // default 0
   static void setGunRange(int gun, int value);
 
   static bool save();  // the store's save: every pending change, not only the last key

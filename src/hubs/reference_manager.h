@@ -25,14 +25,14 @@ class ReferenceManager : public engine::Behaviour<ReferenceManager> {
   static inline engine::Ref<ReferenceManager> instance;  // the live scene's registry
 
   engine::Ref<::GlobalEventSystem> globalEventSystem;  // the mission event hub
-  engine::Ref<SplineMove> splineMove;                 // the rig's track mover
-  engine::Ref<SoundManager> soundManager;               // the sound holder
-  engine::Ref<ParticleManager> particleManager;       // the effect holder
-  engine::Ref<PlayerController> playerController;     // the steering
-  engine::Ref<engine::GameObject> addGunPosition;         // where add-gun gates fly to
+  engine::Ref<SplineMove> splineMove;                  // the rig's track mover
+  engine::Ref<SoundManager> soundManager;              // the sound holder
+  engine::Ref<ParticleManager> particleManager;        // the effect holder
+  engine::Ref<PlayerController> playerController;      // the steering
+  engine::Ref<engine::GameObject> addGunPosition;      // where add-gun gates fly to
   static inline int gameIndex = 1;                     // index of the chosen layout
   engine::Ref<Level> level;                            // the placed layout, once placed
-  engine::Ref<engine::GameObject> blastParticle;      // the bomb's explosion template
+  engine::Ref<engine::GameObject> blastParticle;       // the bomb's explosion template
 
   void onCreate() override;
 };

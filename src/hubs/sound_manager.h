@@ -8,17 +8,17 @@
 
 class SoundManager : public engine::Behaviour<SoundManager> {
  public:
-  engine::Ref<engine::SoundSource> bulletSound;  // once per volley
-  engine::Ref<engine::SoundSource> tntSound;     // a bomb explodes
-  engine::Ref<engine::SoundSource> winSound;     // the level-complete panel opens
-  engine::Ref<engine::SoundSource> woodSound;    // a bullet hits bamboo
-  engine::Ref<engine::SoundSource> stoneSound;   // a target gate breaks
+  engine::Ref<engine::SoundSource> bulletSound;   // once per volley
+  engine::Ref<engine::SoundSource> tntSound;      // a bomb explodes
+  engine::Ref<engine::SoundSource> winSound;      // the level-complete panel opens
+  engine::Ref<engine::SoundSource> woodSound;     // a bullet hits bamboo
+  engine::Ref<engine::SoundSource> stoneSound;    // a target gate breaks
   engine::Ref<engine::SoundSource> tickSound;     // the reward needle enters 2X
   engine::Ref<engine::SoundSource> runningSound;  // while the rig runs
-  engine::Ref<engine::SoundSource> levelUpSound;        // the new-gun and bonus panels open
-  engine::Ref<engine::SoundSource> gateHit;      // a bullet hits a stat gate
-  engine::Ref<engine::SoundSource> cashPick;     // a cash or diamond pickup
-  engine::Ref<engine::SoundSource> cashAdd;      // the reward's cash animation starts
+  engine::Ref<engine::SoundSource> levelUpSound;  // the new-gun and bonus panels open
+  engine::Ref<engine::SoundSource> gateHit;       // a bullet hits a stat gate
+  engine::Ref<engine::SoundSource> cashPick;      // a cash or diamond pickup
+  engine::Ref<engine::SoundSource> cashAdd;       // the reward's cash animation starts
 
   void playBulletSound();  // plays bulletSound from its start
 

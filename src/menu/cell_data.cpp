@@ -13,9 +13,8 @@ namespace {
 // Neighbouring levels get clearly different colours, so a merge reads at a glance.
 engine::Vec4 boxColor(int level) {
   static constexpr engine::Vec4 kColors[] = {
-      {0.95f, 0.75f, 0.25f, 1.0f}, {0.35f, 0.8f, 0.4f, 1.0f},  {0.3f, 0.6f, 0.95f, 1.0f},
-      {0.8f, 0.4f, 0.9f, 1.0f},    {0.95f, 0.45f, 0.3f, 1.0f}, {0.3f, 0.85f, 0.85f, 1.0f},
-      {0.95f, 0.5f, 0.7f, 1.0f},   {0.6f, 0.6f, 0.65f, 1.0f},
+      {0.95f, 0.75f, 0.25f, 1.0f}, {0.35f, 0.8f, 0.4f, 1.0f},  {0.3f, 0.6f, 0.95f, 1.0f}, {0.8f, 0.4f, 0.9f, 1.0f},
+      {0.95f, 0.45f, 0.3f, 1.0f},  {0.3f, 0.85f, 0.85f, 1.0f}, {0.95f, 0.5f, 0.7f, 1.0f}, {0.6f, 0.6f, 0.65f, 1.0f},
   };
   constexpr int kCount = static_cast<int>(std::size(kColors));
   return kColors[level < 1 ? 0 : (level - 1) % kCount];
@@ -43,8 +42,7 @@ void CellData::setMyBox() {
   const GridManager* grid = GridManager::instance.get();
   const std::string* picture = grid ? grid->pictureOf(boxLevel) : nullptr;
   if (!picture) {
-    world().log().error("Cell " + std::to_string(myIndex) + ": no picture for box level " +
-                        std::to_string(boxLevel));
+    world().log().error("Cell " + std::to_string(myIndex) + ": no picture for box level " + std::to_string(boxLevel));
     return;
   }
   showPicture(*picture, boxLevel);

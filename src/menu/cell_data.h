@@ -22,17 +22,17 @@ class CellData : public engine::Behaviour<CellData> {
   static constexpr int kDamageFireRateIndex = 11;  // the damage/fire-rate upgrade cell
   static constexpr int kRangeIndex = 12;           // the range upgrade cell
 
-  int boxLevel = 0;   // level of the box in the cell; 0 = empty
+  int boxLevel = 0;  // level of the box in the cell; 0 = empty
   int myIndex = 0;   // the cell's number in its store key
   int minValue = 0;  // upgrade cells: lowest level taken into the empty cell
   int maxValue = 0;  // upgrade cells: level shown as "MAX"
 
-  int getMyValue();                 // reads the stored level into boxLevel and returns it
-  void setMyValue(int myValue);     // writes myValue under the cell's key and saves (boxLevel unchanged)
-  void setMyBox();                  // the grid's picture for boxLevel on the box, none when empty
+  int getMyValue();              // reads the stored level into boxLevel and returns it
+  void setMyValue(int myValue);  // writes myValue under the cell's key and saves (boxLevel unchanged)
+  void setMyBox();               // the grid's picture for boxLevel on the box, none when empty
   void setMyIndex(int myInd) { myIndex = myInd; }
 
-  engine::GameObject* box() const;                   // the box object (first child), or null
+  engine::GameObject* box() const;                         // the box object (first child), or null
   void showPicture(const std::string& sprite, int level);  // a box of this level on the box object; "" hides it
 
   void onCreate() override;

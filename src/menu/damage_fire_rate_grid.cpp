@@ -12,9 +12,12 @@ struct AcceptedLevels {
 
 // Gun 2's range starts where gun 1's ends: level 8 belongs to both.
 bool acceptedFor(int gunNumber, AcceptedLevels& out) {
-  if (gunNumber == 1) out = {1, 8};
-  else if (gunNumber == 2) out = {8, 15};
-  else return false;
+  if (gunNumber == 1)
+    out = {1, 8};
+  else if (gunNumber == 2)
+    out = {8, 15};
+  else
+    return false;
   return true;
 }
 
@@ -28,8 +31,8 @@ void DamageFireRateGrid::updateGunBoxLevelText() {
   const int stored = cellData->getMyValue();
   if (!damageFireRateText) return;
   damageFireRateText->text = stored < levels.maxValue
-                       ? "Lvl." + std::to_string(levels.minValue) + "~" + std::to_string(levels.maxValue)
-                       : "MAX";
+                                 ? "Lvl." + std::to_string(levels.minValue) + "~" + std::to_string(levels.maxValue)
+                                 : "MAX";
 }
 
 void DamageFireRateGrid::setDamageFireRateTextAndImage() {

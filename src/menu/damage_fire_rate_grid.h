@@ -18,13 +18,13 @@
 
 class DamageFireRateGrid : public engine::Behaviour<DamageFireRateGrid> {
  public:
-  std::string damageFireRateImageEmpty;        // background of an empty cell
-  std::string damageFireRateImageColored;       // background of a filled cell
-  engine::Ref<CellData> cellData;    // the cell this label belongs to
+  std::string damageFireRateImageEmpty;    // background of an empty cell
+  std::string damageFireRateImageColored;  // background of a filled cell
+  engine::Ref<CellData> cellData;          // the cell this label belongs to
   engine::Ref<engine::WorldText> damageFireRateText;
 
-  void updateGunBoxLevelText();  // the cell's accepted range for the current gun, and its label
-  void setDamageFireRateTextAndImage();    // the label, then the background for the stored level
+  void updateGunBoxLevelText();          // the cell's accepted range for the current gun, and its label
+  void setDamageFireRateTextAndImage();  // the label, then the background for the stored level
 
   void onCreate() override;
   void visitRefs(engine::RefVisitor& visit) override;

@@ -8,7 +8,7 @@
 
 struct GiftBoxRow {
   std::string sprite;  // picture of the box on sale while this row is current
-  int turns = 0;          // purchases counted over the whole game that end this row
+  int turns = 0;       // purchases counted over the whole game that end this row
 };
 
 struct GiftBoxTable {

@@ -1,8 +1,8 @@
 #include "menu/grid_manager.h"
 
 #include "hubs/player_pref_manager.h"
-#include "menu/main_menu_ui.h"
 #include "menu/damage_fire_rate_grid.h"
+#include "menu/main_menu_ui.h"
 #include "menu/upgrade_gun.h"
 #include "platform/core/world.h"
 #include "platform/input/input.h"
@@ -139,8 +139,8 @@ void GridManager::setCellInfo(int currentCellValue) {
 }
 
 void GridManager::setCurrentGunDetails(CellData& cellData, int currentCellValue) {
-  const bool ontoUpgrade = cellData.myIndex == CellData::kRangeIndex ||
-                           cellData.myIndex == CellData::kDamageFireRateIndex;
+  const bool ontoUpgrade =
+      cellData.myIndex == CellData::kRangeIndex || cellData.myIndex == CellData::kDamageFireRateIndex;
   const bool fromUpgrade = previousCell && (previousCell->myIndex == CellData::kRangeIndex ||
                                             previousCell->myIndex == CellData::kDamageFireRateIndex);
   if (!ontoUpgrade && !fromUpgrade) return;
@@ -204,9 +204,9 @@ engine::GameObject* GridManager::objectUnderPointer(int layerMask) const {
   const engine::Camera* camera = engine::Camera::main(world());
   if (!input || !physics || !camera) return nullptr;
   const engine::Ray ray = camera->screenPointToRay(input->mousePosition());
-  const engine::RaycastHit2D hit = physics->raycast2D(engine::Vec2(ray.origin.x, ray.origin.y),
-                                                      engine::Vec2(ray.direction.x, ray.direction.y),
-                                                      engine::Physics::kUnlimited, layerMask);
+  const engine::RaycastHit2D hit =
+      physics->raycast2D(engine::Vec2(ray.origin.x, ray.origin.y), engine::Vec2(ray.direction.x, ray.direction.y),
+                         engine::Physics::kUnlimited, layerMask);
   return hit ? &hit.collider->gameObject() : nullptr;
 }
 

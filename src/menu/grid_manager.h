@@ -38,14 +38,14 @@ class GridManager : public engine::Behaviour<GridManager> {
   static inline engine::Ref<GridManager> instance;  // the grid of the main menu
 
   // Design-time fields.
-  std::vector<std::string> sprites;               // picture of level v is element v - 1
-  std::vector<engine::Ref<CellData>> cells;       // the grid cells, in the order new boxes fill them
-  std::vector<engine::Ref<UpgradeGun>> menuGuns;  // the menu's guns; gun number g is element g - 1
-  engine::Ref<engine::SoundSource> mergeSound;   // played on a merge
+  std::vector<std::string> sprites;                  // picture of level v is element v - 1
+  std::vector<engine::Ref<CellData>> cells;          // the grid cells, in the order new boxes fill them
+  std::vector<engine::Ref<UpgradeGun>> menuGuns;     // the menu's guns; gun number g is element g - 1
+  engine::Ref<engine::SoundSource> mergeSound;       // played on a merge
   engine::Ref<engine::ParticleEffect> mergeSparkle;  // played at the merged box; may be none
-  engine::Ref<engine::SoundSource> levelSound;     // played when an upgrade cell receives a box
-  int cellLayer = 0;                              // layer mask of the cell colliders
-  int itemLayer = 0;                              // layer mask of the box colliders
+  engine::Ref<engine::SoundSource> levelSound;       // played when an upgrade cell receives a box
+  int cellLayer = 0;                                 // layer mask of the cell colliders
+  int itemLayer = 0;                                 // layer mask of the box colliders
 
   // Run-time state of a drag.
   engine::Ref<engine::GameObject> selectedObject;  // the box being dragged, or none
@@ -54,11 +54,11 @@ class GridManager : public engine::Behaviour<GridManager> {
   engine::Ref<CellData> currentCell;               // the cell it is dropped on
   engine::Ref<engine::GameObject> currentObject;   // that cell's box object
 
-  void setCellInfo(int currentCellValue);                          // completes a drop of this level
+  void setCellInfo(int currentCellValue);                               // completes a drop of this level
   void setCurrentGunDetails(CellData& cellData, int currentCellValue);  // upgrade-cell effects
-  void destroyTutorialPanel();                                       // tutorial done, its panel gone
+  void destroyTutorialPanel();                                          // tutorial done, its panel gone
   void gunChanged();  // the upgrade cells' ranges, labels and backgrounds for the newly chosen gun
-  const std::string* pictureOf(int level) const {                   // the level's picture, or null
+  const std::string* pictureOf(int level) const {  // the level's picture, or null
     const bool known = level >= 1 && static_cast<std::size_t>(level) <= sprites.size();
     return known ? &sprites[static_cast<std::size_t>(level) - 1] : nullptr;
   }

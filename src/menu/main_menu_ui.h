@@ -42,45 +42,45 @@ class MainMenuUi : public engine::Behaviour<MainMenuUi> {
   // reference height of canvas, and a panel one screen down would cover its PLAY.
   static constexpr engine::Vec3 kGunPanelClosed{0.0f, -3840.0f, 0.0f};
 
-  engine::Ref<engine::Image> fillBarDamage;    // the "Gun Details" bars
+  engine::Ref<engine::Image> fillBarDamage;  // the "Gun Details" bars
   engine::Ref<engine::Image> fillBarFireRate;
   engine::Ref<engine::Image> fillBarRange;
   engine::Ref<engine::Text> cashText;
   engine::Ref<engine::Text> diamondText;
-  engine::Ref<engine::Text> gridBoxText;         // on the buy button: the price, or "Free"
-  engine::Ref<engine::Text> giftAndTurnsText;    // purchases so far "/" the current row's target
-  engine::Ref<engine::Image> gridBoxImage;      // on the buy button: the box on sale
-  engine::Ref<engine::GameObject> adImage;        // shown while the box is offered for an ad
-  engine::Ref<engine::GameObject> giftCount;    // the gift button; its first child holds the count label
-  engine::Ref<engine::Button> buyButton;         // the shop's buy control
-  engine::Ref<engine::GameObject> gunPanel;      // carries the tween animation openGunPanel restarts
+  engine::Ref<engine::Text> gridBoxText;                // on the buy button: the price, or "Free"
+  engine::Ref<engine::Text> giftAndTurnsText;           // purchases so far "/" the current row's target
+  engine::Ref<engine::Image> gridBoxImage;              // on the buy button: the box on sale
+  engine::Ref<engine::GameObject> adImage;              // shown while the box is offered for an ad
+  engine::Ref<engine::GameObject> giftCount;            // the gift button; its first child holds the count label
+  engine::Ref<engine::Button> buyButton;                // the shop's buy control
+  engine::Ref<engine::GameObject> gunPanel;             // carries the tween animation openGunPanel restarts
   std::vector<engine::Ref<engine::Button>> gunButtons;  // one per gun, in gun order
-  engine::Ref<engine::GameObject> tutorialPanel; // first-run tutorial
-  ::GiftBoxTable GiftBoxTable;                       // the gift-box table
+  engine::Ref<engine::GameObject> tutorialPanel;        // first-run tutorial
+  ::GiftBoxTable GiftBoxTable;                          // the gift-box table
 
-  void checkThePanel();         // the tutorial panel while Tutorial is 0
-  void setGunButton();          // gun button i interactable exactly when i < LastNewGun
-  void setCurrentGiftTurns();   // the shop progress label
-  void setBoxValue();           // the buy button: price and picture, or "Free" with the ad icon
-  void setGunDetails();         // the bars from the stored upgrade-cell levels
-  void addBox();                // buys a box into the first empty cell, or offers it for an ad
-  void setCashValue();          // takes the price from Cash and shows it; saved with the box
-  void handleGiftPrefs();        // counts the purchase and moves the shop on at the row's target
-  void addBoxByGift();          // turns one held gift into a box
-  void setGiftValue();          // takes one gift and shows the count; saved with the box
-  void play();                  // loads the gameplay level
-  void openGunPanel();          // restarts the gun panel's animation from its beginning
-  void closeGunPanel();         // moves the gun panel down out of sight in 0.3 s
+  void checkThePanel();        // the tutorial panel while Tutorial is 0
+  void setGunButton();         // gun button i interactable exactly when i < LastNewGun
+  void setCurrentGiftTurns();  // the shop progress label
+  void setBoxValue();          // the buy button: price and picture, or "Free" with the ad icon
+  void setGunDetails();        // the bars from the stored upgrade-cell levels
+  void addBox();               // buys a box into the first empty cell, or offers it for an ad
+  void setCashValue();         // takes the price from Cash and shows it; saved with the box
+  void handleGiftPrefs();      // counts the purchase and moves the shop on at the row's target
+  void addBoxByGift();         // turns one held gift into a box
+  void setGiftValue();         // takes one gift and shows the count; saved with the box
+  void play();                 // loads the gameplay level
+  void openGunPanel();         // restarts the gun panel's animation from its beginning
+  void closeGunPanel();        // moves the gun panel down out of sight in 0.3 s
 
-  std::int64_t price() const;   // of the next box bought with cash
+  std::int64_t price() const;  // of the next box bought with cash
 
   void onCreate() override;
-  void update() override;       // the buy and gift controls take presses only when they can give a box
+  void update() override;  // the buy and gift controls take presses only when they can give a box
   void visitRefs(engine::RefVisitor& visit) override;
 
  private:
   void startUp();
-  int shopRow();                // the table row of the stored CurrentGift, or -1 without rows
+  int shopRow();  // the table row of the stored CurrentGift, or -1 without rows
   void placeShopBox(CellData& cell);
   void placeRewardedBox();
   CellData* firstEmptyCell() const;

@@ -10,9 +10,9 @@
 void SetCurrentGun::applyCurrentGun() {
   engine::GameObject& holder = gameObject();
   const int g = PlayerPrefManager::getCurrentGun();
-  engine::GameObject* chosen =
-      g >= 1 && static_cast<std::size_t>(g) <= holder.childCount() ? holder.child(static_cast<std::size_t>(g) - 1)
-                                                                   : nullptr;
+  engine::GameObject* chosen = g >= 1 && static_cast<std::size_t>(g) <= holder.childCount()
+                                   ? holder.child(static_cast<std::size_t>(g) - 1)
+                                   : nullptr;
   UpgradeGun* gun = chosen ? chosen->getComponent<UpgradeGun>() : nullptr;
   if (!gun || !chosen->child(0)) {
     world().log().error("SetCurrentGun: CurrentGun " + std::to_string(g) + " has no gun with a model among the " +

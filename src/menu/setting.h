@@ -24,9 +24,9 @@ class Setting : public engine::Behaviour<Setting> {
   engine::Ref<engine::GameObject> soundOn;       // shown while sound is on
   engine::Ref<engine::GameObject> soundOff;      // shown while sound is off
 
-  void onOffVibration();            // the vibration switch's action
-  void onOffSound();                // the sound switch's action
-  void openLink(const std::string& url); // opens url with the device's default handler
+  void onOffVibration();                  // the vibration switch's action
+  void onOffSound();                      // the sound switch's action
+  void openLink(const std::string& url);  // opens url with the device's default handler
 
   void onCreate() override;
   void onEnable() override;

@@ -3,8 +3,8 @@
 #include <cstddef>
 
 #include "hubs/player_pref_manager.h"
-#include "menu/set_current_gun.h"
 #include "menu/grid_manager.h"
+#include "menu/set_current_gun.h"
 #include "platform/core/world.h"
 
 int UpgradeGun::getGunDamageFireRate() {

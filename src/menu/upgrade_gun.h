@@ -18,18 +18,18 @@
 class UpgradeGun : public engine::Behaviour<UpgradeGun> {
  public:
   std::vector<engine::Ref<engine::GameObject>> gameObjects;  // upgrade parts, in the order they appear
-  int gunDamageFireRate = 0;      // last damage/fire-rate level read from the store
-  int gunRange = 0;       // last range level read from the store
-  int gunIndex = 1;   // the gun's number in its store keys
-  int maxValue = 8;   // write cap, compared with the stored level
+  int gunDamageFireRate = 0;                                 // last damage/fire-rate level read from the store
+  int gunRange = 0;                                          // last range level read from the store
+  int gunIndex = 1;                                          // the gun's number in its store keys
+  int maxValue = 8;                                          // write cap, compared with the stored level
 
-  int getGunDamageFireRate();                        // reads the stored damage/fire-rate level into gunDamageFireRate
-  int getGunRange();                         // reads the stored range level into gunRange
-  void setGunDamageFireRate(int myValue);            // stores and saves it, unless the stored level is above the cap
-  void setGunRange(int myValue);             // the same for the range level
-  void upgrade(int totalObjectUpgrade);   // part i is shown exactly when i < Total_Obj_Upgrade
-  void setCurrentGun(int number);        // selects gun Number (1-based) as CurrentGun and shows it at once;
-                                         // a gun button's action
+  int getGunDamageFireRate();              // reads the stored damage/fire-rate level into gunDamageFireRate
+  int getGunRange();                       // reads the stored range level into gunRange
+  void setGunDamageFireRate(int myValue);  // stores and saves it, unless the stored level is above the cap
+  void setGunRange(int myValue);           // the same for the range level
+  void upgrade(int totalObjectUpgrade);    // part i is shown exactly when i < Total_Obj_Upgrade
+  void setCurrentGun(int number);          // selects gun Number (1-based) as CurrentGun and shows it at once;
+                                           // a gun button's action
 
   void onEnable() override;
   void onDisable() override;

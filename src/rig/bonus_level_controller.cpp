@@ -33,8 +33,7 @@ void BonusLevelController::handleInput() {
 }
 
 void BonusLevelController::moveObject(SteeringInput horizontalInput) {
-  moveSideways(gameObject(), horizontalInput, inputSpeed, world().clock().deltaTime,
-               {minClampX, maxClampX});
+  moveSideways(gameObject(), horizontalInput, inputSpeed, world().clock().deltaTime, {minClampX, maxClampX});
 }
 
 void BonusLevelController::visitRefs(engine::RefVisitor& visit) { visit(character); }

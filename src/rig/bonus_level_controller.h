@@ -3,8 +3,8 @@
 // starts with the mission.
 
 #include "platform/core/component.h"
-#include "rig/steering.h"
 #include "platform/core/ref.h"
+#include "rig/steering.h"
 
 namespace engine {
 class Animator;
@@ -16,7 +16,7 @@ class BonusLevelController : public engine::Behaviour<BonusLevelController> {
   float minClampX = -0.8f;  // fixed bounds (design time)
   float maxClampX = 0.8f;
   engine::Ref<engine::Animator> character;  // the character's animator
-  bool canControl = false;  // steering on
+  bool canControl = false;                  // steering on
 
   void start() override;
   void update() override;

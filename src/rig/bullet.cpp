@@ -11,9 +11,11 @@ void Bullet::start() { rb = gameObject().getComponent<engine::Rigidbody>(); }
 // early finds a later flight under way and leaves it alone.
 void Bullet::onEnable() {
   const std::uint64_t thisFlight = ++flight_;
-  invoke([this, thisFlight] {
-    if (thisFlight == flight_) disableObject();
-  }, range / 5.0f);
+  invoke(
+      [this, thisFlight] {
+        if (thisFlight == flight_) disableObject();
+      },
+      range / 5.0f);
 }
 
 void Bullet::fixedUpdate() {

@@ -15,8 +15,8 @@ class Rigidbody;
 
 class Bullet : public engine::Behaviour<Bullet> {
  public:
-  float moveSpeed = 50.0f;  // world units per second
-  float range = 10.0f;      // lifetime = Range / 5 seconds
+  float moveSpeed = 50.0f;            // world units per second
+  float range = 10.0f;                // lifetime = Range / 5 seconds
   engine::Ref<engine::Rigidbody> rb;  // looked up when the bullet first starts
 
   void disableObject();  // deactivates the bullet, which frees it in its pool

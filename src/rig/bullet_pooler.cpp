@@ -1,7 +1,7 @@
 #include "rig/bullet_pooler.h"
 
-#include "rig/object_pool.h"
 #include "platform/render/trail.h"
+#include "rig/object_pool.h"
 
 void BulletPooler::onCreate() { instance = this; }
 

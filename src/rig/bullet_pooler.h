@@ -13,11 +13,11 @@ class BulletPooler : public engine::Behaviour<BulletPooler> {
  public:
   static inline engine::Ref<BulletPooler> instance;  // set when created
 
-  int poolSize = 100;       // bullets made at start
-  int newBulletCount = 10;  // bullets added when the pool runs dry
-  engine::Ref<engine::GameObject> bulletPrefab;         // the bullet template
-  std::vector<engine::Ref<engine::GameObject>> bullets; // in creation order
-  int currentIndex = 0;     // where the next search starts
+  int poolSize = 100;                                    // bullets made at start
+  int newBulletCount = 10;                               // bullets added when the pool runs dry
+  engine::Ref<engine::GameObject> bulletPrefab;          // the bullet template
+  std::vector<engine::Ref<engine::GameObject>> bullets;  // in creation order
+  int currentIndex = 0;                                  // where the next search starts
 
   engine::GameObject* getBullet();  // a free bullet (inactive), a new one (active), or null
   void useTrail();                  // trails on for every bullet that exists now

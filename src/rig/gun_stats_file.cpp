@@ -12,8 +12,7 @@ float positiveAtLeast(const engine::ContentNode& row, const char* key, float pre
   return value;
 }
 
-GunStatsRow readRow(const engine::ContentNode& row, int index,
-                                 const GunStatsRow& previous) {
+GunStatsRow readRow(const engine::ContentNode& row, int index, const GunStatsRow& previous) {
   if (!row.json().is_object()) row.fail("expected an object");
   const std::string label = "Level_" + std::to_string(index + 1);
   if (row.text("gun_Level") != label) row.field("gun_Level").fail("expected \"" + label + "\"");

@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <string>
 
-#include "rig/gun_stats.h"
 #include "platform/content/content_node.h"
+#include "rig/gun_stats.h"
 
 inline constexpr int kGunStatRows = 40;
 

@@ -4,11 +4,11 @@
 
 #include "hubs/reference_manager.h"
 #include "hubs/sound_manager.h"
-#include "rig/shooting_mechanic.h"
 #include "platform/physics/collider.h"
 #include "platform/render/animator.h"
 #include "platform/tween/tweens.h"
 #include "rig/player_controller.h"
+#include "rig/shooting_mechanic.h"
 #include "rig/spline_move.h"
 
 namespace {
@@ -26,8 +26,7 @@ engine::GameObject* firstActive(const std::vector<engine::Ref<engine::GameObject
 
 void setControl(bool on) {
   ReferenceManager* registry = ReferenceManager::instance.get();
-  if (PlayerController* steering = registry ? registry->playerController.get() : nullptr)
-    steering->canControl = on;
+  if (PlayerController* steering = registry ? registry->playerController.get() : nullptr) steering->canControl = on;
 }
 
 void setShooting(bool on) {
@@ -58,8 +57,8 @@ void GunTable::start() { isReachedOnTable = false; }
 int GunTable::capacity() const {
   int most = std::min(kMostGuns, static_cast<int>(guns.size()));
   if (const ShootingMechanic* mechanic = ShootingMechanic::instance.get())
-    most = std::min({most, static_cast<int>(mechanic->guns.size()),
-                     static_cast<int>(mechanic->bulletShootPoints.size())});
+    most =
+        std::min({most, static_cast<int>(mechanic->guns.size()), static_cast<int>(mechanic->bulletShootPoints.size())});
   return most;
 }
 
@@ -84,8 +83,7 @@ void GunTable::showCollectedDisplay() {
   if (count < 0 || count >= capacity()) return;
   for (const auto& display : guns)
     if (display) display->setActive(false);
-  if (engine::GameObject* display = guns[static_cast<std::size_t>(count)].get())
-    display->setActive(true);
+  if (engine::GameObject* display = guns[static_cast<std::size_t>(count)].get()) display->setActive(true);
   ++count;
 }
 

@@ -16,20 +16,20 @@ class GunTable : public engine::Behaviour<GunTable> {
  public:
   static inline engine::Ref<GunTable> instance;  // set when created
 
-  std::vector<engine::Ref<engine::GameObject>> guns;      // entry k shows k + 1 guns
-  engine::Ref<engine::GameObject> gunPosition;                // where a collected gun lands
-  engine::Ref<engine::GameObject> characterHeadPosition;          // where the new set lands
-  std::vector<engine::Ref<engine::GameObject>> oldGuns;  // entry 0: the old gun put down
-  engine::Ref<engine::GameObject> tableRightSidePosition;      // where the old gun is put down
-  engine::Ref<engine::GameObject> tableCamera;            // the view while the rig is here
-  engine::Ref<engine::GameObject> playerPosition;             // where the character stands
-  float time = 2.0f;              // walking speed to playerPosition, units per second
-  int count = 0;                  // guns on the table, 0 to 4
-  bool isReachedOnTable = false;  // the character has arrived
+  std::vector<engine::Ref<engine::GameObject>> guns;       // entry k shows k + 1 guns
+  engine::Ref<engine::GameObject> gunPosition;             // where a collected gun lands
+  engine::Ref<engine::GameObject> characterHeadPosition;   // where the new set lands
+  std::vector<engine::Ref<engine::GameObject>> oldGuns;    // entry 0: the old gun put down
+  engine::Ref<engine::GameObject> tableRightSidePosition;  // where the old gun is put down
+  engine::Ref<engine::GameObject> tableCamera;             // the view while the rig is here
+  engine::Ref<engine::GameObject> playerPosition;          // where the character stands
+  float time = 2.0f;                                       // walking speed to playerPosition, units per second
+  int count = 0;                                           // guns on the table, 0 to 4
+  bool isReachedOnTable = false;                           // the character has arrived
 
-  void addGun();         // one more gun flies onto the table
-  void setGunOnCharacter();   // swaps the guns (0.5 s after the character arrived)
-  void startWithGuns();  // play resumes with the new set
+  void addGun();             // one more gun flies onto the table
+  void setGunOnCharacter();  // swaps the guns (0.5 s after the character arrived)
+  void startWithGuns();      // play resumes with the new set
 
   void onCreate() override;
   void start() override;

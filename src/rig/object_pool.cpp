@@ -4,8 +4,7 @@
 
 namespace pool {
 
-void addCopies(engine::GameObject& owner, const engine::GameObject& prefab, int count,
-               Objects& objects) {
+void addCopies(engine::GameObject& owner, const engine::GameObject& prefab, int count, Objects& objects) {
   engine::World& world = owner.world();
   objects.reserve(objects.size() + static_cast<std::size_t>(count > 0 ? count : 0));
   world.batch([&] {

@@ -13,8 +13,7 @@ using Objects = std::vector<engine::Ref<engine::GameObject>>;
 
 // Appends `count` inactive copies of `prefab` as children of `owner`; they come
 // to life only when first activated.
-void addCopies(engine::GameObject& owner, const engine::GameObject& prefab, int count,
-               Objects& objects);
+void addCopies(engine::GameObject& owner, const engine::GameObject& prefab, int count, Objects& objects);
 
 // Round-robin search from currentIndex for a free object; on success currentIndex
 // moves past it. Null when every object is in use.

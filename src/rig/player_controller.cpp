@@ -2,9 +2,9 @@
 
 #include "hubs/global_event_system.h"
 #include "hubs/reference_manager.h"
-#include "rig/shooting_mechanic.h"
 #include "platform/core/world.h"
 #include "platform/input/input.h"
+#include "rig/shooting_mechanic.h"
 #include "rig/steering.h"
 
 void PlayerController::start() {
@@ -30,8 +30,7 @@ void PlayerController::handleInput() {
 }
 
 void PlayerController::moveObject(SteeringInput horizontalInput) {
-  moveSideways(gameObject(), horizontalInput, inputSpeed, world().clock().deltaTime,
-               {minClampX, maxClampX});
+  moveSideways(gameObject(), horizontalInput, inputSpeed, world().clock().deltaTime, {minClampX, maxClampX});
 }
 
 void PlayerController::checkActiveGuns() {

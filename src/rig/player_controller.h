@@ -8,10 +8,10 @@
 
 class PlayerController : public engine::Behaviour<PlayerController> {
  public:
-  float inputSpeed = 1.0f;   // steering gain (design time)
-  float minClampX = -0.8f;   // recomputed from the gun count every steered frame
+  float inputSpeed = 1.0f;  // steering gain (design time)
+  float minClampX = -0.8f;  // recomputed from the gun count every steered frame
   float maxClampX = 0.8f;
-  bool canControl = false;   // steering on
+  bool canControl = false;  // steering on
 
   void start() override;
   void update() override;

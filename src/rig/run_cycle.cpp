@@ -13,8 +13,8 @@ constexpr float kTwoPi = 6.2831853f;
 constexpr float kLegSwing = 38.0f;  // degrees either way
 constexpr float kArmSwing = 10.0f;  // the arms hold guns: a small sway
 constexpr float kArmsForward = -80.0f;
-constexpr float kBob = 0.07f;       // units at each footfall
-constexpr float kEase = 6.0f;       // how fast the pose changes between rest and run, per second
+constexpr float kBob = 0.07f;  // units at each footfall
+constexpr float kEase = 6.0f;  // how fast the pose changes between rest and run, per second
 
 void pitch(engine::GameObject* limb, float degrees) {
   if (limb) limb->setLocalEulerAngles({degrees, 0.0f, 0.0f});

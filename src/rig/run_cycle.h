@@ -23,6 +23,6 @@ class RunCycle : public engine::Behaviour<RunCycle> {
 
  private:
   void swing(float running, float breath);
-  float phase_ = 0.0f;  // of the stride, in radians
+  float phase_ = 0.0f;    // of the stride, in radians
   float running_ = 0.0f;  // eases between 0 (at rest) and 1 (running)
 };

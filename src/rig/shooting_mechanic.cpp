@@ -6,13 +6,13 @@
 #include "hubs/player_pref_manager.h"
 #include "hubs/reference_manager.h"
 #include "hubs/sound_manager.h"
-#include "rig/bullet.h"
-#include "rig/bullet_pooler.h"
-#include "rig/gun_table.h"
 #include "platform/core/world.h"
 #include "platform/haptics/haptics.h"
 #include "platform/render/animator.h"
 #include "platform/tween/tweens.h"
+#include "rig/bullet.h"
+#include "rig/bullet_pooler.h"
+#include "rig/gun_table.h"
 
 namespace {
 
@@ -52,15 +52,13 @@ void ShootingMechanic::update() {
 
 // Row positions come from the store, so any integer may arrive here; a missing row
 // leaves the statistics as they are.
-const GunStatsRow* ShootingMechanic::tableRow(std::int64_t position,
-                                                            const char* purpose) {
+const GunStatsRow* ShootingMechanic::tableRow(std::int64_t position, const char* purpose) {
   const GunStatsRow* row = upgradeGun ? upgradeGun->row(position) : nullptr;
   if (row || rowErrorLogged_) return row;
   rowErrorLogged_ = true;
   const std::size_t rows = upgradeGun ? upgradeGun->rows.size() : 0;
-  world().log().error("gun stat table has no row " + std::to_string(position) + " (" +
-                      std::to_string(rows) + " rows) for the " + purpose +
-                      ": the gun statistics keep their values");
+  world().log().error("gun stat table has no row " + std::to_string(position) + " (" + std::to_string(rows) +
+                      " rows) for the " + purpose + ": the gun statistics keep their values");
   return nullptr;
 }
 
@@ -74,9 +72,7 @@ void ShootingMechanic::init() {
 
 void ShootingMechanic::checkMinAndMaxValues() {
   // The fallback row is the one below the starting row, read afresh at each use.
-  auto fallback = [this] {
-    return tableRow(std::int64_t{PlayerPrefManager::getPowerUpLevel()} - 1, "fallback");
-  };
+  auto fallback = [this] { return tableRow(std::int64_t{PlayerPrefManager::getPowerUpLevel()} - 1, "fallback"); };
   if (shootFireRate <= 0.0f)
     if (const auto* row = fallback()) shootFireRate = row->fireRate;
   if (shootDamage <= 0.0f)

@@ -10,11 +10,11 @@
 
 #include <vector>
 
-#include "rig/shoot_point.h"
-#include "rig/gun_stats.h"
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
 #include "platform/core/ref.h"
+#include "rig/gun_stats.h"
+#include "rig/shoot_point.h"
 
 namespace engine {
 class Animator;
@@ -24,10 +24,10 @@ class ShootingMechanic : public engine::Behaviour<ShootingMechanic> {
  public:
   static inline engine::Ref<ShootingMechanic> instance;  // set when created
 
-  const GunStats* upgradeGun = nullptr;  // the gun stat table (design time)
-  std::vector<engine::Ref<engine::GameObject>> guns;                // entry k: the set of k + 1 guns
-  std::vector<engine::Ref<engine::GameObject>> bulletShootPoints; // shoot points of gun set k
-  engine::Ref<engine::Animator> character;  // the character's animator
+  const GunStats* upgradeGun = nullptr;                            // the gun stat table (design time)
+  std::vector<engine::Ref<engine::GameObject>> guns;               // entry k: the set of k + 1 guns
+  std::vector<engine::Ref<engine::GameObject>> bulletShootPoints;  // shoot points of gun set k
+  engine::Ref<engine::Animator> character;                         // the character's animator
 
   float shootFireRate = 1.0f;  // volleys per second
   float shootRange = 10.0f;    // a bullet lives shootRange / 5 seconds
@@ -36,23 +36,23 @@ class ShootingMechanic : public engine::Behaviour<ShootingMechanic> {
   float maxShootRange = 100.0f;
   float maxShootDamage = 1000.0f;
 
-  bool canShoot = false;        // the next volley may fire
-  bool isStarted = false;       // the run is under way
-  bool useStraight = true;      // straight points fire, else the split ones
-  bool usePenetration = false;  // bullets pass through what they hit
+  bool canShoot = false;                             // the next volley may fire
+  bool isStarted = false;                            // the run is under way
+  bool useStraight = true;                           // straight points fire, else the split ones
+  bool usePenetration = false;                       // bullets pass through what they hit
   std::vector<engine::Ref<ShootPoint>> shootPoints;  // the points that fire
 
-  void init();                        // copies the starting statistics from the table
-  void gameStarted();                 // the run starts: firing, running animation and sound
-  void onMissionComplete();           // stops firing
-  void checkMinAndMaxValues();        // fallback row for values <= 0, caps for the rest
-  void vibrateDevice();               // one haptic pulse when vibration is on
-  void setUseStraight(bool on);      // picks straight or split points and rebuilds the list
-  void setUsePenetration(bool on);   // piercing bullets, trails on
-  void setUseFire(bool on);          // piercing bullets, fire effect on
-  void activeGuns();                  // shows the gun set for the gun table's Count
-  int shownGunSet() const;            // the number of guns in the set shown, 0 with none
-  void updateShootPoints();           // rebuilds shootPoints from the active Shoot_Points
+  void init();                      // copies the starting statistics from the table
+  void gameStarted();               // the run starts: firing, running animation and sound
+  void onMissionComplete();         // stops firing
+  void checkMinAndMaxValues();      // fallback row for values <= 0, caps for the rest
+  void vibrateDevice();             // one haptic pulse when vibration is on
+  void setUseStraight(bool on);     // picks straight or split points and rebuilds the list
+  void setUsePenetration(bool on);  // piercing bullets, trails on
+  void setUseFire(bool on);         // piercing bullets, fire effect on
+  void activeGuns();                // shows the gun set for the gun table's Count
+  int shownGunSet() const;          // the number of guns in the set shown, 0 with none
+  void updateShootPoints();         // rebuilds shootPoints from the active Shoot_Points
 
   void onCreate() override;
   void start() override;

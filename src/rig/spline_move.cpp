@@ -6,11 +6,11 @@
 #include "hubs/global_event_system.h"
 #include "hubs/reference_manager.h"
 #include "hubs/sound_manager.h"
-#include "rig/gun_table.h"
-#include "rig/shooting_mechanic.h"
 #include "platform/core/world.h"
 #include "platform/render/animator.h"
 #include "platform/tween/tweens.h"
+#include "rig/gun_table.h"
+#include "rig/shooting_mechanic.h"
 
 namespace {
 
@@ -79,8 +79,7 @@ void SplineMove::fallBack() {
   moving.kill();
   const engine::Vec3 from = rig.position();
   knockBack_ = engine::Tweens::of(world())
-                   .jump(rig, {from.x, from.y, from.z - kKnockBack}, kKnockBackHeight, 1,
-                         kKnockBackSeconds)
+                   .jump(rig, {from.x, from.y, from.z - kKnockBack}, kKnockBackHeight, 1, kKnockBackSeconds)
                    .onComplete([this] { setInitialSpeed(); });
 }
 

@@ -24,12 +24,19 @@ void moveSideways(engine::GameObject& object, SteeringInput input, float inputSp
 
 SteeringBounds boundsForGuns(int activeGuns) {
   switch (activeGuns) {
-    case 2: return {-0.8f, 0.85f};
-    case 3: return {-0.75f, 0.75f};
-    case 4: return {-0.75f, 0.7f};
-    case 5: return {-0.7f, 0.7f};
-    case 6: return {-0.6f, 0.65f};
-    case 7: return {-0.6f, 0.6f};
-    default: return {-0.8f, 0.8f};
+    case 2:
+      return {-0.8f, 0.85f};
+    case 3:
+      return {-0.75f, 0.75f};
+    case 4:
+      return {-0.75f, 0.7f};
+    case 5:
+      return {-0.7f, 0.7f};
+    case 6:
+      return {-0.6f, 0.65f};
+    case 7:
+      return {-0.6f, 0.6f};
+    default:
+      return {-0.8f, 0.8f};
   }
 }

@@ -5,7 +5,7 @@
 namespace engine {
 class GameObject;
 class Input;
-}
+}  // namespace engine
 
 // Pointer and touch movements are distances moved this frame, not rates: they
 // are scaled by the frame time of 60 fps, so the same drag moves the rig the same

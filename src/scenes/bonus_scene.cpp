@@ -2,16 +2,16 @@
 
 #include "hubs/global_event_system.h"
 #include "platform/physics/box_collider.h"
-#include "track/bonus_tally.h"
-#include "track/exit_gate.h"
 #include "rig/spline_move.h"
 #include "scenes/game_screens.h"
 #include "scenes/layout_prefab.h"
 #include "scenes/prefabs/palette.h"
 #include "scenes/prefabs/rig.h"
 #include "scenes/prefabs/track_shapes.h"
-#include "scenes/scene_holders.h"
 #include "scenes/prefabs/ui_builder.h"
+#include "scenes/scene_holders.h"
+#include "track/bonus_tally.h"
+#include "track/exit_gate.h"
 
 namespace {
 
@@ -43,7 +43,8 @@ BonusTally& buildScreens(engine::World& world, GlobalEventSystem& hub) {
   makeLabel(world, panel, "Level_Text", {{0.5f, 1.0f}, {0, -140}, {300, 90}}, "BONUS", 80.0f);
   tally.cashText = &currencyBar(world, panel, "CashBar", "Cash_txt", 0.2f, palette::kCash, "cash");
   tally.diamondText = &currencyBar(world, panel, "DiamondBar", "Diamond_txt", 0.8f, palette::kDiamond, "diamond");
-  engine::Button& start = makeButton(world, panel, "BonusStartButton", {{0.5f, 0.2f}, {0, 0}, {700, 200}}, "TAP TO START", palette::kGo);
+  engine::Button& start =
+      makeButton(world, panel, "BonusStartButton", {{0.5f, 0.2f}, {0, 0}, {700, 200}}, "TAP TO START", palette::kGo);
   start.onClick(hub, &GlobalEventSystem::missionStarted);
   start.onClick<engine::Button>(start, [](engine::Button& self) { self.gameObject().setActive(false); });
 

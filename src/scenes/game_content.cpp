@@ -1,7 +1,7 @@
 #include "scenes/game_content.h"
 
-#include "rig/gun_stats_file.h"
 #include "menu/gift_boxes_file.h"
+#include "rig/gun_stats_file.h"
 
 GameContent loadGameContent(const std::filesystem::path& contentDir) {
   GameContent content;

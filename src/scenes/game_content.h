@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "rig/gun_stats.h"
 #include "menu/gift_box_table.h"
+#include "rig/gun_stats.h"
 #include "scenes/prefabs/level_layout.h"
 #include "services/tuning.h"
 
@@ -15,8 +15,8 @@ struct GameContent {
   std::vector<LevelLayout> levels;  // the gameplay layouts, in play order
   LevelLayout bonusLevel;           // levels/bonus.json: the bonus level's pickups and gates
   Tuning tuning;                    // tuning.json: the ad unit identifiers
-  GunStats gunStats;      // tables/gun_stats.json: the gun stat table
-  GiftBoxTable giftBoxes;             // tables/gift_boxes.json: the box shop's rows
+  GunStats gunStats;                // tables/gun_stats.json: the gun stat table
+  GiftBoxTable giftBoxes;           // tables/gift_boxes.json: the box shop's rows
   std::optional<int> onlyLayout;    // --layout: every level plays this layout, whatever the stored level
 };
 

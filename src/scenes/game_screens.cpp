@@ -1,15 +1,14 @@
 #include "scenes/game_screens.h"
 
-#include "scenes/prefabs/reward_bar.h"
 #include "scenes/prefabs/palette.h"
-#include "scenes/scene_table.h"
+#include "scenes/prefabs/reward_bar.h"
 #include "scenes/prefabs/ui_builder.h"
+#include "scenes/scene_table.h"
 #include "track/cash_animation.h"
 
 namespace {
 
-engine::GameObject& titledPanel(engine::World& world, engine::GameObject& canvas, const char* name,
-                                const char* title) {
+engine::GameObject& titledPanel(engine::World& world, engine::GameObject& canvas, const char* name, const char* title) {
   engine::GameObject& panel = makePanel(world, canvas, name, palette::kShade);
   makeLabel(world, panel, "Title", {{0.5f, 0.8f}, {0, 0}, {1000, 160}}, title, 110.0f);
   return panel;
@@ -21,7 +20,8 @@ void buildInGamePanel(engine::World& world, engine::GameObject& canvas, UiManage
   ui.levelText = &makeLabel(world, panel, "Level_Text", {{0.5f, 1.0f}, {0, -140}, {300, 90}}, "1", 80.0f);
   ui.cashText = &currencyBar(world, panel, "CashBar", "Cash_txt", 0.2f, palette::kCash, "cash");
   ui.diamondText = &currencyBar(world, panel, "DiamondBar", "Diamond_txt", 0.8f, palette::kDiamond, "diamond");
-  engine::Button& start = makeButton(world, panel, "StartButton", {{0.5f, 0.2f}, {0, 0}, {700, 200}}, "TAP TO START", palette::kGo);
+  engine::Button& start =
+      makeButton(world, panel, "StartButton", {{0.5f, 0.2f}, {0, 0}, {700, 200}}, "TAP TO START", palette::kGo);
   start.onClick(ui, &UiManager::onStartGame);
   start.onClick<engine::Button>(start, [](engine::Button& self) { self.gameObject().setActive(false); });
   ui.inGameUi = &panel;
@@ -34,8 +34,8 @@ void buildCompletePanel(engine::World& world, engine::GameObject& canvas, UiMana
   flock.raycastTarget = false;
   constexpr engine::Vec2 kCoins[] = {{0, 0}, {-120, 60}, {110, 80}, {-70, -90}, {90, -70}, {10, 120}, {-150, -20}};
   for (std::size_t i = 0; i < std::size(kCoins); ++i) {
-    engine::Image& coin = makeImage(world, flock.gameObject(), "Coin", {{0.5f, 0.5f}, kCoins[i], {120, 120}},
-                                    palette::kCash, "cash");
+    engine::Image& coin =
+        makeImage(world, flock.gameObject(), "Coin", {{0.5f, 0.5f}, kCoins[i], {120, 120}}, palette::kCash, "cash");
     coin.raycastTarget = false;
     CashAnimation& flight = coin.gameObject().addComponent<CashAnimation>();
     flight.targetPosition = ui.cashText->gameObject().parent();
@@ -52,7 +52,8 @@ void buildBonusPanel(engine::World& world, engine::GameObject& canvas, UiManager
   engine::GameObject& panel = titledPanel(world, canvas, "BonusePanel", "BONUS LEVEL!");
   makeButton(world, panel, "PlayBonusButton", {{0.5f, 0.35f}, {0, 0}, {700, 200}}, "PLAY", palette::kGo)
       .onClick(ui, &UiManager::playBonusLevel);
-  engine::Button& skip = makeButton(world, panel, "SkipBonusButton", {{0.5f, 0.2f}, {0, 0}, {500, 140}}, "NO THANKS", palette::kLater);
+  engine::Button& skip =
+      makeButton(world, panel, "SkipBonusButton", {{0.5f, 0.2f}, {0, 0}, {500, 140}}, "NO THANKS", palette::kLater);
   skip.onClick<engine::Button>(skip, [](engine::Button& self) { self.world().loadScene(kMainMenuScene); });
   ui.bonusPanel = &panel;
 }
@@ -75,8 +76,8 @@ void buildNewGunPanel(engine::World& world, engine::GameObject& canvas, UiManage
 
 }  // namespace
 
-engine::Text& currencyBar(engine::World& world, engine::GameObject& panel, const char* name,
-                          const char* amount, float x, engine::Color iconColor, const char* icon) {
+engine::Text& currencyBar(engine::World& world, engine::GameObject& panel, const char* name, const char* amount,
+                          float x, engine::Color iconColor, const char* icon) {
   engine::Image& bar = makeImage(world, panel, name, {{x, 1.0f}, {0, -90}, {320, 100}}, palette::kBar);
   makeImage(world, bar.gameObject(), "Icon", {{0.0f, 0.5f}, {50, 0}, {80, 80}}, iconColor, icon);
   return makeLabel(world, bar.gameObject(), amount, {{0.5f, 0.5f}, {30, 0}, {220, 90}}, "0", 60.0f);

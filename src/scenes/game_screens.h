@@ -14,5 +14,5 @@
 
 UiManager& buildGameScreens(engine::World& world);
 // A currency bar at the top of a track scene's screen (x: its centre, 0..1 of the width): icon and amount.
-engine::Text& currencyBar(engine::World& world, engine::GameObject& panel, const char* name,
-                          const char* amount, float x, engine::Color iconColor, const char* icon);
+engine::Text& currencyBar(engine::World& world, engine::GameObject& panel, const char* name, const char* amount,
+                          float x, engine::Color iconColor, const char* icon);

@@ -41,8 +41,7 @@ void buildGameplayScene(engine::World& world, const GameContent& content) {
   buildGameScreens(world);
 }
 
-engine::GameObject& buildShootingRig(engine::World& world, ReferenceManager& registry,
-                                     const GunStats& gunStats) {
+engine::GameObject& buildShootingRig(engine::World& world, ReferenceManager& registry, const GunStats& gunStats) {
   engine::GameObject& rig = buildRig(world, {&gunStats});
   registry.splineMove = rig.getComponent<SplineMove>();
   registry.playerController = rig.getComponent<PlayerController>();

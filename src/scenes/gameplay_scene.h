@@ -13,5 +13,4 @@ void buildGameplayScene(engine::World& world, const GameContent& content);  // t
 
 // The part of the scene that shoots: the rig on `gunStats`, wired into the
 // registry, and the bullet and hit-effect pools. Returns the rig.
-engine::GameObject& buildShootingRig(engine::World& world, ReferenceManager& registry,
-                                     const GunStats& gunStats);
+engine::GameObject& buildShootingRig(engine::World& world, ReferenceManager& registry, const GunStats& gunStats);

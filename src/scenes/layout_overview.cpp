@@ -11,9 +11,9 @@
 namespace {
 
 constexpr float kPixelsPerUnit = 32.0f;  // labels keep a readable size at this scale
-constexpr float kAcross = 16.0f;    // world units across the picture: the track and what stands beside it
-constexpr float kMargin = 4.0f;     // before the spawn point and past the end of the track
-constexpr float kHeight = 40.0f;    // of the camera above the ground
+constexpr float kAcross = 16.0f;         // world units across the picture: the track and what stands beside it
+constexpr float kMargin = 4.0f;          // before the spawn point and past the end of the track
+constexpr float kHeight = 40.0f;         // of the camera above the ground
 constexpr const char* kCameraName = "OverviewCamera";
 
 float shownLength(const LevelLayout& layout) { return layout.lastPoint.z - layout.spawnPosition.z + 2.0f * kMargin; }

@@ -6,20 +6,19 @@
 
 #include "hubs/level.h"
 #include "scenes/prefabs/level_kinds.h"
-#include "track/build_on_start.h"
 #include "scenes/prefabs/scenery.h"
 #include "scenes/prefabs/track_shapes.h"
+#include "track/build_on_start.h"
 
 namespace {
 
-engine::GameObject& marker(engine::World& world, engine::GameObject& root, const char* name,
-                           engine::Vec3 position) {
+engine::GameObject& marker(engine::World& world, engine::GameObject& root, const char* name, engine::Vec3 position) {
   engine::GameObject& point = world.create(name, &root);
   point.setLocalPosition(position);
   return point;
 }
 
-constexpr float kRoadWidth = 3.4f;  // a pair of gates side by side, and the rig within ±0.85
+constexpr float kRoadWidth = 3.4f;   // a pair of gates side by side, and the rig within ±0.85
 constexpr float kRoadMargin = 6.0f;  // road before the spawn point and past the track end
 const engine::Vec4 kRoadColor{0.36f, 0.42f, 0.55f, 1.0f};
 const engine::Vec4 kKerbColor{0.95f, 0.95f, 1.0f, 1.0f};
@@ -31,12 +30,11 @@ void buildRoad(engine::World& world, engine::GameObject& root, engine::Vec3 from
   const float length = std::abs(to.z - from.z) + 2.0f * kRoadMargin;
   engine::GameObject& road = world.create("Road", &root);
   road.setLocalPosition({0.0f, 0.0f, start + length / 2.0f});
-  makeShape(world, road, "Surface", engine::Mesh::Cube, {0.0f, -0.05f, 0.0f}, {kRoadWidth, 0.1f, length},
-            kRoadColor);
+  makeShape(world, road, "Surface", engine::Mesh::Cube, {0.0f, -0.05f, 0.0f}, {kRoadWidth, 0.1f, length}, kRoadColor);
   for (const float side : {-1.0f, 1.0f}) {
-    engine::GameObject& kerb = makeShape(world, road, side < 0 ? "LeftKerb" : "RightKerb", engine::Mesh::Cylinder,
-                                         {side * kRoadWidth / 2.0f, 0.0f, 0.0f}, {0.2f, length / 2.0f, 0.2f},
-                                         kKerbColor);
+    engine::GameObject& kerb =
+        makeShape(world, road, side < 0 ? "LeftKerb" : "RightKerb", engine::Mesh::Cylinder,
+                  {side * kRoadWidth / 2.0f, 0.0f, 0.0f}, {0.2f, length / 2.0f, 0.2f}, kKerbColor);
     kerb.setLocalEulerAngles({90.0f, 0.0f, 0.0f});
   }
 }

@@ -4,10 +4,10 @@
 
 #include "autoplay/autoplay_player.h"
 #include "hubs/player_pref_manager.h"
-#include "rig/shooting_mechanic.h"
 #include "platform/app/engine.h"
 #include "platform/app/headless_driver.h"
 #include "platform/core/game_object.h"
+#include "rig/shooting_mechanic.h"
 #include "scenes/scene_table.h"
 #include "track/bomb.h"
 #include "track/gift.h"
@@ -68,8 +68,8 @@ LayoutRun playLayout(const GameContent& content, const LayoutTrial& trial) {
     if (world.activeScene() != kGameplayScene || !rig || !rig->isStarted) return;
     if (!measured) run.damageAsked = damageAsked(world);
     measured = true;
-    run.damageFired += rig->shootDamage * rig->shootFireRate * static_cast<double>(rig->shootPoints.size()) *
-                       headless.frameSeconds;
+    run.damageFired +=
+        rig->shootDamage * rig->shootFireRate * static_cast<double>(rig->shootPoints.size()) * headless.frameSeconds;
   };
   engine::runHeadless(engine, headless);
   if (!player.reports().empty()) {

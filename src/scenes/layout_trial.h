@@ -9,14 +9,14 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "scenes/level_check.h"
 #include "scenes/game_content.h"
+#include "scenes/level_check.h"
 
 struct LayoutTrial {
   int layout = 0;
   std::uint64_t seed = 1;
-  int gunLevel = 0;                 // the current gun's upgrade level, a gun stat table row
-  std::filesystem::path dataDir;    // a fresh, empty folder
+  int gunLevel = 0;               // the current gun's upgrade level, a gun stat table row
+  std::filesystem::path dataDir;  // a fresh, empty folder
 };
 
 LayoutRun playLayout(const GameContent& content, const LayoutTrial& trial);

@@ -12,8 +12,8 @@ namespace {
 
 constexpr std::size_t kLeastObjects = 25;
 constexpr float kLongestEmpty = 15.0f;
-constexpr float kPairRow = 1.0f;        // gates this close in z stand side by side
-constexpr float kPairApart = 3.5f;      // a gate's width, 2.8, and the rig's, 0.7
+constexpr float kPairRow = 1.0f;    // gates this close in z stand side by side
+constexpr float kPairApart = 3.5f;  // a gate's width, 2.8, and the rig's, 0.7
 constexpr double kHardest = 1.0;
 constexpr double kGentlest = 0.6;
 constexpr std::size_t kFirstWithRedGate = 2;
@@ -79,7 +79,11 @@ std::vector<PlacedGate> gatesOf(const LevelLayout& layout) {
 class LayoutRules {
  public:
   LayoutRules(const LevelLayout& layout, std::size_t index, const LayoutRun& run, std::vector<RuleBreak>& out)
-      : layout_(layout), index_(index), run_(run), out_(out), name_(layout.file.substr(layout.file.find_last_of('/') + 1)) {}
+      : layout_(layout),
+        index_(index),
+        run_(run),
+        out_(out),
+        name_(layout.file.substr(layout.file.find_last_of('/') + 1)) {}
 
   void check() {
     const LayoutShape shape = shapeOf(layout_);
@@ -103,9 +107,10 @@ class LayoutRules {
         if (std::abs(gates[a].z - gates[b].z) > kPairRow) continue;
         const std::string at = "z " + number(gates[a].z, 1);
         if (std::abs(gates[a].x - gates[b].x) < kPairApart)
-          broke("a pair of gates leaves room for one", "the gates at " + at + " stand " +
-                number(std::abs(gates[a].x - gates[b].x), 2) + " apart");
-        else if (!gates[a].spawned && !gates[b].spawned) checkChoice(*gates[a].object, *gates[b].object, at);
+          broke("a pair of gates leaves room for one",
+                "the gates at " + at + " stand " + number(std::abs(gates[a].x - gates[b].x), 2) + " apart");
+        else if (!gates[a].spawned && !gates[b].spawned)
+          checkChoice(*gates[a].object, *gates[b].object, at);
       }
   }
 
@@ -142,8 +147,8 @@ class LayoutRules {
       if (o->kind == "AddGunGate" || o->kind == "BulletGateSpawner") addGun = true;
       if (o->kind != "GunTable") continue;
       if (!addGun)
-        broke("an add-gun gate before each gun table", "none between z " + number(from, 1) + " and the table at z " +
-              number(o->position.z, 1));
+        broke("an add-gun gate before each gun table",
+              "none between z " + number(from, 1) + " and the table at z " + number(o->position.z, 1));
       from = o->position.z;
       addGun = false;
     }
@@ -181,8 +186,10 @@ class SetRules {
         if (o.kind == "BonusGate") bonusTypes.insert(o.values.text("Bouns_Type"));
       }
     missing("every kind used", levelKinds(), kinds);
-    missing("every stat gate type used", std::vector<std::string>(std::begin(kStatTypes), std::end(kStatTypes)), statTypes);
-    missing("every bonus gate type used", std::vector<std::string>(std::begin(kBonusTypes), std::end(kBonusTypes)), bonusTypes);
+    missing("every stat gate type used", std::vector<std::string>(std::begin(kStatTypes), std::end(kStatTypes)),
+            statTypes);
+    missing("every bonus gate type used", std::vector<std::string>(std::begin(kBonusTypes), std::end(kBonusTypes)),
+            bonusTypes);
     checkRewards();
     checkCurve();
   }
@@ -223,8 +230,8 @@ class SetRules {
       const double figure = averageFigure(from, to);
       if (figure <= gentle || figure <= before)
         broke("a rising curve", "layouts " + std::to_string(from + 1) + " to " + std::to_string(to) +
-              " average a figure of " + number(figure, 2) + ", the gentle start " + number(gentle, 2) +
-              (third ? ", the third before " + number(before, 2) : ""));
+                                    " average a figure of " + number(figure, 2) + ", the gentle start " +
+                                    number(gentle, 2) + (third ? ", the third before " + number(before, 2) : ""));
       before = figure;
     }
   }

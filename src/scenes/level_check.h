@@ -38,17 +38,17 @@ inline constexpr std::size_t kGentleLayouts = 5;
 // What a seeded run of the autoplay player on one layout measured.
 struct LayoutRun {
   bool completed = false;
-  double seconds = 0.0;       // game time from the start control to the finish
-  double damageAsked = 0.0;   // the targets' counters when the run started
-  double damageFired = 0.0;   // damage the rig fired on the way
+  double seconds = 0.0;      // game time from the start control to the finish
+  double damageAsked = 0.0;  // the targets' counters when the run started
+  double damageFired = 0.0;  // damage the rig fired on the way
   double figure() const { return damageFired > 0.0 ? damageAsked / damageFired : 0.0; }
 };
 
 // What the layout itself shows.
 struct LayoutShape {
-  float length = 0.0f;        // from the spawn point to the finish
+  float length = 0.0f;  // from the spawn point to the finish
   int objects = 0;
-  float longestEmpty = 0.0f;  // the longest stretch with nothing to steer for
+  float longestEmpty = 0.0f;       // the longest stretch with nothing to steer for
   std::vector<std::string> kinds;  // the kinds it places, sorted
 };
 
@@ -64,6 +64,7 @@ LayoutShape shapeOf(const LevelLayout& layout);
 std::vector<RuleBreak> checkLayouts(const std::vector<LevelLayout>& layouts, const std::vector<LayoutRun>& runs);
 
 // One line of the level report, e.g.
-// "level07.json  length 211  objects 43  longest-empty 12.0  seconds 27.1  figure 0.58 (asks 1740 of 3010)  kinds Bambo Cash ..."
+// "level07.json  length 211  objects 43  longest-empty 12.0  seconds 27.1  figure 0.58 (asks 1740 of 3010)  kinds Bambo
+// Cash ..."
 std::string reportLine(const LevelLayout& layout, const LayoutRun& run);
 std::string describe(const RuleBreak& broken);  // "level07.json: at least 25 objects: it has 20"

@@ -1,8 +1,8 @@
 #include "scenes/services_prefab.h"
 
 #include "scenes/prefabs/ui_builder.h"
-#include "services/analytics_mediator.h"
 #include "services/analytics_connection.h"
+#include "services/analytics_mediator.h"
 #include "services/mediation_manager.h"
 #include "services/mediation_network_manager.h"
 
@@ -11,7 +11,8 @@ void buildServices(engine::World& world, const AdUnitIds& ids) {
   ads.addComponent<MediationNetworkManager>();
   MediationManager& manager = ads.addComponent<MediationManager>();
   manager.useUnitIds(ids);
-  engine::GameObject& cover = makePanel(world, makeCanvas(world, "AppOpenCanvas", &ads), "AppOpenPanel", engine::kBlack);
+  engine::GameObject& cover =
+      makePanel(world, makeCanvas(world, "AppOpenCanvas", &ads), "AppOpenPanel", engine::kBlack);
   cover.setActive(false);
   manager.appOpenPanel = &cover;
 

@@ -2,8 +2,8 @@
 
 #include "flow/splash_screen.h"
 #include "scenes/prefabs/palette.h"
-#include "scenes/services_prefab.h"
 #include "scenes/prefabs/ui_builder.h"
+#include "scenes/services_prefab.h"
 
 void buildSplashScene(engine::World& world, const GameContent& content) {
   buildServices(world, content.tuning.ads);
@@ -16,7 +16,8 @@ void buildSplashScene(engine::World& world, const GameContent& content) {
   makeLabel(world, logo.gameObject(), "Tagline", {{0.5f, 0.0f}, {0, -220}, {900, 70}}, "RUN  -  SHOOT  -  UPGRADE",
             48.0f);
   engine::Image& back = makeImage(world, panel, "BarBack", {{0.5f, 0.2f}, {0, 0}, {800, 60}}, palette::kBar);
-  engine::Image& fill = makeImage(world, back.gameObject(), "BarFill", {{0.5f, 0.5f}, {0, 0}, {780, 44}}, palette::kCash);
+  engine::Image& fill =
+      makeImage(world, back.gameObject(), "BarFill", {{0.5f, 0.5f}, {0, 0}, {780, 44}}, palette::kCash);
   fill.fillMethod = engine::FillMethod::Horizontal;
   fill.setFillAmount(0.0f);
   makeLabel(world, panel, "Loading", {{0.5f, 0.2f}, {0, 80}, {800, 60}}, "LOADING", 44.0f);

@@ -22,23 +22,16 @@ void AnalyticsConnection::start() {
       app->logEvent(app->loginEventName());
       return;
     }
-    log.error(std::string("Could not resolve all app analytics dependencies: ") +
-              engine::dependencyStatusName(status));
+    log.error(std::string("Could not resolve all app analytics dependencies: ") + engine::dependencyStatusName(status));
     log.info("App analytics kit is not safe to use here.");
   });
 }
 
-void AnalyticsConnection::levelStarted(int levelNumber) {
-  sendLevel("Level Started", "LevelStart_", levelNumber);
-}
+void AnalyticsConnection::levelStarted(int levelNumber) { sendLevel("Level Started", "LevelStart_", levelNumber); }
 
-void AnalyticsConnection::levelComplete(int levelNumber) {
-  sendLevel("Level Clear", "LevelCleared_V1", levelNumber);
-}
+void AnalyticsConnection::levelComplete(int levelNumber) { sendLevel("Level Clear", "LevelCleared_V1", levelNumber); }
 
-void AnalyticsConnection::levelFail(int levelNumber) {
-  sendLevel("Level Failed", "LevelFailed_V1", levelNumber);
-}
+void AnalyticsConnection::levelFail(int levelNumber) { sendLevel("Level Failed", "LevelFailed_V1", levelNumber); }
 
 void AnalyticsConnection::levelQuit(int levelNumber, int mode) {
   if (engine::AppAnalytics* app = service())
@@ -51,6 +44,4 @@ void AnalyticsConnection::sendLevel(const char* logText, const char* event, int 
   if (engine::AppAnalytics* app = service()) app->logEvent(event, {{"_Current_Level", level}});
 }
 
-engine::AppAnalytics* AnalyticsConnection::service() const {
-  return world().findService<engine::AppAnalytics>();
-}
+engine::AppAnalytics* AnalyticsConnection::service() const { return world().findService<engine::AppAnalytics>(); }

@@ -13,10 +13,10 @@ class AnalyticsConnection : public engine::Behaviour<AnalyticsConnection> {
  public:
   static inline engine::Ref<AnalyticsConnection> instance;  // the live connection
 
-  void levelStarted(int levelNumber);           // logs "Level Started<n>", sends "LevelStart_"
-  void levelComplete(int levelNumber);          // logs "Level Clear<n>", sends "LevelCleared_V1"
-  void levelFail(int levelNumber);              // logs "Level Failed<n>", sends "LevelFailed_V1"
-  void levelQuit(int levelNumber, int mode);    // sends "<mode>_LevelQuit_<n>", no log
+  void levelStarted(int levelNumber);         // logs "Level Started<n>", sends "LevelStart_"
+  void levelComplete(int levelNumber);        // logs "Level Clear<n>", sends "LevelCleared_V1"
+  void levelFail(int levelNumber);            // logs "Level Failed<n>", sends "LevelFailed_V1"
+  void levelQuit(int levelNumber, int mode);  // sends "<mode>_LevelQuit_<n>", no log
 
   void onCreate() override;
   void start() override;

@@ -14,8 +14,7 @@ void AnalyticsMediator::onCreate() {
   world().log().error("GA_Done_Initialization");
 }
 
-void AnalyticsMediator::sendProgress(engine::ProgressionStatus status, const std::string& mode,
-                                       int levelnumber) {
+void AnalyticsMediator::sendProgress(engine::ProgressionStatus status, const std::string& mode, int levelnumber) {
   if (engine::GameAnalytics* analytics = service())
     analytics->progression(status, "KUV_Level_" + mode + std::to_string(levelnumber) + "1");
 }
@@ -51,6 +50,4 @@ void AnalyticsMediator::logAnalyticsEvent(const std::string& info, float value) 
   if (engine::GameAnalytics* analytics = service()) analytics->design(info, value);
 }
 
-engine::GameAnalytics* AnalyticsMediator::service() const {
-  return world().findService<engine::GameAnalytics>();
-}
+engine::GameAnalytics* AnalyticsMediator::service() const { return world().findService<engine::GameAnalytics>(); }

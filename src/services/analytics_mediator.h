@@ -15,10 +15,10 @@ class AnalyticsMediator : public engine::Behaviour<AnalyticsMediator> {
 
   // Progression event named "KUV_Level_" + mode + levelnumber + "1": mode M, level 12 gives KUV_Level_M121.
   void sendProgress(engine::ProgressionStatus status, const std::string& mode, int levelnumber);
-  void analyticsSendLevelStart(int levelNumber, const std::string& mode);     // status start
-  void analyticsSendLevelComplete(int levelNumber, const std::string& mode);  // status complete
-  void analyticsSendLevelFail(int levelNumber, const std::string& mode);      // status fail
-  void logAnalyticsLevelStart(const std::string& level, const std::string& sublevels);     // two names
+  void analyticsSendLevelStart(int levelNumber, const std::string& mode);               // status start
+  void analyticsSendLevelComplete(int levelNumber, const std::string& mode);            // status complete
+  void analyticsSendLevelFail(int levelNumber, const std::string& mode);                // status fail
+  void logAnalyticsLevelStart(const std::string& level, const std::string& sublevels);  // two names
   void logAnalyticsLevelComplete(const std::string& level, const std::string& sublevels);
   void logAnalyticsLevelFail(const std::string& level, const std::string& sublevels);
   void logAnalyticsEvent(const std::string& info, float value);  // design event

@@ -6,8 +6,8 @@
 
 namespace {
 
-constexpr float kRewardDelay = 0.15f;   // real seconds from the reward to the completion action
-constexpr float kAppOpenCover = 1.0f;   // real seconds the cover panel shows before the ad
+constexpr float kRewardDelay = 0.15f;  // real seconds from the reward to the completion action
+constexpr float kAppOpenCover = 1.0f;  // real seconds the cover panel shows before the ad
 
 // How each kind of ad names itself in the log.
 struct AdTexts {
@@ -18,20 +18,21 @@ struct AdTexts {
 
 const AdTexts& textsFor(engine::AdKind kind) {
   static const AdTexts banner{"Banner view", "Banner view loaded an ad with response : ", ""};
-  static const AdTexts interstitial{
-      "Interstitial ad", "Interstitial ad loaded with response : ",
-      "Unexpected error: Interstitial load event fired with null ad and null error."};
-  static const AdTexts rewarded{
-      "Rewarded ad", "Rewarded ad loaded with response : ",
-      "Unexpected error: Rewarded load event fired with null ad and null error."};
-  static const AdTexts appOpen{
-      "App open ad", "App open ad loaded with response : ",
-      "Unexpected error: App open ad load event fired with  null ad and null error."};
+  static const AdTexts interstitial{"Interstitial ad", "Interstitial ad loaded with response : ",
+                                    "Unexpected error: Interstitial load event fired with null ad and null error."};
+  static const AdTexts rewarded{"Rewarded ad", "Rewarded ad loaded with response : ",
+                                "Unexpected error: Rewarded load event fired with null ad and null error."};
+  static const AdTexts appOpen{"App open ad", "App open ad loaded with response : ",
+                               "Unexpected error: App open ad load event fired with  null ad and null error."};
   switch (kind) {
-    case engine::AdKind::Banner: return banner;
-    case engine::AdKind::Interstitial: return interstitial;
-    case engine::AdKind::Rewarded: return rewarded;
-    case engine::AdKind::AppOpen: return appOpen;
+    case engine::AdKind::Banner:
+      return banner;
+    case engine::AdKind::Interstitial:
+      return interstitial;
+    case engine::AdKind::Rewarded:
+      return rewarded;
+    case engine::AdKind::AppOpen:
+      return appOpen;
   }
   return banner;
 }
@@ -170,8 +171,7 @@ void MediationManager::loadBannerAd() {
   if (!ads) return;
   if (!bannerView) {
     log().info("Creating banner view.");
-    bannerView = ads->createBanner(adaptiveBannerAdUnitId, ads->adaptiveBannerSize(),
-                                    engine::BannerPosition::Bottom);
+    bannerView = ads->createBanner(adaptiveBannerAdUnitId, ads->adaptiveBannerSize(), engine::BannerPosition::Bottom);
     bannerView->setEvents(bannerEvents());
     log().info("Banner view created.");
   }
@@ -193,8 +193,7 @@ void MediationManager::loadRewardedAd() {
 
 void MediationManager::loadAppOpenAd(int slot) {
   dropHeld(appOpenSlot(slot), "Destroying app open ad.");
-  static const char* const kLoading[] = {"Loading app open ad 1.", "Loading app open ad 2.",
-                                         "Loading app open ad."};
+  static const char* const kLoading[] = {"Loading app open ad 1.", "Loading app open ad 2.", "Loading app open ad."};
   log().info(kLoading[slot - 1]);
   load(engine::AdKind::AppOpen, appOpenUnit(slot), &MediationManager::keepAppOpen, slot);
 }
@@ -207,14 +206,12 @@ void MediationManager::dropHeld(std::shared_ptr<engine::FullScreenAd>& held, con
 }
 
 void MediationManager::load(engine::AdKind kind, const std::string& unitId,
-                            void (MediationManager::*keep)(std::shared_ptr<engine::FullScreenAd>, int),
-                            int slot) {
+                            void (MediationManager::*keep)(std::shared_ptr<engine::FullScreenAd>, int), int slot) {
   engine::AdNetwork* ads = network();
   if (!ads) return;
   engine::Ref<MediationManager> self(this);
   ads->load(kind, unitId,
-            [self, kind, keep, slot](std::shared_ptr<engine::FullScreenAd> ad,
-                                     std::optional<engine::AdError> error) {
+            [self, kind, keep, slot](std::shared_ptr<engine::FullScreenAd> ad, std::optional<engine::AdError> error) {
               MediationManager* manager = self.get();
               if (!manager) {
                 if (ad) ad->destroy();
@@ -301,9 +298,7 @@ engine::AdEvents MediationManager::eventsFor(const std::shared_ptr<engine::FullS
 engine::BannerEvents MediationManager::bannerEvents() {
   const engine::AdKind kind = engine::AdKind::Banner;
   engine::BannerEvents events;
-  events.loaded = [this] {
-    log().info(textsFor(engine::AdKind::Banner).loaded + bannerView->responseInfo());
-  };
+  events.loaded = [this] { log().info(textsFor(engine::AdKind::Banner).loaded + bannerView->responseInfo()); };
   events.loadFailed = [this, kind](const engine::AdError& error) {
     log().error(line(kind, " failed to load an ad with error : ") + error.text());
   };

@@ -32,10 +32,10 @@ class MediationManager : public engine::Behaviour<MediationManager>, public engi
   using TimePoint = std::chrono::system_clock::time_point;
 
   static inline engine::Ref<MediationManager> instance;  // the manager the game calls
-  static constexpr std::chrono::hours kTimeout{4};        // app-open ads expire after this
+  static constexpr std::chrono::hours kTimeout{4};       // app-open ads expire after this
 
-  std::function<void()> pendingReward;                    // pending completion of the last rewarded request
-  engine::Ref<engine::GameObject> appOpenPanel;    // covers the screen while an app-open ad comes up
+  std::function<void()> pendingReward;           // pending completion of the last rewarded request
+  engine::Ref<engine::GameObject> appOpenPanel;  // covers the screen while an app-open ad comes up
   std::string adaptiveBannerAdUnitId = AdUnitIds{}.adaptiveBannerAdUnitId;
   std::string interstitialAdUnitId = AdUnitIds{}.interstitialAdUnitId;
   std::string rewardedAdUnitId = AdUnitIds{}.rewardedAdUnitId;
@@ -52,13 +52,13 @@ class MediationManager : public engine::Behaviour<MediationManager>, public engi
   std::shared_ptr<engine::FullScreenAd> appOpenAd3;
   TimePoint expireTime{};  // no app-open ad is shown from then on
 
-  void showBannerAd();                                // shows the banner view, if there is one
-  void hideBannerAd();                                // hides the banner view, if there is one
-  void showInterstitialAd();                               // shows the interstitial or loads a new one
-  void showRewardedAd(std::function<void()> action);  // action runs once the reward is earned
-  void allRewardedAdsSucceeded();                      // runs the pending Action, then clears it
+  void showBannerAd();                                                     // shows the banner view, if there is one
+  void hideBannerAd();                                                     // hides the banner view, if there is one
+  void showInterstitialAd();                                               // shows the interstitial or loads a new one
+  void showRewardedAd(std::function<void()> action);                       // action runs once the reward is earned
+  void allRewardedAdsSucceeded();                                          // runs the pending Action, then clears it
   bool rewardedAdBusy() const { return rewardedOnScreen_ || rewardDue_; }  // shown, or its reward on the way
-  void useUnitIds(const AdUnitIds& ids);              // the six identifiers from the tuning
+  void useUnitIds(const AdUnitIds& ids);                                   // the six identifiers from the tuning
 
   void onCreate() override;
   void onEnable() override;

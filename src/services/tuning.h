@@ -22,5 +22,5 @@ struct Tuning {
   AdUnitIds ads;
 };
 
-Tuning readTuning(const engine::ContentNode& root);  // throws ContentError on a bad value
+Tuning readTuning(const engine::ContentNode& root);                                // throws ContentError on a bad value
 Tuning loadTuning(const std::filesystem::path& file, const std::string& shownAs);  // reads and checks a file

@@ -9,6 +9,6 @@
 void AddCash::onTriggerEnter(engine::Collider& other) {
   if (collected_ || !isPlayer(other.gameObject())) return;
   collected_ = true;
-  collectPickup(gameObject(), {&ParticleManager::cashParticle, &PlayerPrefManager::getCash,
-                               &PlayerPrefManager::setCash, 50, Balance::Cash, -1.0f});
+  collectPickup(gameObject(), {&ParticleManager::cashParticle, &PlayerPrefManager::getCash, &PlayerPrefManager::setCash,
+                               50, Balance::Cash, -1.0f});
 }

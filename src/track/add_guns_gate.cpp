@@ -5,24 +5,24 @@
 #include "hubs/level.h"
 #include "hubs/player_pref_manager.h"
 #include "hubs/reference_manager.h"
-#include "rig/gun_table.h"
 #include "platform/core/world.h"
 #include "platform/physics/box_collider.h"
 #include "platform/tween/tween_animation.h"
 #include "platform/tween/tweens.h"
 #include "platform/ui/world_text.h"
+#include "rig/gun_table.h"
 #include "track/number_format.h"
 #include "track/saturating.h"
 #include "track/track_rules.h"
 
 namespace {
-constexpr float kLaunchCount = 6.0f;     // bullets that send the gate off
-constexpr float kMagazineStep = 30.0f;   // degrees per hit
+constexpr float kLaunchCount = 6.0f;    // bullets that send the gate off
+constexpr float kMagazineStep = 30.0f;  // degrees per hit
 constexpr float kMagazineSeconds = 0.3f;
-constexpr float kAsideX = -1.3f;         // where the hop lands, across the track
+constexpr float kAsideX = -1.3f;  // where the hop lands, across the track
 constexpr float kHopHeight = 1.0f;
 constexpr float kHopSeconds = 1.0f;
-constexpr float kFlightSpeed = 5.0f;     // units per second
+constexpr float kFlightSpeed = 5.0f;  // units per second
 }  // namespace
 
 void AddGunsGate::start() {
@@ -55,7 +55,8 @@ void AddGunsGate::onTriggerEnter(engine::Collider& other) {
 void AddGunsGate::magazineAnimation() {
   if (magzinebullet < 0 || magzinebullet >= static_cast<int>(bullets.size())) return;
   if (magazine)
-    engine::Tweens::of(world()).rotate(*magazine, {0.0f, 0.0f, kMagazineStep * static_cast<float>(magzinebullet)}, kMagazineSeconds);
+    engine::Tweens::of(world()).rotate(*magazine, {0.0f, 0.0f, kMagazineStep * static_cast<float>(magzinebullet)},
+                                       kMagazineSeconds);
   if (engine::GameObject* bullet = bullets[magzinebullet].get()) bullet->setActive(true);
   ++magzinebullet;
 }

@@ -16,23 +16,23 @@ class WorldText;
 
 class AddGunsGate : public engine::Behaviour<AddGunsGate> {
  public:
-  engine::Ref<engine::WorldText> totalCountText;        // shows the count
-  engine::Ref<engine::GameObject> target;                 // where it flies; the registry's addGunPosition
-  engine::Ref<engine::GameObject> magazine;                // turns 30 degrees further per hit
-  std::vector<engine::Ref<engine::GameObject>> bullets;   // shown one per hit, in order
+  engine::Ref<engine::WorldText> totalCountText;         // shows the count
+  engine::Ref<engine::GameObject> target;                // where it flies; the registry's addGunPosition
+  engine::Ref<engine::GameObject> magazine;              // turns 30 degrees further per hit
+  std::vector<engine::Ref<engine::GameObject>> bullets;  // shown one per hit, in order
   float totalCount = 0.0f;                               // bullets counted by this gate
-  int magzinebullet = 0;                                  // next magazine bullet to show
+  int magzinebullet = 0;                                 // next magazine bullet to show
 
   void start() override;
   void onTriggerEnter(engine::Collider& other) override;
   void visitRefs(engine::RefVisitor& visit) override;
 
  private:
-  void updateText();      // saves the store, launches at six, writes the count
-  void magazineAnimation();     // turns the magazine and shows the next bullet
-  void startAnimation();  // hop aside, fly to Target, then arrive
+  void updateText();         // saves the store, launches at six, writes the count
+  void magazineAnimation();  // turns the magazine and shows the next bullet
+  void startAnimation();     // hop aside, fly to Target, then arrive
   void flyToTarget(float travel);
   void arrive();
 
-  bool flying_ = false;   // launched once; a second launch would fly twice
+  bool flying_ = false;  // launched once; a second launch would fly twice
 };

@@ -14,12 +14,12 @@ class WorldText;
 class Bomb : public engine::Behaviour<Bomb>, public Interactable {
  public:
   engine::Ref<engine::WorldText> totalCountText;  // shows the counter
-  float totalCount = 10.0f;                        // damage still needed
-  float detectionRadius = 5.0f;                     // blast radius, world units
+  float totalCount = 10.0f;                       // damage still needed
+  float detectionRadius = 5.0f;                   // blast radius, world units
 
   void updateText();            // explodes at 0 or less, then writes the counter
   void playAnimation();         // hit pulse: scale 0.43, then 0.4
-  void interact() override;  // explodes now
+  void interact() override;     // explodes now
   void detectObjectsInRange();  // the blast on everything within detectionRadius
 
   void start() override;

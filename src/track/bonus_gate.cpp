@@ -3,12 +3,12 @@
 #include <string>
 
 #include "hubs/player_pref_manager.h"
-#include "rig/shooting_mechanic.h"
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"
 #include "platform/ui/image.h"
 #include "platform/ui/world_text.h"
+#include "rig/shooting_mechanic.h"
 #include "track/saturating.h"
 #include "track/scale_pulse.h"
 #include "track/track_rules.h"
@@ -33,27 +33,43 @@ void BonusGate::init() {
   engine::WorldText* label = powerUpTypeText.get();
   if (!label) return;
   switch (bonusType) {
-    case BonusGateType::Cash: label->text = "Cash"; break;
-    case BonusGateType::GiftBox: label->text = "AddGun"; break;
-    case BonusGateType::Penetration: label->text = "Penetration"; break;
-    case BonusGateType::Split: label->text = "Split"; break;
-    case BonusGateType::Fire: label->text = "Fire"; break;
+    case BonusGateType::Cash:
+      label->text = "Cash";
+      break;
+    case BonusGateType::GiftBox:
+      label->text = "AddGun";
+      break;
+    case BonusGateType::Penetration:
+      label->text = "Penetration";
+      break;
+    case BonusGateType::Split:
+      label->text = "Split";
+      break;
+    case BonusGateType::Fire:
+      label->text = "Fire";
+      break;
   }
 }
 
 void BonusGate::updateTextAndImage() {
   switch (bonusType) {
-    case BonusGateType::Cash: setMaxValue(kCashCap); break;
-    case BonusGateType::GiftBox: setMaxValue(kGiftCap); break;
+    case BonusGateType::Cash:
+      setMaxValue(kCashCap);
+      break;
+    case BonusGateType::GiftBox:
+      setMaxValue(kGiftCap);
+      break;
     case BonusGateType::Penetration:
     case BonusGateType::Split:
-    case BonusGateType::Fire: chargeFillImage(); break;
+    case BonusGateType::Fire:
+      chargeFillImage();
+      break;
   }
 }
 
 void BonusGate::chargeFillImage() {
-  const bool modeGate = bonusType == BonusGateType::Penetration || bonusType == BonusGateType::Split ||
-                        bonusType == BonusGateType::Fire;
+  const bool modeGate =
+      bonusType == BonusGateType::Penetration || bonusType == BonusGateType::Split || bonusType == BonusGateType::Fire;
   if (engine::Image* bar = fillImage.get(); bar && modeGate) bar->setFillAmount(bar->fillAmount() + kChargePerHit);
 }
 
@@ -64,8 +80,7 @@ void BonusGate::setMaxValue(int maxValue) {
 }
 
 void BonusGate::playAnimation() {
-  if (engine::WorldText* label = totalCountText.get())
-    pulseScale(label->gameObject(), {0.5f, 0.1f}, {0.4f, 0.1f});
+  if (engine::WorldText* label = totalCountText.get()) pulseScale(label->gameObject(), {0.5f, 0.1f}, {0.4f, 0.1f});
 }
 
 void BonusGate::turnOff() { gameObject().setActive(false); }

@@ -16,20 +16,20 @@ class WorldText;
 
 class BonusGate : public engine::Behaviour<BonusGate> {
  public:
-  BonusGateType bonusType = BonusGateType::Cash;  // what the gate grants
-  engine::Ref<engine::WorldText> powerUpTypeText;    // the type's name
-  engine::Ref<engine::WorldText> totalCountText;     // the count
-  engine::Ref<engine::Image> fillImage;               // charge bar of the mode gates
-  int multiplier = 10;                                 // added per hit (cash and gift gates)
-  int totalCount = 0;                                 // paid out (cash and gift gates)
+  BonusGateType bonusType = BonusGateType::Cash;   // what the gate grants
+  engine::Ref<engine::WorldText> powerUpTypeText;  // the type's name
+  engine::Ref<engine::WorldText> totalCountText;   // the count
+  engine::Ref<engine::Image> fillImage;            // charge bar of the mode gates
+  int multiplier = 10;                             // added per hit (cash and gift gates)
+  int totalCount = 0;                              // paid out (cash and gift gates)
 
-  void updateText();                // writes the count, then pulses the label
-  void init();                      // writes the type's name; an unknown type writes nothing
-  void updateTextAndImage();        // one bullet hit
-  void chargeFillImage();                 // +0.3 charge, mode gates only
-  void setMaxValue(int maxValue);   // +multiplier and updateText while below MaxValue
-  void playAnimation();             // label pulse: scale 0.5, then 0.4
-  void turnOff();                   // deactivates the gate
+  void updateText();               // writes the count, then pulses the label
+  void init();                     // writes the type's name; an unknown type writes nothing
+  void updateTextAndImage();       // one bullet hit
+  void chargeFillImage();          // +0.3 charge, mode gates only
+  void setMaxValue(int maxValue);  // +multiplier and updateText while below MaxValue
+  void playAnimation();            // label pulse: scale 0.5, then 0.4
+  void turnOff();                  // deactivates the gate
 
   void start() override;
   void onTriggerEnter(engine::Collider& other) override;

@@ -19,16 +19,16 @@ class BonusTally : public engine::Behaviour<BonusTally> {
  public:
   static constexpr float kShowSeconds = 2.0f;
 
-  engine::Ref<engine::Text> cashText;      // the stored cash, kept current
-  engine::Ref<engine::Text> diamondText;   // the stored diamonds, kept current
+  engine::Ref<engine::Text> cashText;          // the stored cash, kept current
+  engine::Ref<engine::Text> diamondText;       // the stored diamonds, kept current
   engine::Ref<engine::GameObject> totalPanel;  // shown by finish()
   engine::Ref<engine::Text> totalCashText;     // "+N" on it
   engine::Ref<engine::Text> totalDiamondText;
 
-  int cashCollected() const;     // since the level started
+  int cashCollected() const;  // since the level started
   int diamondsCollected() const;
   bool finished() const { return finished_; }
-  void finish();                 // the exit gate: show the total, then the main menu
+  void finish();  // the exit gate: show the total, then the main menu
 
   void start() override;
   void update() override;

@@ -12,7 +12,7 @@
 class BulletGateSpawner : public engine::Behaviour<BulletGateSpawner> {
  public:
   std::vector<engine::Ref<engine::GameObject>> gatePositions;  // markers, in spawn order
-  engine::Ref<engine::GameObject> bulletGatePrefab;           // the template copied
+  engine::Ref<engine::GameObject> bulletGatePrefab;            // the template copied
 
   void spawnGateAtPosition(engine::Vec3 spawnPosition);  // one unchanged copy
 

@@ -9,9 +9,9 @@
 
 class FillGauge : public engine::Behaviour<FillGauge> {
  public:
-  engine::Ref<engine::Image> source;   // the charge it shows
-  engine::Ref<engine::GameObject> bar; // a unit shape centred on the gauge, scaled here
-  float width = 1.0f;                  // of the full bar, in the gauge's units
+  engine::Ref<engine::Image> source;    // the charge it shows
+  engine::Ref<engine::GameObject> bar;  // a unit shape centred on the gauge, scaled here
+  float width = 1.0f;                   // of the full bar, in the gauge's units
 
   void update() override;
   void visitRefs(engine::RefVisitor& visit) override;

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "hubs/player_pref_manager.h"
 #include "hubs/level_screens.h"
+#include "hubs/mission.h"
+#include "hubs/player_pref_manager.h"
 #include "platform/core/game_object.h"
 #include "platform/physics/collider.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/world_text.h"
-#include "hubs/mission.h"
 #include "track/saturating.h"
 
 namespace {
@@ -21,8 +21,8 @@ void FinalTrigger::setFinalTrigger() {
   gunMaxValue = saturatingAdd(0, static_cast<std::int64_t>(PlayerPrefManager::getLastNewGun()) * kLevelsPerGun);
   if (engine::WorldText* label = text.get()) label->text = std::to_string(gunMaxValue);
   if (auto* sprite = gameObject().getComponent<engine::SpriteRenderer>())
-    sprite->color = PlayerPrefManager::getPowerUpLevel() == gunMaxValue ? engine::Vec4(0, 1, 0, 1)
-                                                                         : engine::Vec4(1, 0, 0, 1);
+    sprite->color =
+        PlayerPrefManager::getPowerUpLevel() == gunMaxValue ? engine::Vec4(0, 1, 0, 1) : engine::Vec4(1, 0, 0, 1);
 }
 
 void FinalTrigger::onTriggerEnter(engine::Collider& other) {

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <vector>
 
-#include "rig/shooting_mechanic.h"
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/tween/tweens.h"
 #include "platform/ui/world_text.h"
+#include "rig/shooting_mechanic.h"
 #include "track/number_format.h"
 #include "track/scale_pulse.h"
 #include "track/track_cues.h"
@@ -20,7 +20,7 @@ constexpr float kElevenths = 11.0f;  // range and fire rate take a eleventh of t
 constexpr float kFlashAlpha = 0.7f;
 constexpr ScaleStep kNumberOut{1.4f, 0.06f, engine::Ease::OutQuad};
 constexpr ScaleStep kNumberBack{1.0f, 0.12f, engine::Ease::OutQuad};
-}
+}  // namespace
 
 void Gate::start() {
   changeColors();
@@ -45,9 +45,15 @@ void Gate::init() {
   engine::WorldText* label = powerUpTypeText.get();
   if (!label) return;
   switch (gateType) {
-    case ::GateType::Damage: label->text = "Damage"; break;
-    case ::GateType::Range: label->text = "Range"; break;
-    case ::GateType::FireRate: label->text = "FireRate"; break;
+    case ::GateType::Damage:
+      label->text = "Damage";
+      break;
+    case ::GateType::Range:
+      label->text = "Range";
+      break;
+    case ::GateType::FireRate:
+      label->text = "FireRate";
+      break;
   }
 }
 
@@ -99,9 +105,15 @@ void Gate::letPlayerThrough() {
   ShootingMechanic* mechanic = ShootingMechanic::instance.get();
   if (mechanic && isGreenGate) {
     switch (gateType) {
-      case ::GateType::Damage: mechanic->shootDamage += totalCount; break;
-      case ::GateType::Range: mechanic->shootRange += totalCount / kElevenths; break;
-      case ::GateType::FireRate: mechanic->shootFireRate += totalCount / kElevenths; break;
+      case ::GateType::Damage:
+        mechanic->shootDamage += totalCount;
+        break;
+      case ::GateType::Range:
+        mechanic->shootRange += totalCount / kElevenths;
+        break;
+      case ::GateType::FireRate:
+        mechanic->shootFireRate += totalCount / kElevenths;
+        break;
     }
   }
   turnOff();

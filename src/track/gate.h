@@ -16,15 +16,15 @@ class WorldText;
 
 class Gate : public engine::Behaviour<Gate> {
  public:
-  ::GateType gateType = ::GateType::Damage;  // set by the spawner or at design time
-  bool isGreenGate = true;                      // totalCount >= 0, after start and every hit
+  ::GateType gateType = ::GateType::Damage;        // set by the spawner or at design time
+  bool isGreenGate = true;                         // totalCount >= 0, after start and every hit
   engine::Ref<engine::WorldText> totalCountText;   // shows the count
   engine::Ref<engine::WorldText> powerUpTypeText;  // shows the kind
-  float multiplier = 1.0f;                      // added to the count per bullet hit
+  float multiplier = 1.0f;                         // added to the count per bullet hit
   float totalCount = 0.0f;
   engine::Ref<engine::SpriteRenderer> image;  // the colour-changing area; its alpha is kept
-  engine::Ref<engine::GameObject> kindIcons;        // one child per kind, in Gate_Type order; init shows its own
-  engine::Ref<engine::SpriteRenderer> flash;    // a white sheen lit for kFlashSeconds by each hit; may be none
+  engine::Ref<engine::GameObject> kindIcons;  // one child per kind, in Gate_Type order; init shows its own
+  engine::Ref<engine::SpriteRenderer> flash;  // a white sheen lit for kFlashSeconds by each hit; may be none
   static constexpr float kFlashSeconds = 0.12f;
 
   void changeColors();   // green from a count of 0 up, red below

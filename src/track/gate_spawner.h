@@ -19,7 +19,7 @@ class GateSpawner : public engine::Behaviour<GateSpawner> {
   engine::Ref<engine::GameObject> gatePrefab;                  // the stat-gate template
 
   void spawnGateAtPosition(engine::Vec3 spawnPosition);  // one gate with a random count and kind
-  ::GateType getRandomGateType();                       // the first of the shuffled kinds
+  ::GateType getRandomGateType();                        // the first of the shuffled kinds
 
   // Forward Fisher-Yates with the shared random generator: step i swaps the
   // element at i with the one at i + r, r drawn from 0 .. n - i - 1.

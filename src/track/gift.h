@@ -13,10 +13,10 @@ class WorldText;
 class Gift : public engine::Behaviour<Gift>, public Interactable {
  public:
   engine::Ref<engine::WorldText> totalCountText;  // shows the counter
-  float totalCount = 10.0f;                        // damage still needed
+  float totalCount = 10.0f;                       // damage still needed
 
-  void updateText();            // bursts at 0 or less, then writes the counter
-  void playAnimation();         // hit pulse: scale 0.47, then 0.45
+  void updateText();         // bursts at 0 or less, then writes the counter
+  void playAnimation();      // hit pulse: scale 0.47, then 0.45
   void interact() override;  // bursts now: effect, hidden, +1 stored gift (not saved)
 
   void start() override;

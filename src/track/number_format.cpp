@@ -25,6 +25,4 @@ std::string formatWhole(float value) {
   return text;
 }
 
-std::string formatGateCount(float value, bool green) {
-  return green ? "+" + formatWhole(value) : formatWhole(value);
-}
+std::string formatGateCount(float value, bool green) { return green ? "+" + formatWhole(value) : formatWhole(value); }

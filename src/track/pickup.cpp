@@ -11,7 +11,7 @@ constexpr float kShrinkSeconds = 0.2f;
 constexpr float kFlyAside = 2.5f;  // from the rig towards the counter's side
 constexpr float kFlyUp = 5.0f;
 constexpr float kFlyAhead = 6.0f;
-}
+}  // namespace
 
 void collectPickup(engine::GameObject& pickup, const PickupValue& value) {
   pickup.setTag("Untagged");
@@ -27,6 +27,7 @@ void collectPickup(engine::GameObject& pickup, const PickupValue& value) {
   });
   // It flies up towards its counter's corner of the screen as it shrinks.
   if (const engine::GameObject* rig = pickup.world().findWithTag("Player"))
-    tweens.move(pickup, rig->position() + engine::Vec3(value.counterSide * kFlyAside, kFlyUp, kFlyAhead), kShrinkSeconds)
+    tweens
+        .move(pickup, rig->position() + engine::Vec3(value.counterSide * kFlyAside, kFlyUp, kFlyAhead), kShrinkSeconds)
         .setEase(engine::Ease::InQuad);
 }

@@ -13,12 +13,12 @@ class GameObject;
 }  // namespace engine
 
 struct PickupValue {
-  EffectTemplate effect;                        // spawned where the pickup lay
-  int (*read)();                                // the stored balance
-  void (*write)(int);                           // and its setter
-  int amount;                                   // added to it
-  Balance balance;                              // the in-game counter that shows it
-  float counterSide;                            // -1: the counter is on the left of the screen, 1: the right
+  EffectTemplate effect;  // spawned where the pickup lay
+  int (*read)();          // the stored balance
+  void (*write)(int);     // and its setter
+  int amount;             // added to it
+  Balance balance;        // the in-game counter that shows it
+  float counterSide;      // -1: the counter is on the left of the screen, 1: the right
 };
 
 inline constexpr const char* kPickupTag = "Pickup";

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "hubs/level.h"
+#include "hubs/level_screens.h"
 #include "hubs/player_pref_manager.h"
 #include "hubs/reference_manager.h"
-#include "hubs/level_screens.h"
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
 #include "platform/physics/box_collider_2d.h"

@@ -26,27 +26,27 @@ class RewardedBar : public engine::Behaviour<RewardedBar> {
  public:
   static constexpr float kNoThanksDelay = 2.0f;  // real time before NO THANKS shows
 
-  engine::Ref<engine::Text> giftText;       // the level's base gifts
-  engine::Ref<engine::Text> cashText;       // the level's base cash
-  engine::Ref<engine::Text> diamondText;    // the level's base diamonds
+  engine::Ref<engine::Text> giftText;               // the level's base gifts
+  engine::Ref<engine::Text> cashText;               // the level's base cash
+  engine::Ref<engine::Text> diamondText;            // the level's base diamonds
   engine::Ref<engine::Text> multipliedGiftText;     // extra gifts of the current zone, "+N"
   engine::Ref<engine::Text> multipliedCashText;     // extra cash of the current zone, "+N"
   engine::Ref<engine::Text> multipliedDiamondText;  // extra diamonds of the current zone, "+N"
-  engine::Ref<engine::GameObject> noThanks; // the NO THANKS control, hidden until kNoThanksDelay
-  engine::Ref<engine::Text> adClaimLabel;   // the CLAIM (AD) control's label: "WAITING..." while its ad plays
-  engine::Ref<engine::Button> diamondClaim; // CLAIM (10): takes presses only while 10 diamonds are held
-  int multiple = 1;                         // the zone the needle entered last
-  int cash = 0;                             // base rewards, read back from the labels
+  engine::Ref<engine::GameObject> noThanks;         // the NO THANKS control, hidden until kNoThanksDelay
+  engine::Ref<engine::Text> adClaimLabel;           // the CLAIM (AD) control's label: "WAITING..." while its ad plays
+  engine::Ref<engine::Button> diamondClaim;         // CLAIM (10): takes presses only while 10 diamonds are held
+  int multiple = 1;                                 // the zone the needle entered last
+  int cash = 0;                                     // base rewards, read back from the labels
   int diamonds = 0;
   int gifts = 0;
 
-  void byAd();                // claim through a rewarded ad; nothing without an ad manager
-  void byDiamond();           // claim for 10 diamonds; nothing with fewer
-  void noThanksPressed();     // pays the base reward (multiplier 1) and moves on
-  void stopNeedle();          // stops the swing and pays reward x multiple
-  void showTexts();          // reads the base labels back, then setText(multiple)
-  void setText(int m);        // the +N labels for multiplier m
-  void vibrateDevice();       // the tick sound of the 2X zone
+  void byAd();                  // claim through a rewarded ad; nothing without an ad manager
+  void byDiamond();             // claim for 10 diamonds; nothing with fewer
+  void noThanksPressed();       // pays the base reward (multiplier 1) and moves on
+  void stopNeedle();            // stops the swing and pays reward x multiple
+  void showTexts();             // reads the base labels back, then setText(multiple)
+  void setText(int m);          // the +N labels for multiplier m
+  void vibrateDevice();         // the tick sound of the 2X zone
   int multipleAtPress() const;  // what a claim pressed now would pay: the zone under the needle, else multiple
 
   void start() override;
@@ -60,8 +60,8 @@ class RewardedBar : public engine::Behaviour<RewardedBar> {
   void highlight(engine::GameObject* zone);
   void showWaiting(bool waiting);
 
-  bool stopped_ = false;        // paid out: the needle stands and later claims do nothing
-  bool waitingForAd_ = false;   // held at a CLAIM (AD) press while the ad plays
+  bool stopped_ = false;                 // paid out: the needle stands and later claims do nothing
+  bool waitingForAd_ = false;            // held at a CLAIM (AD) press while the ad plays
   engine::Ref<engine::GameObject> lit_;  // the highlighted zone
   engine::Vec4 litColor_{1.0f};          // its own colour, put back when another zone lights
   std::string adClaimText_;              // the ad control's label before it waited

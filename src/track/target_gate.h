@@ -16,14 +16,14 @@ class WorldText;
 class TargetGate : public engine::Behaviour<TargetGate>, public Interactable {
  public:
   engine::Ref<engine::WorldText> totalCountText;  // shows the counter
-  float totalCount = 10.0f;                        // damage still needed
-  engine::Ref<engine::GameObject> unbreakable;     // the intact wall
-  engine::Ref<engine::GameObject> breakable;        // the broken wall, hidden until it breaks
-  engine::Ref<engine::GameObject> cash;             // the reward, hidden, with a kinematic body
-  bool giveCash = true;                             // false once the rig broke the wall
+  float totalCount = 10.0f;                       // damage still needed
+  engine::Ref<engine::GameObject> unbreakable;    // the intact wall
+  engine::Ref<engine::GameObject> breakable;      // the broken wall, hidden until it breaks
+  engine::Ref<engine::GameObject> cash;           // the reward, hidden, with a kinematic body
+  bool giveCash = true;                           // false once the rig broke the wall
 
-  void updateText();           // breaks at 0 or less, then writes the counter
-  void interact() override; // breaks the wall now
+  void updateText();         // breaks at 0 or less, then writes the counter
+  void interact() override;  // breaks the wall now
 
   void start() override;
   void onTriggerEnter(engine::Collider& other) override;

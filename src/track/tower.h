@@ -13,7 +13,7 @@ class WorldText;
 class Tower : public engine::Behaviour<Tower> {
  public:
   engine::Ref<engine::WorldText> totalCountText;  // shows the counter
-  float totalCount = 10.0f;                        // base counter, multiplied at start
+  float totalCount = 10.0f;                       // base counter, multiplied at start
 
   void updateText();  // collapses at 0 or less, then writes the counter
 

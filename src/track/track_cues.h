@@ -16,7 +16,7 @@ class SoundSource;
 using SoundCue = engine::Ref<engine::SoundSource> SoundManager::*;
 using EffectTemplate = engine::Ref<engine::GameObject> ParticleManager::*;
 
-void playCue(SoundCue cue);                               // plays one of the registry's sounds
+void playCue(SoundCue cue);                                // plays one of the registry's sounds
 void spawnEffect(EffectTemplate effect, engine::Vec3 at);  // a copy of an effect holder's template
 void spawnBlast(engine::Vec3 at);                          // a copy of the registry's blast, started
 void hopBack();                                            // fallBack of the track mover

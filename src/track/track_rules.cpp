@@ -1,9 +1,9 @@
 #include "track/track_rules.h"
 
+#include "platform/core/game_object.h"
 #include "rig/bullet.h"
 #include "rig/particle_pooler.h"
 #include "rig/shooting_mechanic.h"
-#include "platform/core/game_object.h"
 #include "track/hit_popups.h"
 
 bool isBullet(const engine::GameObject& object) {

@@ -15,7 +15,7 @@ class WorldText;
 class Zombie : public engine::Behaviour<Zombie> {
  public:
   engine::Ref<engine::WorldText> totalCountText;  // shows the counter
-  float totalCount = 3.0f;                         // bullets still needed
+  float totalCount = 3.0f;                        // bullets still needed
   static constexpr float kFallSeconds = 0.4f;
 
   void updateText();  // hides the zombie at 0 or less, then writes the counter

@@ -48,7 +48,8 @@ class AutoplayRun {
     PlayerPrefManager::setLevel(setup.storedLevel);
     PlayerPrefManager::setGunDamageFireRate(PlayerPrefManager::getCurrentGun(), setup.gunLevel);
     if (setup.storedDiamonds) PlayerPrefManager::setDiamond(*setup.storedDiamonds);
-    player_ = &addAutoplayPlayer(engine_->world, setup.levels, [this](const std::string& line) { lines.push_back(line); });
+    player_ =
+        &addAutoplayPlayer(engine_->world, setup.levels, [this](const std::string& line) { lines.push_back(line); });
   }
   ~AutoplayRun() {
     engine_.reset();
@@ -98,7 +99,8 @@ TEST_P(EveryLayout, ThePlayerCompletesItAndGoesThroughOneGateOfAPair) {
       looked = true;
     }
     return true;
-  })) << "layout " << layout << ": the player did not get back to the menu";
+  })) << "layout "
+      << layout << ": the player did not get back to the menu";
   ASSERT_EQ(run.player().reports().size(), 1u);
   const LevelReport& report = run.player().reports()[0];
   EXPECT_EQ(report.layout, layout);
@@ -134,7 +136,8 @@ TEST(AutoplayPlayer, ClaimsTheRewardTheWayThePanelAllows) {
     AutoplayRun run({.storedDiamonds = c.diamonds, .ads = c.ads});
     int before = 0;  // diamonds on the last frame before the reward was paid, pickups included
     ASSERT_TRUE(run.play([&](engine::World& world) {
-      if (world.activeScene() == kGameplayScene && !world.find("Cash_Animation")) before = PlayerPrefManager::getDiamond();
+      if (world.activeScene() == kGameplayScene && !world.find("Cash_Animation"))
+        before = PlayerPrefManager::getDiamond();
       return true;
     }));
     EXPECT_EQ(run.player().failed(), c.failed);

@@ -22,11 +22,10 @@ std::string readFile(const std::filesystem::path& file) {
 TEST(AdsProgram, TheAdsOptionFillsOrFailsTheStartUpLoadsAndTheAppAnalyticsLogsIn) {
   const struct {
     const char* mode;
-    const char* said;       // a line the ad manager logs
+    const char* said;  // a line the ad manager logs
     const char* notSaid;
   } cases[] = {
-      {"fill", "info: Rewarded ad loaded with response : ",
-       "error: Rewarded ad failed to load an ad with error : "},
+      {"fill", "info: Rewarded ad loaded with response : ", "error: Rewarded ad failed to load an ad with error : "},
       {"fail", "error: Rewarded ad failed to load an ad with error : Code: 3, Message: No fill.",
        "info: Rewarded ad loaded with response : "},
   };

@@ -27,8 +27,8 @@ TEST(AutoplayProgram, PlaysThreeLevelsAndReportsEach) {
   for (const Case c : {Case{"fill", "ad"}, Case{"fail", "diamonds"}}) {
     SCOPED_TRACE(c.ads);
     TempDir data;
-    const ProgramRun run =
-        runTrackfire({"--headless", "--levels", "3", "--seed", "1", "--ads", c.ads, "--data-dir", data.path().string()});
+    const ProgramRun run = runTrackfire(
+        {"--headless", "--levels", "3", "--seed", "1", "--ads", c.ads, "--data-dir", data.path().string()});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::vector<nlohmann::json> lines = levelLines(run.out);
     ASSERT_EQ(lines.size(), 3u) << run.out;
@@ -53,8 +53,10 @@ TEST(AutoplayProgram, PlaysThreeLevelsAndReportsEach) {
 
 TEST(AutoplayProgram, TheSameSeedPlaysTheSameRun) {
   TempDir first, second;
-  const ProgramRun a = runTrackfire({"--headless", "--levels", "2", "--seed", "7", "--data-dir", first.path().string()});
-  const ProgramRun b = runTrackfire({"--headless", "--levels", "2", "--seed", "7", "--data-dir", second.path().string()});
+  const ProgramRun a =
+      runTrackfire({"--headless", "--levels", "2", "--seed", "7", "--data-dir", first.path().string()});
+  const ProgramRun b =
+      runTrackfire({"--headless", "--levels", "2", "--seed", "7", "--data-dir", second.path().string()});
   ASSERT_EQ(a.exitCode, 0) << a.err;
   EXPECT_EQ(a.out, b.out);
 }

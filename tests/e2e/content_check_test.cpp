@@ -49,12 +49,10 @@ TEST_F(ContentCheckTest, ABadLevelFileStopsTheProgramWithOneLineNamingFilePlaceA
   };
   const std::string layout07 = "levels/level07.json";
   const std::vector<Case> cases = {
-      {layout07, replaced(kLayout, "\"Current_Level_GiftReward\": 0,", ""),
-       "Current_Level_GiftReward: missing"},
+      {layout07, replaced(kLayout, "\"Current_Level_GiftReward\": 0,", ""), "Current_Level_GiftReward: missing"},
       {layout07, replaced(kLayout, "[0, 0, 180]", "[0, 0, \"far\"]"), "LastPoint[2]: expected a number"},
       {layout07, replaced(kLayout, "250", "\"250\""), "Current_Level_CashReward: expected a whole number"},
-      {layout07, replaced(kLayout, "\"position\": [0, 0, 175]", "\"at\": [0, 0, 175]"),
-       "objects[0].position: missing"},
+      {layout07, replaced(kLayout, "\"position\": [0, 0, 175]", "\"at\": [0, 0, 175]"), "objects[0].position: missing"},
       {layout07, replaced(kLayout, "\"kind\": \"FinishPoint\", ", ""), "objects[0].kind: missing"},
       {layout07, replaced(kLayout, "\"FinishPoint\"", "\"FinishLine\""),
        "objects[0].kind: unknown kind \"FinishLine\" (known: "},

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "hubs/level.h"
-#include "hubs/player_pref_manager.h"
 #include "hubs/mission.h"
+#include "hubs/player_pref_manager.h"
 #include "scenes/gameplay_fixture.h"
-#include "track/rewarded_bar.h"
 #include "support/program.h"
 #include "support/temp_dir.h"
+#include "track/rewarded_bar.h"
 
 namespace {
 

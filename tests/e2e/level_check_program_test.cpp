@@ -45,7 +45,8 @@ TEST(LevelCheckProgram, ALayoutBreakingARuleIsNamedWithTheRule) {
   EXPECT_EQ(run.exitCode, 2);
   EXPECT_EQ(linesOf(run.out).size(), 30u);
   EXPECT_NE(run.err.find("trackfire: level07.json: at least 25 objects: it has 6\n"), std::string::npos) << run.err;
-  EXPECT_NE(run.err.find("trackfire: level07.json: no stretch of 15 units with nothing to steer for"), std::string::npos)
+  EXPECT_NE(run.err.find("trackfire: level07.json: no stretch of 15 units with nothing to steer for"),
+            std::string::npos)
       << run.err;
 }
 

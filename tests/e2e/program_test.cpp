@@ -22,8 +22,8 @@ int linesContaining(const std::string& text, const std::string& part) {
 TEST(Program, HelpListsEveryOption) {
   const ProgramRun run = runTrackfire({"--help"});
   EXPECT_EQ(run.exitCode, 0);
-  for (const char* option : {"--headless", "--data-dir", "--content", "--seed", "--levels", "--ads",
-                             "--screenshot", "--frames", "--scene", "--click", "--help"})
+  for (const char* option : {"--headless", "--data-dir", "--content", "--seed", "--levels", "--ads", "--screenshot",
+                             "--frames", "--scene", "--click", "--help"})
     EXPECT_NE(run.out.find(option), std::string::npos) << option;
 }
 
@@ -34,7 +34,7 @@ TEST(Program, ABadCommandLineOrDataFolderExitsWithStatusTwoAndOneLine) {
       {"--headless", "--bogus"},
       {"--headless", "--levels", "many"},
       {"--headless", "--data-dir", (dir / "file" / "sub").string()},
-      {"--headless", "--layout", "30", "--data-dir", (dir / "data").string()},   // past the last layout
+      {"--headless", "--layout", "30", "--data-dir", (dir / "data").string()},               // past the last layout
       {"--headless", "--overview", "--layout", "2", "--data-dir", (dir / "data").string()},  // no picture asked for
   };
   for (const auto& args : cases) {

@@ -34,7 +34,8 @@ Picture load(const fs::path& file) {
 
 void expectColour(const Picture& p, int x, int row, std::array<int, 3> expected, const char* what) {
   const unsigned char* px = p.at(x, row);
-  for (int c = 0; c < 3; ++c) EXPECT_NEAR(px[c], expected[c], 8) << what << " at " << x << "," << row << " channel " << c;
+  for (int c = 0; c < 3; ++c)
+    EXPECT_NEAR(px[c], expected[c], 8) << what << " at " << x << "," << row << " channel " << c;
 }
 
 // Under a fresh virtual display. Two xvfb-run started at the same moment can
@@ -58,8 +59,11 @@ class WindowProgramTest : public ::testing::Test {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
   }
   ProgramRun screenshot(const std::string& scene, const std::string& frames, std::vector<std::string> extra = {}) {
-    std::vector<std::string> args = {"--data-dir", (dir / "data").string(), "--seed", "5",
-                                     "--screenshot", shot.string(), "--frames", frames, "--scene", scene};
+    std::vector<std::string> args = {"--data-dir",   (dir / "data").string(),
+                                     "--seed",       "5",
+                                     "--screenshot", shot.string(),
+                                     "--frames",     frames,
+                                     "--scene",      scene};
     args.insert(args.end(), extra.begin(), extra.end());
     return runUnderXvfb({}, args);
   }
@@ -167,9 +171,9 @@ TEST_F(WindowProgramTest, TheSplashShowsItsLoadingBarFillingFromTheLeft) {
 TEST_F(WindowProgramTest, TheRunningLevelIsHeardThroughTheAudioOutput) {
   const fs::path wav = dir / "heard.wav";
   writeBytes(dir / "alsoft.conf", "[general]\ndrivers=wave\n[wave]\nfile=" + wav.string() + "\n");
-  const ProgramRun run = runUnderXvfb(
-      {"ALSOFT_CONF=" + (dir / "alsoft.conf").string()},
-      {"--data-dir", (dir / "data").string(), "--scene", "2", "--frames", "90", "--click", "StartButton"});
+  const ProgramRun run =
+      runUnderXvfb({"ALSOFT_CONF=" + (dir / "alsoft.conf").string()},
+                   {"--data-dir", (dir / "data").string(), "--scene", "2", "--frames", "90", "--click", "StartButton"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(run.err.find("no audio output device"), std::string::npos) << run.err;
   const std::string bytes = readBytes(wav);

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "hubs/level.h"
 #include "flow/level_manager.h"
+#include "hubs/level.h"
 #include "hubs/player_pref_manager.h"
 #include "hubs/reference_manager.h"
 #include "rig/spline_move.h"
@@ -15,9 +15,7 @@ namespace {
 
 using LevelManagerTest = GameplayTest;
 
-std::string layoutName(int index) {
-  return (index < 9 ? "level0" : "level") + std::to_string(index + 1);
-}
+std::string layoutName(int index) { return (index < 9 ? "level0" : "level") + std::to_string(index + 1); }
 
 TEST_F(LevelManagerTest, OrderedLevelsPlayTheirOwnLayoutWithTheRigOnItsSpawnPoint) {
   ASSERT_EQ(content.levels.size(), 30u);
@@ -76,7 +74,8 @@ TEST_F(LevelManagerTest, AListTooShortForTheDrawOrAnEmptyEntryPlacesNoLayout) {
       w.create("ReferenceManager").addComponent<ReferenceManager>();
       LevelManager& levels = w.create("LevelManager").addComponent<LevelManager>();
       for (int i = 0; i < c.layouts; ++i)
-        levels.levels.push_back(c.emptyEntry ? nullptr : &w.createTemplate("layout").addComponent<Level>().gameObject());
+        levels.levels.push_back(c.emptyEntry ? nullptr
+                                             : &w.createTemplate("layout").addComponent<Level>().gameObject());
     });
     PlayerPrefManager::setLevel(c.emptyEntry ? 2 : 7);
     log.clear();

@@ -152,8 +152,8 @@ TEST_F(UiManagerTest, TwoSecondsAfterNextComesTheBonusOfferOrTheMainMenu) {
     bool bonus;
     float timeScale;
   };
-  for (const Case c : std::vector<Case>{{4, true, 1}, {9, true, 1}, {19, true, 0}, {5, false, 1},
-                                        {10, false, 0}, {1, false, 1}}) {
+  for (const Case c :
+       std::vector<Case>{{4, true, 1}, {9, true, 1}, {19, true, 0}, {5, false, 1}, {10, false, 0}, {1, false, 1}}) {
     SCOPED_TRACE(c.played);
     playLevel(c.played);
     world.clock().timeScale = c.timeScale;
@@ -176,8 +176,8 @@ TEST_F(UiManagerTest, TwoSecondsAfterNextComesTheBonusOfferOrTheMainMenu) {
 }
 
 TEST_F(UiManagerTest, TheBonusOfferLoadsTheBonusLevelAndItsSkipTheMenu) {
-  for (const auto& [button, scene] : std::vector<std::pair<std::string, int>>{{"PlayBonusButton", 3},
-                                                                               {"SkipBonusButton", 1}}) {
+  for (const auto& [button, scene] :
+       std::vector<std::pair<std::string, int>>{{"PlayBonusButton", 3}, {"SkipBonusButton", 1}}) {
     playLevel(4);
     completeLevel();
     screens().next();

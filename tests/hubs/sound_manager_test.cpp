@@ -32,10 +32,12 @@ TEST_F(HoldersTest, PlayBulletSoundRestartsTheShotAndToleratesAMissingSource) {
 // Every reference of a holder, with the name of the object it points at in the test tree.
 using SoundRef = engine::Ref<engine::SoundSource> SoundManager::*;
 const std::pair<SoundRef, const char*> kSounds[] = {
-    {&SoundManager::bulletSound, "bullet"}, {&SoundManager::tntSound, "tnt"},     {&SoundManager::winSound, "win"},
-    {&SoundManager::woodSound, "wood"},     {&SoundManager::stoneSound, "stone"}, {&SoundManager::tickSound, "tik"},
-    {&SoundManager::runningSound, "running"}, {&SoundManager::levelUpSound, "level up"}, {&SoundManager::gateHit, "gate hit"},
-    {&SoundManager::cashPick, "cash pick"}, {&SoundManager::cashAdd, "cash add"}};
+    {&SoundManager::bulletSound, "bullet"},   {&SoundManager::tntSound, "tnt"},
+    {&SoundManager::winSound, "win"},         {&SoundManager::woodSound, "wood"},
+    {&SoundManager::stoneSound, "stone"},     {&SoundManager::tickSound, "tik"},
+    {&SoundManager::runningSound, "running"}, {&SoundManager::levelUpSound, "level up"},
+    {&SoundManager::gateHit, "gate hit"},     {&SoundManager::cashPick, "cash pick"},
+    {&SoundManager::cashAdd, "cash add"}};
 
 // A copied holder points at the copy's own sources and effects, not the template's,
 // and at the same object as before when that lies outside the copied tree.

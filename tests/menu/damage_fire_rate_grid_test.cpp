@@ -45,11 +45,18 @@ TEST_F(DamageFireRateGridTest, TheCellShowsTheRangeOfTheStoredGunOrMaxAndItsBack
     const char* background;
   };
   const Case cases[] = {
-      {1, 3, 1, 8, "Lvl.1~8", "coloured"}, {1, 0, 1, 8, "Lvl.1~8", "empty"},  {1, 7, 1, 8, "Lvl.1~8", "coloured"},
-      {1, 8, 1, 8, "MAX", "coloured"},     {1, 20, 1, 8, "MAX", "coloured"},   {2, 0, 8, 15, "Lvl.8~15", "empty"},
-      {2, 14, 8, 15, "Lvl.8~15", "coloured"}, {2, 15, 8, 15, "MAX", "coloured"},
+      {1, 3, 1, 8, "Lvl.1~8", "coloured"},
+      {1, 0, 1, 8, "Lvl.1~8", "empty"},
+      {1, 7, 1, 8, "Lvl.1~8", "coloured"},
+      {1, 8, 1, 8, "MAX", "coloured"},
+      {1, 20, 1, 8, "MAX", "coloured"},
+      {2, 0, 8, 15, "Lvl.8~15", "empty"},
+      {2, 14, 8, 15, "Lvl.8~15", "coloured"},
+      {2, 15, 8, 15, "MAX", "coloured"},
       // Any other gun keeps the design's range and label; the background still follows.
-      {3, 5, 3, 4, "design", "coloured"},  {0, 0, 3, 4, "design", "empty"},   {-7, 2, 3, 4, "design", "coloured"},
+      {3, 5, 3, 4, "design", "coloured"},
+      {0, 0, 3, 4, "design", "empty"},
+      {-7, 2, 3, 4, "design", "coloured"},
   };
   for (const Case& c : cases) {
     store.setInt("CurrentGun", c.gun);

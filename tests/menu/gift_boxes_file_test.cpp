@@ -13,8 +13,7 @@ GiftBoxTable parse(const std::string& text) {
 }
 
 TEST(GiftBoxesFileTest, TheBundledTableRisesStrictlyAndItsPicturesRepeatAfterTwelveRows) {
-  const GiftBoxTable table =
-      loadGiftBoxes(TRACKFIRE_SOURCE_DIR "/data/tables/gift_boxes.json", "gift_boxes.json");
+  const GiftBoxTable table = loadGiftBoxes(TRACKFIRE_SOURCE_DIR "/data/tables/gift_boxes.json", "gift_boxes.json");
   ASSERT_GT(table.rows.size(), 12u) << "the shop needs rows past the picture cycle";
   for (std::size_t i = 1; i < table.rows.size(); ++i)
     EXPECT_GT(table.rows[i].turns, table.rows[i - 1].turns) << "row " << i;
@@ -27,8 +26,7 @@ TEST(GiftBoxesFileTest, AStoredTierOutsideTheTableStandsOnTheNearestRow) {
   struct Case {
     int currentGift, row;
   };
-  for (const Case c : {Case{0, 0}, Case{1, 1}, Case{2, 1}, Case{2147483647, 1}, Case{-1, 0},
-                       Case{-2147483647 - 1, 0}})
+  for (const Case c : {Case{0, 0}, Case{1, 1}, Case{2, 1}, Case{2147483647, 1}, Case{-1, 0}, Case{-2147483647 - 1, 0}})
     EXPECT_EQ(table.rowFor(c.currentGift), c.row) << c.currentGift;
   EXPECT_EQ(GiftBoxTable{}.rowFor(0), -1) << "no rows, no row";
 }

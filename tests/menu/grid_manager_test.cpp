@@ -4,8 +4,8 @@
 #include <string>
 
 #include "hubs/player_pref_manager.h"
-#include "menu/menu_fixture.h"
 #include "menu/damage_fire_rate_grid.h"
+#include "menu/menu_fixture.h"
 #include "menu/upgrade_gun.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/world_text.h"
@@ -25,7 +25,9 @@ class GridManagerTest : public MenuTest {
     for (const auto& part : gun(number).gameObjects) shown += part->activeSelf() ? 1 : 0;
     return shown;
   }
-  std::string label(int cellIndex) const { return cell(cellIndex).gameObject().getComponent<DamageFireRateGrid>()->damageFireRateText->text; }
+  std::string label(int cellIndex) const {
+    return cell(cellIndex).gameObject().getComponent<DamageFireRateGrid>()->damageFireRateText->text;
+  }
   float bar(const engine::Ref<engine::Image>& image) const { return image->fillAmount(); }
   int merges() const { return grid().mergeSound->playCount(); }
   int levelSounds() const { return grid().levelSound->playCount(); }

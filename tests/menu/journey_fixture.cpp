@@ -12,7 +12,7 @@
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-constexpr float kSplashSeconds = 4.0f;   // the splash hands over after 3.5 s
+constexpr float kSplashSeconds = 4.0f;    // the splash hands over after 3.5 s
 constexpr float kHandOverSeconds = 3.0f;  // next loads the menu 2 s after the reward
 
 engine::Options journeyOptions(const std::filesystem::path& dataDir, engine::AdsMode ads) {

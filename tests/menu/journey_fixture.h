@@ -28,7 +28,7 @@ class JourneyTest : public ::testing::Test {
   void advance(float seconds);          // whole frames of 1/60 s
   void completeLevel();                 // the rig reaches the finish, the reward is paid by diamonds, the menu shows
 
-  CellData& cell(int index) const;      // by myIndex, grid and upgrade cells alike
+  CellData& cell(int index) const;  // by myIndex, grid and upgrade cells alike
   engine::World& world() { return engine_->world; }
   engine::Engine& program() { return *engine_; }
 

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "menu/cell_data.h"
+#include "menu/gift_box_table.h"
 #include "menu/grid_manager.h"
 #include "menu/main_menu_ui.h"
-#include "menu/gift_box_table.h"
 #include "platform/ads/simulated_ad_network.h"
 #include "platform/input/scripted_input.h"
 #include "platform/physics/physics.h"
@@ -24,7 +24,7 @@ class MenuTest : public GameTest {
   // Loads scene 1 on the store as the test left it, with the shop of `table`.
   void loadMenu() { loadMenu(shopTable()); }
   void loadMenu(const GiftBoxTable& table);
-  void freshStore();  // leaves the menu (its cells save), then starts from an empty store
+  void freshStore();                             // leaves the menu (its cells save), then starts from an empty store
   static GiftBoxTable shopTable(int rows = 14);  // turns 5, 7, 9, ...; pictures "Shop i"
 
   CellData& cell(int index) const;  // by myIndex, grid and upgrade cells alike
@@ -32,11 +32,11 @@ class MenuTest : public GameTest {
   MainMenuUi& menu() const { return *MainMenuUi::instance; }
   std::string boxPicture(int index) const;  // the sprite on the cell's box, "" while it is hidden
 
-  void pointerAt(engine::Vec3 world);        // moves the pointer over a world point
-  void press(engine::Vec3 world);            // pointer down there, one frame
-  void release(engine::Vec3 world);          // moves there while down, then up, one frame each
-  void drag(int fromCell, int toCell);       // a whole drag from one cell's box to another cell
-  engine::Vec3 at(int index) const;          // a cell's world position
+  void pointerAt(engine::Vec3 world);   // moves the pointer over a world point
+  void press(engine::Vec3 world);       // pointer down there, one frame
+  void release(engine::Vec3 world);     // moves there while down, then up, one frame each
+  void drag(int fromCell, int toCell);  // a whole drag from one cell's box to another cell
+  engine::Vec3 at(int index) const;     // a cell's world position
 
   engine::Tweens tweens;
   engine::Physics physics{world};

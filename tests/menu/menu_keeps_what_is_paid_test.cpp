@@ -144,7 +144,7 @@ TEST_F(RewardedBoxTest, ABoxPaidByAnAdGoesToTheFirstCellEmptyWhenTheRewardComes)
   PlayerPrefManager::setCash(0);
   PlayerPrefManager::setMyValue(1, 2);
   toMenu();
-  advance(1.0f);  // the rewarded ad has loaded
+  advance(1.0f);                    // the rewarded ad has loaded
   ASSERT_TRUE(click("BuyButton"));  // the ad is offered for cell 0
   // While the ad plays the player moves a box into cell 0.
   drag(1, 0);

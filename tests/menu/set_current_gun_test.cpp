@@ -87,8 +87,10 @@ TEST_F(SetCurrentGunTest, AChosenChildWithoutModelOrUpgradeGunChangesNothing) {
       gun1.addComponent<UpgradeGun>();
       first = &world.create("model", &gun1);
       engine::GameObject& gun2 = world.create("Gun 2", &holder);
-      if (withModel) world.create("model", &gun2);
-      else gun2.addComponent<UpgradeGun>();
+      if (withModel)
+        world.create("model", &gun2);
+      else
+        gun2.addComponent<UpgradeGun>();
     });
     store.setInt("CurrentGun", 2);
     store.setInt("GunLevel", 5);

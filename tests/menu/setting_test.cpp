@@ -25,7 +25,9 @@ class SettingTest : public GameTest {
   void openPanel() const { ASSERT_TRUE(press("SettingsButton")); }
 
   // (on shown, off shown) of each switch
-  std::pair<bool, bool> soundPictures() const { return {setting_->soundOn->activeSelf(), setting_->soundOff->activeSelf()}; }
+  std::pair<bool, bool> soundPictures() const {
+    return {setting_->soundOn->activeSelf(), setting_->soundOff->activeSelf()};
+  }
   std::pair<bool, bool> vibrationPictures() const {
     return {setting_->vibrationOn->activeSelf(), setting_->vibrationOff->activeSelf()};
   }

@@ -49,8 +49,11 @@ TEST_F(UpgradeGunTest, UpgradeShowsExactlyTheFirstPartsAndToleratesAnyCount) {
     int count;
     std::vector<bool> shown;
   };
-  const Case cases[] = {{0, {false, false, false}}, {2, {true, true, false}}, {3, {true, true, true}},
-                        {99, {true, true, true}},   {-4, {false, false, false}}};
+  const Case cases[] = {{0, {false, false, false}},
+                        {2, {true, true, false}},
+                        {3, {true, true, true}},
+                        {99, {true, true, true}},
+                        {-4, {false, false, false}}};
   for (const Case& c : cases) {
     gun.upgrade(c.count);
     EXPECT_EQ(shownParts(gun), c.shown) << "count " << c.count;

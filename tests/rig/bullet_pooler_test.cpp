@@ -37,9 +37,7 @@ struct BulletPoolerTest : ::testing::Test {
       if (!bullet->activeSelf()) return false;
     return true;
   }
-  static bool trailOn(GameObject& bullet) {
-    return bullet.child(0)->getComponent<engine::Trail>()->enabled();
-  }
+  static bool trailOn(GameObject& bullet) { return bullet.child(0)->getComponent<engine::Trail>()->enabled(); }
 };
 
 TEST_F(BulletPoolerTest, FillsOnTheFirstFrameWithInactiveChildren) {

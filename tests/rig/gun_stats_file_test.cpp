@@ -15,8 +15,8 @@ std::string tableText(int rows, int changedRow = -1, const std::string& changed 
     const std::string n = std::to_string(i + 1);
     text += (i ? "," : "");
     text += i == changedRow ? changed
-                            : R"({"gun_Level": "Level_)" + n + R"(", "Firerate": )" + n +
-                                  R"(, "Range": )" + n + R"(, "Damage": )" + n + "}";
+                            : R"({"gun_Level": "Level_)" + n + R"(", "Firerate": )" + n + R"(, "Range": )" + n +
+                                  R"(, "Damage": )" + n + "}";
   }
   return text + "]}";
 }
@@ -26,8 +26,7 @@ GunStats parse(const std::string& text) {
 }
 
 TEST(GunStatsFileTest, TheBundledTableHasFortyPositiveRisingRows) {
-  const GunStats table =
-      loadGunStats(TRACKFIRE_SOURCE_DIR "/data/tables/gun_stats.json", "gun_stats.json");
+  const GunStats table = loadGunStats(TRACKFIRE_SOURCE_DIR "/data/tables/gun_stats.json", "gun_stats.json");
   ASSERT_EQ(table.rows.size(), 40u);
   for (int i = 0; i < 40; ++i) {
     const GunStatsRow& row = *table.row(i);

@@ -14,8 +14,7 @@ constexpr float kTableZ = 20.0f;
 class GunTableTest : public RigTest {
  protected:
   void SetUp() override {
-    buildScene(0.0f, 100.0f,
-               [](engine::World& w) { buildGunTable(w, nullptr, {0.0f, 0.0f, kTableZ}, {}); });
+    buildScene(0.0f, 100.0f, [](engine::World& w) { buildGunTable(w, nullptr, {0.0f, 0.0f, kTableZ}, {}); });
     mover().initialSpeed = 10.0f;
     frame();
   }

@@ -38,7 +38,8 @@ class MaterialChangerTest : public GameTest {
     return *changer;
   }
   engine::Vec4 colorOf(const char* model, const char* part) const {
-    return world.find("GunHolder")->findChild(std::string("Gun ") + gunOf(model) + "/" + model + "/" + part)
+    return world.find("GunHolder")
+        ->findChild(std::string("Gun ") + gunOf(model) + "/" + model + "/" + part)
         ->getComponent<engine::MeshRenderer>()
         ->material.color;
   }
@@ -79,7 +80,9 @@ TEST_F(MaterialChangerTest, TheChosenSetIsReappliedEveryFrameAlsoToHiddenModels)
   frame();
   EXPECT_EQ(colorOf("Glock G22", "MainBody"), engine::Vec4(3, 0.1f, 0, 1));
   EXPECT_EQ(colorOf("Disert Egal 50 CAL", "MAG"), engine::Vec4(0, 0.2f, 0, 1));
-  world.find("GunHolder")->findChild("Gun 1/Disert Egal 50 CAL/MAG")->getComponent<engine::MeshRenderer>()
+  world.find("GunHolder")
+      ->findChild("Gun 1/Disert Egal 50 CAL/MAG")
+      ->getComponent<engine::MeshRenderer>()
       ->material.color = {9, 9, 9, 1};
   frame();
   EXPECT_EQ(colorOf("Disert Egal 50 CAL", "MAG"), engine::Vec4(0, 0.2f, 0, 1));

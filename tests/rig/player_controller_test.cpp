@@ -29,9 +29,8 @@ TEST_F(PlayerControllerTest, TheBoundsFollowTheActiveGunCountWithTheirAsymmetrie
     int guns;
     float min, max;
   };
-  const Case cases[] = {{0, -0.8f, 0.8f},   {1, -0.8f, 0.8f},  {2, -0.8f, 0.85f},
-                        {3, -0.75f, 0.75f}, {4, -0.75f, 0.7f}, {5, -0.7f, 0.7f},
-                        {6, -0.6f, 0.65f},  {7, -0.6f, 0.6f},  {8, -0.8f, 0.8f}};
+  const Case cases[] = {{0, -0.8f, 0.8f}, {1, -0.8f, 0.8f},  {2, -0.8f, 0.85f}, {3, -0.75f, 0.75f}, {4, -0.75f, 0.7f},
+                        {5, -0.7f, 0.7f}, {6, -0.6f, 0.65f}, {7, -0.6f, 0.6f},  {8, -0.8f, 0.8f}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.guns);
     activeGuns(c.guns);

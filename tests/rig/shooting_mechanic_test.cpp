@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "hubs/player_pref_manager.h"
-#include "rig/bullet.h"
 #include "platform/render/trail.h"
+#include "rig/bullet.h"
 #include "scenes/prefabs/rig_fixture.h"
 
 namespace {
@@ -90,8 +90,7 @@ TEST_F(ShootingMechanicTest, SplitPointsReplaceTheStraightOnesAtOnceAndHiddenSet
   mechanic().setUseStraight(false);
   EXPECT_EQ(straightPoints(), 0);
   EXPECT_EQ(mechanic().shootPoints.size(), 6u) << "two split points for each of three guns";
-  for (const auto& point : mechanic().shootPoints)
-    EXPECT_TRUE(point->gameObject().activeInHierarchy());
+  for (const auto& point : mechanic().shootPoints) EXPECT_TRUE(point->gameObject().activeInHierarchy());
 }
 
 TEST_F(ShootingMechanicTest, CapsAndTheFallbackRowApplyEveryFrameBeforeTheStart) {

@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "platform/physics/box_collider.h"
-#include "track/change_player_speed.h"
 #include "scenes/prefabs/rig_fixture.h"
+#include "track/change_player_speed.h"
 
 namespace {
 
@@ -124,8 +124,10 @@ TEST_F(SplineMoveTest, AZoneOrAKnockBackBegunAfterTheFinishMovesNothing) {
     startMission();
     advance(1.0f);
     completeMission();
-    if (zone) mover().changeSpeedFeedback(*end, 5.0f);
-    else mover().fallBack();
+    if (zone)
+      mover().changeSpeedFeedback(*end, 5.0f);
+    else
+      mover().fallBack();
     const engine::Vec3 stopped = rig().position();
     advance(2.0f);
     EXPECT_EQ(rig().position(), stopped);

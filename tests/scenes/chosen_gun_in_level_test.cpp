@@ -7,10 +7,10 @@
 #include <string>
 
 #include "hubs/player_pref_manager.h"
-#include "rig/shooting_mechanic.h"
 #include "menu/journey_fixture.h"
 #include "platform/core/game_object.h"
 #include "platform/render/draw_list.h"
+#include "rig/shooting_mechanic.h"
 #include "scenes/prefabs/gun_holder.h"
 
 namespace {
@@ -36,7 +36,8 @@ class ChosenGunInLevelTest : public JourneyTest {
     engine::GameObject* holder = world().find("GunHolder");
     std::vector<int> guns;
     for (int g = 1; g <= kGunCount; ++g) {
-      const engine::Mat4 body = holder->child(static_cast<std::size_t>(g) - 1)->child(0)->findChild("MainBody")->localToWorld();
+      const engine::Mat4 body =
+          holder->child(static_cast<std::size_t>(g) - 1)->child(0)->findChild("MainBody")->localToWorld();
       for (const engine::MeshDraw& mesh : drawn.opaque())
         if (mesh.model == body) {
           guns.push_back(g);

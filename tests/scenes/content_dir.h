@@ -12,8 +12,8 @@ class ContentDir {
   ContentDir();
 
   const std::filesystem::path& path() const { return dir_.path(); }
-  std::string file(const std::string& relative) const;                      // its path, as errors name it
-  std::string read(const std::string& relative) const;                      // "levels/level07.json"
+  std::string file(const std::string& relative) const;                     // its path, as errors name it
+  std::string read(const std::string& relative) const;                     // "levels/level07.json"
   void write(const std::string& relative, const std::string& text) const;  // replaces the file
 
  private:

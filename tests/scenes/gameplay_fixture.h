@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "flow/ui_manager.h"
 #include "hubs/global_event_system.h"
 #include "hubs/reference_manager.h"
-#include "flow/ui_manager.h"
 #include "platform/analytics/app_analytics.h"
 #include "platform/analytics/game_analytics.h"
 #include "platform/tween/tweens.h"
@@ -43,13 +43,13 @@ class GameplayTest : public GameTest {
   GameplayTest();
   ~GameplayTest() override;  // puts back the run-wide values a level sets
 
-  void startServices();             // the ad manager (with no network) and the analytics, as scene 0 makes them
+  void startServices();  // the ad manager (with no network) and the analytics, as scene 0 makes them
 
-  void playLevel(int storedLevel);  // loads scene 2 with that level stored and runs its start steps
-  void completeLevel();             // the rig reaches the finish
-  bool press(const std::string& button);   // presses the named control; false when it ignored the press
+  void playLevel(int storedLevel);                   // loads scene 2 with that level stored and runs its start steps
+  void completeLevel();                              // the rig reaches the finish
+  bool press(const std::string& button);             // presses the named control; false when it ignored the press
   std::string label(const std::string& name) const;  // text of a label
-  CallCounter& listen(MissionEvent& event);           // a probe subscribed to the event
+  CallCounter& listen(MissionEvent& event);          // a probe subscribed to the event
   bool shown(const std::string& name) const;         // the object exists and is active
   GlobalEventSystem& hub() const { return *ReferenceManager::instance->globalEventSystem; }
   UiManager& screens() const { return *UiManager::instance; }

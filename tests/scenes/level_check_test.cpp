@@ -19,7 +19,10 @@ struct Fixture {
 
   Fixture() {
     for (std::size_t i = 0; i < layouts.size(); ++i)
-      runs.push_back({.completed = true, .seconds = 25.0, .damageAsked = 30.0 + 2.0 * static_cast<double>(i), .damageFired = 100.0});
+      runs.push_back({.completed = true,
+                      .seconds = 25.0,
+                      .damageAsked = 30.0 + 2.0 * static_cast<double>(i),
+                      .damageFired = 100.0});
   }
   LevelLayout& layout(int number) { return layouts[static_cast<std::size_t>(number - 1)]; }
   LayoutRun& run(int number) { return runs[static_cast<std::size_t>(number - 1)]; }
@@ -39,7 +42,8 @@ void removeIf(LevelLayout& layout, const std::function<bool(const PlacedObject&)
 std::pair<PlacedObject*, PlacedObject*> firstStatPair(LevelLayout& layout) {
   for (PlacedObject& a : layout.objects)
     for (PlacedObject& b : layout.objects)
-      if (&a != &b && a.kind == "Gate" && b.kind == "Gate" && a.position.z == b.position.z && a.position.x < b.position.x)
+      if (&a != &b && a.kind == "Gate" && b.kind == "Gate" && a.position.z == b.position.z &&
+          a.position.x < b.position.x)
         return {&a, &b};
   return {nullptr, nullptr};
 }
@@ -55,48 +59,62 @@ TEST(LevelCheck, ABrokenRuleNamesTheLayoutAndTheRule) {
     std::function<void(Fixture&)> breakIt;
   };
   const std::vector<Case> cases = {
-      {"level03.json", "at least 25 objects", [](Fixture& f) { f.layout(3).objects.erase(f.layout(3).objects.begin() + 20, f.layout(3).objects.end()); }},
+      {"level03.json", "at least 25 objects",
+       [](Fixture& f) { f.layout(3).objects.erase(f.layout(3).objects.begin() + 20, f.layout(3).objects.end()); }},
       {"level08.json", "no stretch of 15 units with nothing to steer for",
-       [](Fixture& f) { removeIf(f.layout(8), [](const PlacedObject& o) { return o.position.z > 50 && o.position.z < 68; }); }},
+       [](Fixture& f) {
+         removeIf(f.layout(8), [](const PlacedObject& o) { return o.position.z > 50 && o.position.z < 68; });
+       }},
       {"level10.json", "a pair of gates leaves room for one",
        [](Fixture& f) { firstStatPair(f.layout(10)).first->position.x = -1.2f; }},
-      {"level12.json", "a pair of gates is a choice", [](Fixture& f) {
+      {"level12.json", "a pair of gates is a choice",
+       [](Fixture& f) {
          auto [a, b] = firstStatPair(f.layout(12));
          setValue(*a, "Total_Count", 2);
          setValue(*b, "Total_Count", 3);
        }},
-      {"level02.json", "a pair of gates is a choice", [](Fixture& f) {
+      {"level02.json", "a pair of gates is a choice",
+       [](Fixture& f) {
          auto [a, b] = firstStatPair(f.layout(2));
          for (PlacedObject* gate : {a, b}) {
            setValue(*gate, "Total_Count", 2);
            setValue(*gate, "Gate_Type", "Damage");
          }
        }},
-      {"level06.json", "a red gate to shoot up", [](Fixture& f) {
+      {"level06.json", "a red gate to shoot up",
+       [](Fixture& f) {
          removeIf(f.layout(6), [](const PlacedObject& o) { return o.kind == "Gate" && o.position.x == 0.0f; });
        }},
-      {"level04.json", "an add-gun gate before each gun table", [](Fixture& f) {
-         removeIf(f.layout(4), [](const PlacedObject& o) { return o.kind == "AddGunGate" || o.kind == "BulletGateSpawner"; });
+      {"level04.json", "an add-gun gate before each gun table",
+       [](Fixture& f) {
+         removeIf(f.layout(4),
+                  [](const PlacedObject& o) { return o.kind == "AddGunGate" || o.kind == "BulletGateSpawner"; });
        }},
       {"level09.json", "the autoplay player completes it", [](Fixture& f) { f.run(9).completed = false; }},
-      {"level20.json", "the targets ask for no more than the rig fires", [](Fixture& f) { f.run(20).damageAsked = 120.0; }},
+      {"level20.json", "the targets ask for no more than the rig fires",
+       [](Fixture& f) { f.run(20).damageAsked = 120.0; }},
       {"level02.json", "a gentle start", [](Fixture& f) { f.run(2).damageAsked = 70.0; }},
-      {"the layouts", "every kind used", [](Fixture& f) {
-         for (LevelLayout& layout : f.layouts) removeIf(layout, [](const PlacedObject& o) { return o.kind == "Tower"; });
+      {"the layouts", "every kind used",
+       [](Fixture& f) {
+         for (LevelLayout& layout : f.layouts)
+           removeIf(layout, [](const PlacedObject& o) { return o.kind == "Tower"; });
        }},
-      {"the layouts", "every stat gate type used", [](Fixture& f) {
+      {"the layouts", "every stat gate type used",
+       [](Fixture& f) {
          for (LevelLayout& layout : f.layouts)
            for (PlacedObject& o : layout.objects)
              if (o.kind == "Gate" && o.values.text("Gate_Type") == "Range") setValue(o, "Gate_Type", "Damage");
        }},
-      {"the layouts", "every bonus gate type used", [](Fixture& f) {
+      {"the layouts", "every bonus gate type used",
+       [](Fixture& f) {
          for (LevelLayout& layout : f.layouts)
            for (PlacedObject& o : layout.objects)
              if (o.kind == "BonusGate" && o.values.text("Bouns_Type") == "Split") setValue(o, "Bouns_Type", "Fire");
        }},
       {"the layouts", "rewards grow with the layout",
        [](Fixture& f) { f.layout(11).currentLevelCashReward = f.layout(10).currentLevelCashReward; }},
-      {"the layouts", "a rising curve", [](Fixture& f) {
+      {"the layouts", "a rising curve",
+       [](Fixture& f) {
          for (LayoutRun& run : f.runs) run.damageAsked = 40.0;
        }},
   };
@@ -117,7 +135,8 @@ TEST(LevelCheck, TheReportLineGivesTheLayoutsFigures) {
   layout.file = "content/levels/level05.json";
   layout.spawnPosition = {0, 0, 2};
   layout.lastPoint = {0, 0, 60};
-  for (float z : {10.0f, 20.0f, 41.0f}) layout.objects.push_back({"Cash", {0, 0, z}, engine::ContentNode::parse("{}", "f")});
+  for (float z : {10.0f, 20.0f, 41.0f})
+    layout.objects.push_back({"Cash", {0, 0, z}, engine::ContentNode::parse("{}", "f")});
   layout.objects.push_back({"Tree", {3, 0, 30}, engine::ContentNode::parse("{}", "f")});
   layout.objects.push_back({"FinishPoint", {0, 0, 55}, engine::ContentNode::parse("{}", "f")});
   const LayoutRun run{.completed = true, .seconds = 21.34, .damageAsked = 150.0, .damageFired = 600.0};

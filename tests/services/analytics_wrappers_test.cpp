@@ -8,8 +8,8 @@
 #include "platform/analytics/journal_app_analytics.h"
 #include "platform/analytics/journal_game_analytics.h"
 #include "scenes/content_dir.h"
-#include "services/analytics_mediator.h"
 #include "services/analytics_connection.h"
+#include "services/analytics_mediator.h"
 #include "support/game_test.h"
 
 namespace {

@@ -91,8 +91,8 @@ class FakeAdNetwork : public engine::AdNetwork {
     take(unitId).done(nullptr, std::move(error));
   }
   int waiting(const std::string& unitId) const {
-    return static_cast<int>(std::count_if(loads.begin(), loads.end(),
-                                          [&](const Load& l) { return l.unitId == unitId; }));
+    return static_cast<int>(
+        std::count_if(loads.begin(), loads.end(), [&](const Load& l) { return l.unitId == unitId; }));
   }
   void notify(engine::AppState state) {
     for (const auto& [token, handler] : std::vector(appState)) handler(state);

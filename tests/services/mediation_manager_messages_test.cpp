@@ -24,8 +24,8 @@ void PrintTo(const Message& m, std::ostream* out) { *out << m.unit << ": " << m.
 
 // "Loaded", or "Loaded3" for the third app-open unit: names that stay the same from run to run.
 std::string caseName(const ::testing::TestParamInfo<Message>& info) {
-  constexpr const char* kEvents[] = {"Loaded", "LoadFailed", "LoadedNothing", "Paid",        "Impression",
-                                     "Clicked", "Opened",    "Closed",        "FailedToOpen"};
+  constexpr const char* kEvents[] = {"Loaded",  "LoadFailed", "LoadedNothing", "Paid",        "Impression",
+                                     "Clicked", "Opened",     "Closed",        "FailedToOpen"};
   std::string name = kEvents[static_cast<int>(info.param.event)];
   const std::string unit = info.param.unit;
   if (!unit.empty() && std::isdigit(static_cast<unsigned char>(unit.back()))) name += unit.back();
@@ -42,26 +42,41 @@ class AdMessageTest : public MediationManagerFixture, public ::testing::WithPara
     if (m.event == Event::LoadedNothing) return network.fail(m.unit, std::nullopt);
     const engine::AdEvents& on = network.fill(m.unit)->events;
     switch (m.event) {
-      case Event::Paid: return on.paid(AdValue{1500, "USD"});
-      case Event::Impression: return on.impression();
-      case Event::Clicked: return on.clicked();
-      case Event::Opened: return on.opened();
-      case Event::Closed: return on.closed();
-      case Event::FailedToOpen: return on.failedToOpen(AdError{1, "Broken."});
-      default: return;
+      case Event::Paid:
+        return on.paid(AdValue{1500, "USD"});
+      case Event::Impression:
+        return on.impression();
+      case Event::Clicked:
+        return on.clicked();
+      case Event::Opened:
+        return on.opened();
+      case Event::Closed:
+        return on.closed();
+      case Event::FailedToOpen:
+        return on.failedToOpen(AdError{1, "Broken."});
+      default:
+        return;
     }
   }
   void fireBanner(Event event) {
     const engine::BannerEvents& on = network.banner->events;
     switch (event) {
-      case Event::Loaded: return on.loaded();
-      case Event::LoadFailed: return on.loadFailed(AdError{2, "Network error."});
-      case Event::Paid: return on.paid(AdValue{20, "EUR"});
-      case Event::Impression: return on.impression();
-      case Event::Clicked: return on.clicked();
-      case Event::Opened: return on.opened();
-      case Event::Closed: return on.closed();
-      default: return;
+      case Event::Loaded:
+        return on.loaded();
+      case Event::LoadFailed:
+        return on.loadFailed(AdError{2, "Network error."});
+      case Event::Paid:
+        return on.paid(AdValue{20, "EUR"});
+      case Event::Impression:
+        return on.impression();
+      case Event::Clicked:
+        return on.clicked();
+      case Event::Opened:
+        return on.opened();
+      case Event::Closed:
+        return on.closed();
+      default:
+        return;
     }
   }
 };
@@ -83,15 +98,15 @@ constexpr LogLevel kError = LogLevel::Error;
 
 INSTANTIATE_TEST_SUITE_P(
     Banner, AdMessageTest,
-    ::testing::Values(
-        Message{"banner", Event::Loaded, kInfo, "Banner view loaded an ad with response : banner response"},
-        Message{"banner", Event::LoadFailed, kError,
-                "Banner view failed to load an ad with error : Code: 2, Message: Network error."},
-        Message{"banner", Event::Paid, kInfo, "Banner view paid 20 EUR."},
-        Message{"banner", Event::Impression, kInfo, "Banner view recorded an impression."},
-        Message{"banner", Event::Clicked, kInfo, "Banner view was clicked."},
-        Message{"banner", Event::Opened, kInfo, "Banner view full screen content opened."},
-        Message{"banner", Event::Closed, kInfo, "Banner view full screen content closed."}),
+    ::testing::Values(Message{"banner", Event::Loaded, kInfo,
+                              "Banner view loaded an ad with response : banner response"},
+                      Message{"banner", Event::LoadFailed, kError,
+                              "Banner view failed to load an ad with error : Code: 2, Message: Network error."},
+                      Message{"banner", Event::Paid, kInfo, "Banner view paid 20 EUR."},
+                      Message{"banner", Event::Impression, kInfo, "Banner view recorded an impression."},
+                      Message{"banner", Event::Clicked, kInfo, "Banner view was clicked."},
+                      Message{"banner", Event::Opened, kInfo, "Banner view full screen content opened."},
+                      Message{"banner", Event::Closed, kInfo, "Banner view full screen content closed."}),
     caseName);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -113,19 +128,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Rewarded, AdMessageTest,
-    ::testing::Values(
-        Message{kR, Event::Loaded, kInfo, "Rewarded ad loaded with response : response of trackfire/rewarded"},
-        Message{kR, Event::LoadFailed, kError,
-                "Rewarded ad failed to load an ad with error : Code: 3, Message: No fill."},
-        Message{kR, Event::LoadedNothing, kError,
-                "Unexpected error: Rewarded load event fired with null ad and null error."},
-        Message{kR, Event::Paid, kInfo, "Rewarded ad paid 1500 USD."},
-        Message{kR, Event::Impression, kInfo, "Rewarded ad recorded an impression."},
-        Message{kR, Event::Clicked, kInfo, "Rewarded ad was clicked."},
-        Message{kR, Event::Opened, kInfo, "Rewarded ad full screen content opened."},
-        Message{kR, Event::Closed, kInfo, "Rewarded ad full screen content closed."},
-        Message{kR, Event::FailedToOpen, kError,
-                "Rewarded ad failed to open full screen content with error : Code: 1, Message: Broken."}),
+    ::testing::Values(Message{kR, Event::Loaded, kInfo,
+                              "Rewarded ad loaded with response : response of trackfire/rewarded"},
+                      Message{kR, Event::LoadFailed, kError,
+                              "Rewarded ad failed to load an ad with error : Code: 3, Message: No fill."},
+                      Message{kR, Event::LoadedNothing, kError,
+                              "Unexpected error: Rewarded load event fired with null ad and null error."},
+                      Message{kR, Event::Paid, kInfo, "Rewarded ad paid 1500 USD."},
+                      Message{kR, Event::Impression, kInfo, "Rewarded ad recorded an impression."},
+                      Message{kR, Event::Clicked, kInfo, "Rewarded ad was clicked."},
+                      Message{kR, Event::Opened, kInfo, "Rewarded ad full screen content opened."},
+                      Message{kR, Event::Closed, kInfo, "Rewarded ad full screen content closed."},
+                      Message{kR, Event::FailedToOpen, kError,
+                              "Rewarded ad failed to open full screen content with error : Code: 1, Message: Broken."}),
     caseName);
 
 INSTANTIATE_TEST_SUITE_P(

@@ -14,10 +14,10 @@ using engine::LogLevel;
 class MediationManagerTest : public MediationManagerFixture {};
 
 TEST_F(MediationManagerTest, FirstEnableCreatesTheBannerThenLoadsEverySlotAndListensToTheApp) {
-  EXPECT_EQ(linesFrom(0), (std::vector<std::string>{
-                              "Creating banner view.", "Banner view created.", "Loading banner ad.",
-                              "Loading interstitial ad.", "Loading rewarded ad.", "Loading app open ad 1.",
-                              "Loading app open ad 2.", "Loading app open ad."}));
+  EXPECT_EQ(linesFrom(0),
+            (std::vector<std::string>{"Creating banner view.", "Banner view created.", "Loading banner ad.",
+                                      "Loading interstitial ad.", "Loading rewarded ad.", "Loading app open ad 1.",
+                                      "Loading app open ad 2.", "Loading app open ad."}));
   ASSERT_TRUE(network.banner);
   EXPECT_EQ(network.banner->unit, units.adaptiveBannerAdUnitId);
   EXPECT_EQ(network.banner->position, engine::BannerPosition::Bottom);
@@ -26,8 +26,7 @@ TEST_F(MediationManagerTest, FirstEnableCreatesTheBannerThenLoadsEverySlotAndLis
   std::vector<std::string> loaded;
   for (const FakeAdNetwork::Load& load : network.loads) loaded.push_back(load.unitId);
   EXPECT_EQ(loaded, (std::vector<std::string>{units.interstitialAdUnitId, units.rewardedAdUnitId,
-                                              units.appOpenAdUnitId1, units.appOpenAdUnitId2,
-                                              units.appOpenAdUnitId3}));
+                                              units.appOpenAdUnitId1, units.appOpenAdUnitId2, units.appOpenAdUnitId3}));
   EXPECT_EQ(network.appState.size(), 1u);
   EXPECT_EQ(MediationManager::instance.get(), manager);
 
@@ -150,9 +149,8 @@ TEST_F(MediationManagerTest, AnInterstitialClosingRestoresNormalSpeedAndLoadsThe
     const std::size_t before = log.lines().size();
     ad->events.closed();
     EXPECT_EQ(world.clock().timeScale, 1.0f) << "from " << scale;
-    EXPECT_EQ(linesFrom(before),
-              (std::vector<std::string>{"Interstitial ad full screen content closed.",
-                                        "Destroying interstitial ad.", "Loading interstitial ad."}));
+    EXPECT_EQ(linesFrom(before), (std::vector<std::string>{"Interstitial ad full screen content closed.",
+                                                           "Destroying interstitial ad.", "Loading interstitial ad."}));
     EXPECT_TRUE(ad->destroyed);
   }
 }
@@ -232,8 +230,7 @@ class AppOpenExpiryTest : public MediationManagerFixture, public ::testing::With
 
 TEST_P(AppOpenExpiryTest, AppOpenAdsExpireFourHoursAfterTheLatestAppOpenLoad) {
   const ExpiryCase& c = GetParam();
-  const std::string slotUnits[] = {"", units.appOpenAdUnitId1, units.appOpenAdUnitId2,
-                                   units.appOpenAdUnitId3};
+  const std::string slotUnits[] = {"", units.appOpenAdUnitId1, units.appOpenAdUnitId2, units.appOpenAdUnitId3};
   std::vector<std::shared_ptr<FakeAd>> ads(4);
   double hour = 0.0;
   for (const auto& [slot, at] : c.loads) {

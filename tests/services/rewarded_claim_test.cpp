@@ -42,15 +42,14 @@ TEST_P(RewardedClaimTest, AClaimPaysAfterTheAdWhenTheNetworkFillsAndCanBeRetried
   EXPECT_FALSE(network.showing());
   EXPECT_EQ(log.contains("Rewarded ad granted a reward: 1 Reward"), fills);
 
-  advance(0.5f);  // the closed ad's slot reloads
+  advance(0.5f);                                                // the closed ad's slot reloads
   MediationManager::instance->showRewardedAd([&] { ++paid; });  // the player presses again
   advance(1.5f);
   EXPECT_EQ(paid, fills ? 2 : 0) << "the closed ad was replaced by a fresh load";
   EXPECT_EQ(log.countText("Rewarded ad is not ready yet."), fills ? 0 : 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Network, RewardedClaimTest,
-                         ::testing::Values(engine::AdFill::Fill, engine::AdFill::Fail),
+INSTANTIATE_TEST_SUITE_P(Network, RewardedClaimTest, ::testing::Values(engine::AdFill::Fill, engine::AdFill::Fail),
                          [](const auto& test) { return test.param == engine::AdFill::Fill ? "Fills" : "Fails"; });
 
 }  // namespace

@@ -14,4 +14,4 @@ ProgramRun runTrackfire(const std::vector<std::string>& args);
 // The same, started through a launcher command (xvfb-run -a, env -u DISPLAY).
 ProgramRun runTrackfireUnder(const std::vector<std::string>& launcher, const std::vector<std::string>& args);
 ProgramRun runCommand(const std::vector<std::string>& command);  // the program and its arguments
-std::vector<std::string> linesOf(const std::string& text);  // without the line breaks
+std::vector<std::string> linesOf(const std::string& text);       // without the line breaks

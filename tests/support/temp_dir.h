@@ -19,5 +19,5 @@ class TempDir {
   std::filesystem::path path_;
 };
 
-std::string readBytes(const std::filesystem::path& file);                        // "" when absent
-void writeBytes(const std::filesystem::path& file, const std::string& bytes);    // replaces the file
+std::string readBytes(const std::filesystem::path& file);                      // "" when absent
+void writeBytes(const std::filesystem::path& file, const std::string& bytes);  // replaces the file

@@ -2,8 +2,8 @@
 
 #include "hubs/level.h"
 #include "hubs/player_pref_manager.h"
-#include "rig/gun_table.h"
 #include "platform/ui/image.h"
+#include "rig/gun_table.h"
 #include "track/add_guns_gate.h"
 #include "track/bonus_gate.h"
 #include "track/track_test.h"

@@ -112,8 +112,7 @@ TEST_F(GateSpawnerTest, TheBulletGateSpawnerCopiesItsTemplateUnchanged) {
   b.bulletGatePrefab = prefab;
   frame();
   ASSERT_EQ(b.gameObject().childCount(), 2u);
-  for (engine::GameObject* copy : b.gameObject().children())
-    EXPECT_EQ(copy->getComponent<Gate>()->totalCount, 4.0f);
+  for (engine::GameObject* copy : b.gameObject().children()) EXPECT_EQ(copy->getComponent<Gate>()->totalCount, 4.0f);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "hubs/player_pref_manager.h"
 #include "flow/ui_manager.h"
+#include "hubs/player_pref_manager.h"
 #include "platform/ui/text.h"
 #include "track/add_cash.h"
 #include "track/add_diamond.h"

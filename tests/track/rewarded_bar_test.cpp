@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "flow/ui_manager.h"
 #include "hubs/level.h"
 #include "hubs/player_pref_manager.h"
-#include "flow/ui_manager.h"
 #include "platform/physics/box_collider_2d.h"
 #include "platform/tween/tween_animation.h"
 #include "platform/ui/text.h"
@@ -69,7 +69,8 @@ class RewardedBarTest : public TrackTest {
       bar->giftText = &world.create("Gift").addComponent<engine::Text>();
       bar->cashText = &world.create("Cash").addComponent<engine::Text>();
       bar->diamondText = &world.create("Diamond").addComponent<engine::Text>();
-      for (engine::Ref<engine::Text>* extra : {&bar->multipliedGiftText, &bar->multipliedCashText, &bar->multipliedDiamondText}) {
+      for (engine::Ref<engine::Text>* extra :
+           {&bar->multipliedGiftText, &bar->multipliedCashText, &bar->multipliedDiamondText}) {
         *extra = &world.create("Extra").addComponent<engine::Text>();
         (*extra)->text = "+?";
       }

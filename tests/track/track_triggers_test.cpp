@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "hubs/player_pref_manager.h"
 #include "flow/ui_manager.h"
+#include "hubs/player_pref_manager.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/sprite_renderer.h"
 #include "track/exit_gate.h"

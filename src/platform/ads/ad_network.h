@@ -23,18 +23,16 @@ class AdNetwork {
  public:
   using AdapterStates = std::map<std::string, AdapterState>;
   using InitHandler = std::function<void(const AdapterStates&)>;
-  using LoadHandler =
-      std::function<void(std::shared_ptr<FullScreenAd> ad, std::optional<AdError> error)>;
+  using LoadHandler = std::function<void(std::shared_ptr<FullScreenAd> ad, std::optional<AdError> error)>;
   using AppStateHandler = std::function<void(AppState)>;
 
   virtual ~AdNetwork() = default;
 
-  virtual void initialize(InitHandler done) = 0;      // done: each adapter's state by name
-  virtual AdSize adaptiveBannerSize() const = 0;      // anchored, full width, current orientation
-  virtual std::shared_ptr<BannerView> createBanner(const std::string& unitId, AdSize size,
-                                                   BannerPosition position) = 0;
+  virtual void initialize(InitHandler done) = 0;  // done: each adapter's state by name
+  virtual AdSize adaptiveBannerSize() const = 0;  // anchored, full width, current orientation
+  virtual std::shared_ptr<BannerView> createBanner(const std::string& unitId, AdSize size, BannerPosition position) = 0;
   virtual void load(AdKind kind, const std::string& unitId, LoadHandler done) = 0;  // full-screen kinds
-  virtual int subscribeAppState(AppStateHandler handler) = 0;  // a token for unsubscribing
+  virtual int subscribeAppState(AppStateHandler handler) = 0;                       // a token for unsubscribing
   virtual void unsubscribeAppState(int token) = 0;
 };
 

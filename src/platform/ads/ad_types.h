@@ -28,7 +28,7 @@ struct AdReward {
 };
 
 struct AdSize {
-  int width = 0;   // pixels
+  int width = 0;  // pixels
   int height = 0;
 };
 

@@ -16,15 +16,15 @@ struct BannerEvents {
   std::function<void(const AdValue&)> paid;
   std::function<void()> impression;
   std::function<void()> clicked;
-  std::function<void()> opened;   // full-screen content opened from the banner
-  std::function<void()> closed;   // full-screen content closed
+  std::function<void()> opened;  // full-screen content opened from the banner
+  std::function<void()> closed;  // full-screen content closed
 };
 
 class BannerView {
  public:
   virtual ~BannerView() = default;
 
-  virtual void load() = 0;                          // a fresh request
+  virtual void load() = 0;  // a fresh request
   virtual void show() = 0;
   virtual void hide() = 0;
   virtual void destroy() = 0;                       // no more events, never visible again

@@ -18,8 +18,8 @@ struct AdEvents {
   std::function<void(const AdValue&)> paid;
   std::function<void()> impression;
   std::function<void()> clicked;
-  std::function<void()> opened;        // full-screen content opened
-  std::function<void()> closed;        // full-screen content closed
+  std::function<void()> opened;  // full-screen content opened
+  std::function<void()> closed;  // full-screen content closed
   std::function<void(const AdError&)> failedToOpen;
 };
 
@@ -30,11 +30,11 @@ class FullScreenAd {
   virtual ~FullScreenAd() = default;
 
   virtual AdKind kind() const = 0;
-  virtual bool canShow() const = 0;                        // loaded, not shown, not destroyed
-  virtual void show(RewardHandler onReward = {}) = 0;      // onReward: rewarded ads only
-  virtual void destroy() = 0;                              // no more events
-  virtual std::string responseInfo() const = 0;            // the network's response, as text
-  virtual void setEvents(AdEvents events) = 0;             // replaces the handlers
+  virtual bool canShow() const = 0;                    // loaded, not shown, not destroyed
+  virtual void show(RewardHandler onReward = {}) = 0;  // onReward: rewarded ads only
+  virtual void destroy() = 0;                          // no more events
+  virtual std::string responseInfo() const = 0;        // the network's response, as text
+  virtual void setEvents(AdEvents events) = 0;         // replaces the handlers
 };
 
 }  // namespace engine

@@ -69,9 +69,8 @@ class SimulatedAdNetwork::Banner : public BannerView, public std::enable_shared_
     if (!network_ || destroyed_) return;
     const bool fills = network_->fillFor(AdKind::Banner, unitId_) == AdFill::Fill;
     SimulatedAdNetwork& network = *network_;
-    network.after(network.options_.loadSeconds, [self = shared_from_this(), fills, &network] {
-      self->complete(network, fills);
-    });
+    network.after(network.options_.loadSeconds,
+                  [self = shared_from_this(), fills, &network] { self->complete(network, fills); });
   }
   void show() override { visible_ = true; }
   void hide() override { visible_ = false; }
@@ -119,9 +118,7 @@ SimulatedAdNetwork::~SimulatedAdNetwork() {
 
 void SimulatedAdNetwork::setFill(AdKind kind, AdFill fill) { kindFills_.emplace_back(kind, fill); }
 
-void SimulatedAdNetwork::setFill(const std::string& unitId, AdFill fill) {
-  unitFills_.emplace_back(unitId, fill);
-}
+void SimulatedAdNetwork::setFill(const std::string& unitId, AdFill fill) { unitFills_.emplace_back(unitId, fill); }
 
 void SimulatedAdNetwork::setViewer(AdViewer viewer) { viewer_ = viewer; }
 
@@ -187,9 +184,9 @@ void SimulatedAdNetwork::load(AdKind kind, const std::string& unitId, LoadHandle
   const bool fills = fillFor(kind, unitId) == AdFill::Fill;
   after(options_.loadSeconds, [this, kind, unitId, fills, done = std::move(done)] {
     if (!fills) return fire(done, nullptr, kNoFill);
-    auto ad = std::make_shared<Ad>(*this, kind, unitId,
-                                   "Simulated " + std::string(adKindName(kind)) + " ad " +
-                                       std::to_string(++served_) + " for " + unitId);
+    auto ad = std::make_shared<Ad>(
+        *this, kind, unitId,
+        "Simulated " + std::string(adKindName(kind)) + " ad " + std::to_string(++served_) + " for " + unitId);
     issued_.push_back(ad);
     fire(done, ad, std::nullopt);
   });
@@ -220,8 +217,10 @@ void SimulatedAdNetwork::play(const std::shared_ptr<Ad>& ad, RewardHandler onRew
   const bool watches = viewer_ == AdViewer::EarnsReward;
   after(watches ? options_.showSeconds : options_.showSeconds / 2, [this, serial, watches] {
     if (serial != showingSerial_) return;
-    if (watches && !options_.closesItself) payShowing();
-    else finishShowing(watches);
+    if (watches && !options_.closesItself)
+      payShowing();
+    else
+      finishShowing(watches);
   });
 }
 
@@ -264,9 +263,8 @@ void SimulatedAdNetwork::timers(const Clock& clock) {
     p.fire = nullptr;  // marks the moved-out entry for removal
   }
   std::erase_if(pending_, [](const Pending& p) { return !p.fire; });
-  std::sort(due_.begin(), due_.end(), [](const Pending& a, const Pending& b) {
-    return a.due != b.due ? a.due < b.due : a.order < b.order;
-  });
+  std::sort(due_.begin(), due_.end(),
+            [](const Pending& a, const Pending& b) { return a.due != b.due ? a.due < b.due : a.order < b.order; });
   for (Pending& p : due_) p.fire();  // what they schedule waits for the next frame
   due_.clear();
 }

@@ -47,10 +47,10 @@ class SimulatedAdNetwork : public AdNetwork, public System {
  public:
   struct Options {
     AdFill fill = AdFill::Fill;
-    double loadSeconds = 0.5;   // real seconds from a load to its completion
-    double showSeconds = 1.0;   // real seconds a full-screen ad plays
-    int screenWidth = 1080;     // pixels, for the banner size
-    bool closesItself = true;   // off: a played ad waits for closeShowing()
+    double loadSeconds = 0.5;  // real seconds from a load to its completion
+    double showSeconds = 1.0;  // real seconds a full-screen ad plays
+    int screenWidth = 1080;    // pixels, for the banner size
+    bool closesItself = true;  // off: a played ad waits for closeShowing()
   };
 
   SimulatedAdNetwork();
@@ -58,22 +58,21 @@ class SimulatedAdNetwork : public AdNetwork, public System {
   ~SimulatedAdNetwork() override;
 
   // Scripting
-  void setFill(AdKind kind, AdFill fill);                  // loads of that kind from now on
-  void setFill(const std::string& unitId, AdFill fill);    // loads of that unit; over the kind
-  void setViewer(AdViewer viewer);                         // how the viewer watches from now on
-  void notifyAppState(AppState state);                     // the app went to the back or front
+  void setFill(AdKind kind, AdFill fill);                // loads of that kind from now on
+  void setFill(const std::string& unitId, AdFill fill);  // loads of that unit; over the kind
+  void setViewer(AdViewer viewer);                       // how the viewer watches from now on
+  void notifyAppState(AppState state);                   // the app went to the back or front
 
   // Front-ends
-  std::optional<ShowingAd> showing() const;  // the full-screen ad on screen, if any
-  std::optional<BannerStrip> banner() const; // the banner view, if one exists
-  void closeShowing();                       // the close control: ends the ad now
-  void clickShowing();                       // a tap on the ad
+  std::optional<ShowingAd> showing() const;   // the full-screen ad on screen, if any
+  std::optional<BannerStrip> banner() const;  // the banner view, if one exists
+  void closeShowing();                        // the close control: ends the ad now
+  void clickShowing();                        // a tap on the ad
 
   // AdNetwork
   void initialize(InitHandler done) override;
   AdSize adaptiveBannerSize() const override;
-  std::shared_ptr<BannerView> createBanner(const std::string& unitId, AdSize size,
-                                           BannerPosition position) override;
+  std::shared_ptr<BannerView> createBanner(const std::string& unitId, AdSize size, BannerPosition position) override;
   void load(AdKind kind, const std::string& unitId, LoadHandler done) override;
   int subscribeAppState(AppStateHandler handler) override;
   void unsubscribeAppState(int token) override;
@@ -107,7 +106,7 @@ class SimulatedAdNetwork : public AdNetwork, public System {
   std::vector<Pending> due_;  // kept between frames so a quiet frame allocates nothing
   std::uint64_t order_ = 0;
   double now_ = 0.0;
-  std::int64_t served_ = 0;   // ads served, for response texts
+  std::int64_t served_ = 0;                // ads served, for response texts
   std::vector<std::weak_ptr<Ad>> issued_;  // told when the network goes
   std::shared_ptr<Ad> showing_;
   RewardHandler showingReward_;

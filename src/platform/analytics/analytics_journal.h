@@ -24,7 +24,7 @@ class AnalyticsJournal {
   AnalyticsJournal(std::filesystem::path path, Log& log);  // opens this platform's output
 
   void append(const nlohmann::ordered_json& event);  // one line, flushed at once
-  bool writable() const;                     // the last line (or the opening) succeeded
+  bool writable() const;                             // the last line (or the opening) succeeded
   const std::filesystem::path& path() const { return path_; }
 
  private:

@@ -4,10 +4,14 @@ namespace engine {
 
 const char* dependencyStatusName(DependencyStatus status) {
   switch (status) {
-    case DependencyStatus::Available: return "Available";
-    case DependencyStatus::Missing: return "Missing";
-    case DependencyStatus::Disabled: return "Disabled";
-    case DependencyStatus::Failed: return "Failed";
+    case DependencyStatus::Available:
+      return "Available";
+    case DependencyStatus::Missing:
+      return "Missing";
+    case DependencyStatus::Disabled:
+      return "Disabled";
+    case DependencyStatus::Failed:
+      return "Failed";
   }
   return "Unknown";
 }

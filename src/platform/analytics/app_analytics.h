@@ -31,7 +31,7 @@ class AppAnalytics {
   virtual void setCollectionEnabled(bool on) = 0;
   virtual void logEvent(const std::string& name) = 0;
   virtual void logEvent(const std::string& name, const EventParameters& parameters) = 0;
-  virtual std::string loginEventName() const = 0;      // the predefined login event
+  virtual std::string loginEventName() const = 0;  // the predefined login event
 };
 
 }  // namespace engine

@@ -16,8 +16,7 @@ class GameAnalytics {
 
   virtual void initialize() = 0;  // once, with the service's own configuration
   virtual void progression(ProgressionStatus status, const std::string& name) = 0;
-  virtual void progression(ProgressionStatus status, const std::string& name,
-                           const std::string& subName) = 0;
+  virtual void progression(ProgressionStatus status, const std::string& name, const std::string& subName) = 0;
   virtual void design(const std::string& name, float value) = 0;
 };
 

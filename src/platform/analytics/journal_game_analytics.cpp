@@ -18,14 +18,15 @@ nlohmann::ordered_json number(float value) {
 void JournalGameAnalytics::initialize() { initialized_ = true; }
 
 void JournalGameAnalytics::progression(ProgressionStatus status, const std::string& name) {
-  journal_.append({{"service", "game"}, {"kind", "progression"},
-                   {"status", progressionStatusName(status)}, {"names", {name}}});
+  journal_.append(
+      {{"service", "game"}, {"kind", "progression"}, {"status", progressionStatusName(status)}, {"names", {name}}});
 }
 
-void JournalGameAnalytics::progression(ProgressionStatus status, const std::string& name,
-                                       const std::string& subName) {
-  journal_.append({{"service", "game"}, {"kind", "progression"},
-                   {"status", progressionStatusName(status)}, {"names", {name, subName}}});
+void JournalGameAnalytics::progression(ProgressionStatus status, const std::string& name, const std::string& subName) {
+  journal_.append({{"service", "game"},
+                   {"kind", "progression"},
+                   {"status", progressionStatusName(status)},
+                   {"names", {name, subName}}});
 }
 
 void JournalGameAnalytics::design(const std::string& name, float value) {

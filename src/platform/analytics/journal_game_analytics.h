@@ -13,8 +13,7 @@ class JournalGameAnalytics : public GameAnalytics {
 
   void initialize() override;
   void progression(ProgressionStatus status, const std::string& name) override;
-  void progression(ProgressionStatus status, const std::string& name,
-                   const std::string& subName) override;
+  void progression(ProgressionStatus status, const std::string& name, const std::string& subName) override;
   void design(const std::string& name, float value) override;
 
   bool initialized() const { return initialized_; }

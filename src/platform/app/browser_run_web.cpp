@@ -4,16 +4,17 @@
 #include <emscripten/html5.h>
 
 #include "platform/app/tab_link_opener.h"
-#include "platform/render/draw_list.h"
 #include "platform/app/window_web.h"
 #include "platform/haptics/vibration_haptics.h"
+#include "platform/render/draw_list.h"
 
 namespace engine {
 
 namespace {
 
 EM_JS(void, listenForPageHide, (void* run), {
-  addEventListener("pagehide", function() { _trackfirePageHidden(run); });
+  addEventListener(
+      "pagehide", function() { _trackfirePageHidden(run); });
 });
 
 EM_JS(void, publishRun, (void* run), { Module.trackfireRun = run; });
@@ -140,7 +141,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE double trackfireControlCentre(void* state, const
   const engine::GameObject* control = run.engine.world.find(name);
   if (!control) return -1.0;
   const engine::Window& window = *run.window;
-  const engine::Vec2 size(static_cast<float>(window.framebufferWidth()), static_cast<float>(window.framebufferHeight()));
+  const engine::Vec2 size(static_cast<float>(window.framebufferWidth()),
+                          static_cast<float>(window.framebufferHeight()));
   const engine::Vec2 centre = engine::widgetCentre(*control, size);
   const double ratio = emscripten_get_device_pixel_ratio();
   return axis == 0 ? centre.x / ratio : (size.y - centre.y) / ratio;

@@ -39,24 +39,24 @@ class Engine {
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
-  void requestQuit() { quitRequested_ = true; }       // stop after this frame
+  void requestQuit() { quitRequested_ = true; }  // stop after this frame
   bool quitRequested() const { return quitRequested_; }
 
   const Options options;
   Log log;
-  LogOutput logOutput;           // stderr and <data-dir>/trackfire.log, first, so nothing goes unseen
+  LogOutput logOutput;  // stderr and <data-dir>/trackfire.log, first, so nothing goes unseen
   Random random;
-  std::unique_ptr<Store> store;  // the file-backed store, or memory only when the file is unusable
-  Tweens tweens;                 // before the World: objects destroyed last may still kill theirs
-  SimulatedAdNetwork ads;        // the ad network, filling or failing as --ads says
+  std::unique_ptr<Store> store;       // the file-backed store, or memory only when the file is unusable
+  Tweens tweens;                      // before the World: objects destroyed last may still kill theirs
+  SimulatedAdNetwork ads;             // the ad network, filling or failing as --ads says
   AnalyticsJournal analyticsJournal;  // <data-dir>/analytics.jsonl
   JournalGameAnalytics gameAnalytics;
   JournalAppAnalytics appAnalytics;
-  ScriptedInput input;           // driven by the autoplay and tests; a window feeds the same state
-  RecordingHaptics haptics;      // counts pulses where no device can play them
-  LoggedLinkOpener links;        // logs the addresses the game asks to open
+  ScriptedInput input;       // driven by the autoplay and tests; a window feeds the same state
+  RecordingHaptics haptics;  // counts pulses where no device can play them
+  LoggedLinkOpener links;    // logs the addresses the game asks to open
   World world;
-  Physics physics;               // after the World, whose frame it joins
+  Physics physics;  // after the World, whose frame it joins
 
  private:
   bool quitRequested_ = false;

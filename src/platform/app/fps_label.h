@@ -12,7 +12,7 @@ namespace engine {
 
 class FpsLabel {
  public:
-  static constexpr int kSortOrder = 1000;        // over the game's canvases
+  static constexpr int kSortOrder = 1000;         // over the game's canvases
   static constexpr double kRefreshSeconds = 0.5;  // the figure is the rate over this span
 
   explicit FpsLabel(World& world);

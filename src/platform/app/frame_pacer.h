@@ -30,7 +30,7 @@ class FrameStats {
   double averageFps() const;         // frames per second over every frame added; 0 with none
   double worstMilliseconds() const;  // the slowest frame
   int frames() const { return frames_; }
-  std::string line() const;          // "fps <average> worst-ms <slowest frame>"
+  std::string line() const;  // "fps <average> worst-ms <slowest frame>"
 
  private:
   int frames_ = 0;

@@ -1,7 +1,7 @@
 #include "platform/app/options.h"
 
-#include <charconv>
 #include <algorithm>
+#include <charconv>
 
 namespace engine {
 
@@ -57,22 +57,38 @@ class Parser {
  private:
   void option(std::string_view name) {
     Options& o = result_.options;
-    if (name == "--headless") o.headless = true;
-    else if (name == "--help") o.help = true;
-    else if (name == "--report-fps") o.reportFps = true;
-    else if (name == "--overview") o.overview = true;
-    else if (name == "--check-levels") o.checkLevels = true;
-    else if (name == "--layout") number(name, 0, o.layout.emplace(), "a non-negative integer");
-    else if (name == "--data-dir") path(name, o.dataDir);
-    else if (name == "--content") path(name, o.contentDir);
-    else if (name == "--screenshot") path(name, o.screenshot);
-    else if (name == "--click") text(name, o.click);
-    else if (name == "--seed") number(name, std::uint64_t{0}, o.seed.emplace(), "a non-negative integer");
-    else if (name == "--levels") number(name, 0, o.levels, "a non-negative integer");
-    else if (name == "--frames") number(name, 1, o.frames.emplace(), "a positive integer");
-    else if (name == "--scene") scene(name);
-    else if (name == "--ads") ads(name);
-    else fail("unknown option " + std::string(name));
+    if (name == "--headless")
+      o.headless = true;
+    else if (name == "--help")
+      o.help = true;
+    else if (name == "--report-fps")
+      o.reportFps = true;
+    else if (name == "--overview")
+      o.overview = true;
+    else if (name == "--check-levels")
+      o.checkLevels = true;
+    else if (name == "--layout")
+      number(name, 0, o.layout.emplace(), "a non-negative integer");
+    else if (name == "--data-dir")
+      path(name, o.dataDir);
+    else if (name == "--content")
+      path(name, o.contentDir);
+    else if (name == "--screenshot")
+      path(name, o.screenshot);
+    else if (name == "--click")
+      text(name, o.click);
+    else if (name == "--seed")
+      number(name, std::uint64_t{0}, o.seed.emplace(), "a non-negative integer");
+    else if (name == "--levels")
+      number(name, 0, o.levels, "a non-negative integer");
+    else if (name == "--frames")
+      number(name, 1, o.frames.emplace(), "a positive integer");
+    else if (name == "--scene")
+      scene(name);
+    else if (name == "--ads")
+      ads(name);
+    else
+      fail("unknown option " + std::string(name));
   }
 
   // The argument after the option; another option there means the value is missing.
@@ -105,16 +121,18 @@ class Parser {
   void scene(std::string_view name) {
     number(name, 0, result_.options.scene, "a scene index from 0 to 3");
     if (result_.ok() && result_.options.scene > 3)
-      fail(std::string(name) + ": expected a scene index from 0 to 3, got " +
-           std::to_string(result_.options.scene));
+      fail(std::string(name) + ": expected a scene index from 0 to 3, got " + std::to_string(result_.options.scene));
   }
 
   void ads(std::string_view name) {
     std::string_view v = value(name);
     if (!result_.ok()) return;
-    if (v == "fill") result_.options.ads = AdsMode::Fill;
-    else if (v == "fail") result_.options.ads = AdsMode::Fail;
-    else fail(std::string(name) + ": expected fill or fail, got \"" + std::string(v) + "\"");
+    if (v == "fill")
+      result_.options.ads = AdsMode::Fill;
+    else if (v == "fail")
+      result_.options.ads = AdsMode::Fail;
+    else
+      fail(std::string(name) + ": expected fill or fail, got \"" + std::string(v) + "\"");
   }
 
   void fail(std::string message) {

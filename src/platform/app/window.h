@@ -19,7 +19,7 @@ class Window {
   virtual bool closeRequested() const = 0;  // the player closed the window
   virtual int framebufferWidth() const = 0;
   virtual int framebufferHeight() const = 0;
-  virtual double seconds() const = 0;       // a steady clock for frame times
+  virtual double seconds() const = 0;  // a steady clock for frame times
 };
 
 }  // namespace engine

@@ -27,14 +27,22 @@ GLFWwindow* createWindow(const WindowSettings& settings, int contextApi) {
 
 Key keyOf(int glfwKey) {
   switch (glfwKey) {
-    case GLFW_KEY_LEFT: return Key::Left;
-    case GLFW_KEY_RIGHT: return Key::Right;
-    case GLFW_KEY_A: return Key::A;
-    case GLFW_KEY_D: return Key::D;
-    case GLFW_KEY_ESCAPE: return Key::Escape;
-    case GLFW_KEY_SPACE: return Key::Space;
-    case GLFW_KEY_F3: return Key::F3;
-    default: return Key::Count;
+    case GLFW_KEY_LEFT:
+      return Key::Left;
+    case GLFW_KEY_RIGHT:
+      return Key::Right;
+    case GLFW_KEY_A:
+      return Key::A;
+    case GLFW_KEY_D:
+      return Key::D;
+    case GLFW_KEY_ESCAPE:
+      return Key::Escape;
+    case GLFW_KEY_SPACE:
+      return Key::Space;
+    case GLFW_KEY_F3:
+      return Key::F3;
+    default:
+      return Key::Count;
   }
 }
 

@@ -20,7 +20,7 @@ struct GLFWwindow;
 namespace engine {
 
 struct WindowSettings {
-  int width = 540;   // portrait by default
+  int width = 540;  // portrait by default
   int height = 960;
   bool visible = true;  // false for screenshots: nothing shows on the desktop
 };

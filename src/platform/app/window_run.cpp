@@ -7,7 +7,12 @@
 namespace engine {
 
 WindowLoop::WindowLoop(Engine& engine, Window& window, Renderer& renderer, const WindowRun& run)
-    : engine_(engine), window_(window), renderer_(renderer), run_(run), lastSeconds_(window.seconds()), fpsLabel_(engine.world) {}
+    : engine_(engine),
+      window_(window),
+      renderer_(renderer),
+      run_(run),
+      lastSeconds_(window.seconds()),
+      fpsLabel_(engine.world) {}
 
 bool WindowLoop::frame() {
   window_.pollEvents();
@@ -39,7 +44,8 @@ void WindowLoop::scriptedClick() {
   }
   const Letterbox frame = letterbox(window_.framebufferWidth(), window_.framebufferHeight());
   const Vec2 screen(static_cast<float>(frame.width), static_cast<float>(frame.height));
-  engine_.input.setPointer(widgetCentre(*control, screen) + Vec2(static_cast<float>(frame.x), static_cast<float>(frame.y)));
+  engine_.input.setPointer(widgetCentre(*control, screen) +
+                           Vec2(static_cast<float>(frame.x), static_cast<float>(frame.y)));
   engine_.input.setMouseButton(frames_ == 1);
 }
 

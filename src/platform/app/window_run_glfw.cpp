@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "platform/ui/ad_overlay.h"
 #include "platform/app/window_glfw.h"
 #include "platform/app/window_run.h"
+#include "platform/ui/ad_overlay.h"
 
 namespace engine {
 

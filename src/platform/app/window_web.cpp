@@ -45,8 +45,7 @@ std::unique_ptr<WebWindow> WebWindow::open(ScriptedInput& input, std::string& er
   return std::unique_ptr<WebWindow>(new WebWindow(context, input));
 }
 
-WebWindow::WebWindow(EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context, ScriptedInput& input)
-    : context_(context), input_(input) {
+WebWindow::WebWindow(EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context, ScriptedInput& input) : context_(context), input_(input) {
   fitCanvas();
   emscripten_set_touchstart_callback(kCanvas, this, EM_TRUE, onTouch);
   emscripten_set_touchmove_callback(kCanvas, this, EM_TRUE, onTouch);

@@ -30,7 +30,7 @@ class WebWindow final : public Window {
   WebWindow& operator=(const WebWindow&) = delete;
 
   void pollEvents() override;
-  void swapBuffers() override {}  // the browser shows the frame when the callback returns
+  void swapBuffers() override {}                          // the browser shows the frame when the callback returns
   bool closeRequested() const override { return false; }  // a tab closes without asking
   int framebufferWidth() const override { return width_; }
   int framebufferHeight() const override { return height_; }

@@ -6,7 +6,7 @@ namespace engine {
 
 class AudioListener {
  public:
-  static bool paused() { return paused_; }               // every source silent
+  static bool paused() { return paused_; }  // every source silent
   static void setPaused(bool paused) { paused_ = paused; }
 
  private:

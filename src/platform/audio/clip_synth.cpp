@@ -38,11 +38,16 @@ struct Noise {
 float sample(Voice voice, float t, float length, Noise& noise) {
   const float left = 1.0f - t / length;  // 1 at the start, 0 at the end
   switch (voice) {
-    case Voice::Shot: return (0.5f * noise.next() + 0.5f * std::sin(kTwoPi * (900.0f - 600.0f * t / length) * t)) * left * left;
-    case Voice::Blast: return noise.next() * std::pow(left, 3.0f) * (0.6f + 0.4f * std::sin(kTwoPi * 55.0f * t));
-    case Voice::Thud: return (std::sin(kTwoPi * 140.0f * t) + 0.3f * noise.next()) * std::pow(left, 4.0f);
-    case Voice::Click: return std::sin(kTwoPi * 2000.0f * t) * std::pow(left, 6.0f);
-    case Voice::Chime: return (std::sin(kTwoPi * 1320.0f * t) + 0.5f * std::sin(kTwoPi * 1980.0f * t)) * 0.66f * left;
+    case Voice::Shot:
+      return (0.5f * noise.next() + 0.5f * std::sin(kTwoPi * (900.0f - 600.0f * t / length) * t)) * left * left;
+    case Voice::Blast:
+      return noise.next() * std::pow(left, 3.0f) * (0.6f + 0.4f * std::sin(kTwoPi * 55.0f * t));
+    case Voice::Thud:
+      return (std::sin(kTwoPi * 140.0f * t) + 0.3f * noise.next()) * std::pow(left, 4.0f);
+    case Voice::Click:
+      return std::sin(kTwoPi * 2000.0f * t) * std::pow(left, 6.0f);
+    case Voice::Chime:
+      return (std::sin(kTwoPi * 1320.0f * t) + 0.5f * std::sin(kTwoPi * 1980.0f * t)) * 0.66f * left;
     case Voice::Jingle: {
       static constexpr float kNotes[] = {523.25f, 659.25f, 783.99f, 1046.5f};  // C E G C, up the scale
       const int note = std::min(3, static_cast<int>(4.0f * t / length));
@@ -52,7 +57,8 @@ float sample(Voice voice, float t, float length, Noise& noise) {
       const float beat = std::fmod(t * 6.0f, 1.0f);  // six soft steps a second
       return (std::sin(kTwoPi * 90.0f * t) + 0.2f * noise.next()) * std::pow(1.0f - beat, 8.0f) * 0.5f;
     }
-    case Voice::Blip: break;
+    case Voice::Blip:
+      break;
   }
   return std::sin(kTwoPi * 660.0f * t) * left;
 }
@@ -61,7 +67,8 @@ float sample(Voice voice, float t, float length, Noise& noise) {
 
 std::vector<std::int16_t> synthesizeClip(std::string_view name, float seconds, int sampleRate) {
   const int rate = std::max(sampleRate, 1);
-  const std::size_t count = std::max<std::size_t>(1, static_cast<std::size_t>(std::max(seconds, 0.0f) * static_cast<float>(rate)));
+  const std::size_t count =
+      std::max<std::size_t>(1, static_cast<std::size_t>(std::max(seconds, 0.0f) * static_cast<float>(rate)));
   const float length = static_cast<float>(count) / static_cast<float>(rate);
   const float fade = std::max(kFadeSeconds * static_cast<float>(rate), 1.0f);
   const Voice voice = voiceOf(name);

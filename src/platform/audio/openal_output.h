@@ -33,7 +33,7 @@ class OpenAlOutput : public System {
   OpenAlOutput(const OpenAlOutput&) = delete;
   OpenAlOutput& operator=(const OpenAlOutput&) = delete;
 
-  bool open();     // false, after one log line, when there is no output device
+  bool open();             // false, after one log line, when there is no output device
   void render() override;  // brings the voices in line with the sources
 
  private:

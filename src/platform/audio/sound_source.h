@@ -15,9 +15,9 @@ namespace engine {
 
 class SoundSource : public Behaviour<SoundSource> {
  public:
-  std::string clip;      // name of the synthesized clip this source plays
-  float length = 0.5f;   // seconds of the clip
-  bool loop = false;     // plays until stopped
+  std::string clip;     // name of the synthesized clip this source plays
+  float length = 0.5f;  // seconds of the clip
+  bool loop = false;    // plays until stopped
 
   void play();                                  // from the start
   void stop();                                  // silent until the next play

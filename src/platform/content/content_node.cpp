@@ -8,8 +8,8 @@
 
 namespace engine {
 
-ContentNode::ContentNode(std::shared_ptr<const nlohmann::json> document, const nlohmann::json& value,
-                         std::string file, std::string place)
+ContentNode::ContentNode(std::shared_ptr<const nlohmann::json> document, const nlohmann::json& value, std::string file,
+                         std::string place)
     : document_(std::move(document)), value_(&value), file_(std::move(file)), place_(std::move(place)) {}
 
 ContentNode ContentNode::load(const std::filesystem::path& path, const std::string& shownAs) {
@@ -38,9 +38,7 @@ void ContentNode::expectObject() const {
   if (!value_->is_object()) fail("expected an object");
 }
 
-bool ContentNode::has(std::string_view key) const {
-  return value_->is_object() && value_->contains(key);
-}
+bool ContentNode::has(std::string_view key) const { return value_->is_object() && value_->contains(key); }
 
 ContentNode ContentNode::field(std::string_view key) const {
   expectObject();

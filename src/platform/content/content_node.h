@@ -39,20 +39,20 @@ class ContentNode {
   const nlohmann::json& json() const { return *value_; }
 
   // Objects
-  bool has(std::string_view key) const;            // an object holding that field
-  ContentNode field(std::string_view key) const;   // the field; "missing" when absent
+  bool has(std::string_view key) const;           // an object holding that field
+  ContentNode field(std::string_view key) const;  // the field; "missing" when absent
 
   // Arrays
-  std::size_t size() const;                         // element count; expects an array
-  ContentNode at(std::size_t index) const;          // one element
-  std::vector<ContentNode> items() const;           // every element
+  std::size_t size() const;                 // element count; expects an array
+  ContentNode at(std::size_t index) const;  // one element
+  std::vector<ContentNode> items() const;   // every element
 
   // Values
-  int integer() const;           // a whole number that fits 32 bits
-  float number() const;          // any number a float holds (not beyond its range)
-  bool flag() const;             // true or false
-  std::string text() const;      // a string
-  Vec3 vec3() const;             // [x, y, z]
+  int integer() const;       // a whole number that fits 32 bits
+  float number() const;      // any number a float holds (not beyond its range)
+  bool flag() const;         // true or false
+  std::string text() const;  // a string
+  Vec3 vec3() const;         // [x, y, z]
 
   // Shorthands for a field of this object
   int integer(std::string_view key) const { return field(key).integer(); }
@@ -64,8 +64,8 @@ class ContentNode {
   [[noreturn]] void fail(std::string_view what) const;  // throws `file: place: what`
 
  private:
-  ContentNode(std::shared_ptr<const nlohmann::json> document, const nlohmann::json& value,
-              std::string file, std::string place);
+  ContentNode(std::shared_ptr<const nlohmann::json> document, const nlohmann::json& value, std::string file,
+              std::string place);
   void expectObject() const;
 
   std::shared_ptr<const nlohmann::json> document_;

@@ -23,8 +23,6 @@ void Component::setEnabled(bool on) {
     world().disableComponent(*this);
 }
 
-void Component::invoke(std::function<void()> fn, float seconds) {
-  world().invokeAfter(*this, seconds, std::move(fn));
-}
+void Component::invoke(std::function<void()> fn, float seconds) { world().invokeAfter(*this, seconds, std::move(fn)); }
 
 }  // namespace engine

@@ -70,9 +70,7 @@ void GameObject::followActivation(bool wasActive) {
     world_->putToSleep(*this);
 }
 
-GameObject* GameObject::child(std::size_t index) const {
-  return index < children_.size() ? children_[index] : nullptr;
-}
+GameObject* GameObject::child(std::size_t index) const { return index < children_.size() ? children_[index] : nullptr; }
 
 GameObject* GameObject::findChild(std::string_view path) const {
   const std::size_t slash = path.find('/');
@@ -91,24 +89,20 @@ std::size_t GameObject::siblingIndex() const {
 }
 
 Mat4 GameObject::localToWorld() const {
-  Mat4 local = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-               glm::scale(Mat4(1.0f), localScale_);
+  Mat4 local =
+      glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) * glm::scale(Mat4(1.0f), localScale_);
   return parent_ ? parent_->localToWorld() * local : local;
 }
 
 Vec3 GameObject::transformPoint(Vec3 local) const { return Vec3(localToWorld() * Vec4(local, 1.0f)); }
 
-Vec3 GameObject::position() const {
-  return parent_ ? parent_->transformPoint(localPosition_) : localPosition_;
-}
+Vec3 GameObject::position() const { return parent_ ? parent_->transformPoint(localPosition_) : localPosition_; }
 
 void GameObject::setPosition(Vec3 world) {
   setLocalPosition(parent_ ? Vec3(glm::inverse(parent_->localToWorld()) * Vec4(world, 1.0f)) : world);
 }
 
-Quat GameObject::rotation() const {
-  return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
-}
+Quat GameObject::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
 
 void GameObject::setRotation(Quat world) {
   setLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * world : world);
@@ -116,9 +110,7 @@ void GameObject::setRotation(Quat world) {
 
 void GameObject::touchPose() { poseStamp_ = ++world_->poseClock_; }
 
-Vec3 GameObject::lossyScale() const {
-  return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
-}
+Vec3 GameObject::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
 
 Component& GameObject::attach(std::unique_ptr<Component> component) {
   component->owner_ = this;

@@ -52,11 +52,20 @@ class GameObject {
 
   // Transform: local values
   Vec3 localPosition() const { return localPosition_; }
-  void setLocalPosition(Vec3 p) { localPosition_ = p; touchPose(); }
+  void setLocalPosition(Vec3 p) {
+    localPosition_ = p;
+    touchPose();
+  }
   Quat localRotation() const { return localRotation_; }
-  void setLocalRotation(Quat q) { localRotation_ = q; touchPose(); }
+  void setLocalRotation(Quat q) {
+    localRotation_ = q;
+    touchPose();
+  }
   Vec3 localScale() const { return localScale_; }
-  void setLocalScale(Vec3 s) { localScale_ = s; touchPose(); }
+  void setLocalScale(Vec3 s) {
+    localScale_ = s;
+    touchPose();
+  }
   Vec3 localEulerAngles() const { return eulerFromQuat(localRotation_); }
   void setLocalEulerAngles(Vec3 degrees) { setLocalRotation(quatFromEuler(degrees)); }
 
@@ -107,7 +116,7 @@ class GameObject {
   ObjectId id_{};
   bool activeSelf_ = true;
   bool template_ = false;
-  bool launched_ = false;      // part of the running scene
+  bool launched_ = false;  // part of the running scene
   bool keptAcrossLoads_ = false;
   bool destroyQueued_ = false;
   GameObject* parent_ = nullptr;

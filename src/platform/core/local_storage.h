@@ -7,7 +7,7 @@
 
 namespace engine {
 
-std::optional<std::string> readLocalStorage(const std::string& key);  // none when absent or refused
+std::optional<std::string> readLocalStorage(const std::string& key);       // none when absent or refused
 bool writeLocalStorage(const std::string& key, const std::string& value);  // one setItem; false when refused
 
 }  // namespace engine

@@ -13,7 +13,7 @@ namespace {
 EM_JS(char*, getItem, (const char* key), {
   try {
     var value = localStorage.getItem(UTF8ToString(key));
-    if (value === null) return 0;
+    if (value == = null) return 0;
     var size = lengthBytesUTF8(value) + 1;
     var copy = _malloc(size);
     stringToUTF8(value, copy, size);

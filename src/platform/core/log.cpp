@@ -18,14 +18,14 @@ bool Log::contains(std::string_view text) const { return countText(text) > 0; }
 
 int Log::count(LogLevel level) const {
   std::lock_guard lock(mutex_);
-  return static_cast<int>(std::count_if(lines_.begin(), lines_.end(),
-                                        [level](const LogLine& l) { return l.level == level; }));
+  return static_cast<int>(
+      std::count_if(lines_.begin(), lines_.end(), [level](const LogLine& l) { return l.level == level; }));
 }
 
 int Log::countText(std::string_view text) const {
   std::lock_guard lock(mutex_);
-  return static_cast<int>(std::count_if(lines_.begin(), lines_.end(),
-                                        [text](const LogLine& l) { return l.text == text; }));
+  return static_cast<int>(
+      std::count_if(lines_.begin(), lines_.end(), [text](const LogLine& l) { return l.text == text; }));
 }
 
 void Log::clear() {

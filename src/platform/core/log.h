@@ -31,9 +31,9 @@ class Log {
   void error(std::string text);  // an error line
 
   const std::deque<LogLine>& lines() const { return lines_; }
-  bool contains(std::string_view text) const;        // some line equals text exactly
-  int count(LogLevel level) const;                   // lines of that level
-  int countText(std::string_view text) const;        // lines equal to text
+  bool contains(std::string_view text) const;  // some line equals text exactly
+  int count(LogLevel level) const;             // lines of that level
+  int countText(std::string_view text) const;  // lines equal to text
   void clear();
 
   void addSink(Sink sink);  // called for every later line

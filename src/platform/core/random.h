@@ -14,9 +14,9 @@ class Random {
   static std::uint64_t clockSeed();
 
   void seed(std::uint64_t value);
-  int range(int min, int max);            // uniform in [min, max); min when max <= min
-  float range(float min, float max);      // uniform in [min, max]
-  float value();                          // uniform in [0, 1]
+  int range(int min, int max);        // uniform in [min, max); min when max <= min
+  float range(float min, float max);  // uniform in [min, max]
+  float value();                      // uniform in [0, 1]
 
  private:
   std::mt19937_64 engine_;

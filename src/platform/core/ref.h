@@ -22,7 +22,7 @@ struct ObjectId {
   bool operator==(const ObjectId&) const = default;
 };
 
-bool isAlive(ObjectId id);                      // defined by the World
+bool isAlive(ObjectId id);  // defined by the World
 ObjectId idOf(const GameObject& object);
 ObjectId idOf(const Component& component);
 
@@ -48,8 +48,9 @@ class Ref {
  private:
   T* alive() const {
     T* target = get();
-    ENGINE_ASSERT(target, "a Ref to an object that is gone was used; test it first (if (ref)) "
-                          "or hold it only as long as its scene");
+    ENGINE_ASSERT(target,
+                  "a Ref to an object that is gone was used; test it first (if (ref)) "
+                  "or hold it only as long as its scene");
     return target;
   }
 

@@ -12,7 +12,7 @@ namespace engine {
 class StorageRing {
  public:
   StorageRing(std::string key, std::size_t capacity);  // continues what an earlier page left
-  bool append(const std::string& line);  // false when the storage refused it
+  bool append(const std::string& line);                // false when the storage refused it
 
  private:
   std::string key_;

@@ -40,9 +40,7 @@ std::size_t World::nextServiceId() {
   return next++;
 }
 
-World::World(Log& log, Random& random) : log_(log), random_(random), serial_(++lastSerial) {
-  currentWorld = this;
-}
+World::World(Log& log, Random& random) : log_(log), random_(random), serial_(++lastSerial) { currentWorld = this; }
 
 World::~World() {
   // Objects go without callbacks here: the systems they would call may be gone.
@@ -52,7 +50,8 @@ World::~World() {
 
 void World::destroyAll() {
   if (refusedInFrame("destroyAll() called during a frame; destroy() each object instead, "
-                     "which the World carries out at the end of the frame")) return;
+                     "which the World carries out at the end of the frame"))
+    return;
   for (GameObject* root : std::vector<GameObject*>(roots_))
     if (get(root->id_)) destroyNow(*root);
 }
@@ -135,8 +134,7 @@ GameObject& World::instantiate(const GameObject& original, GameObject* parent) {
   return copy;
 }
 
-GameObject& World::instantiate(const GameObject& original, Vec3 position, Quat rotation,
-                               GameObject* parent) {
+GameObject& World::instantiate(const GameObject& original, Vec3 position, Quat rotation, GameObject* parent) {
   // Place the copy before it comes to life, so its onCreate sees its real pose.
   ++building_;
   GameObject& copy = instantiate(original, parent);
@@ -166,9 +164,7 @@ GameObject* World::get(ObjectId id) const {
 
 void World::attachRoot(GameObject& object) { roots_.push_back(&object); }
 
-void World::detachRoot(GameObject& object) {
-  roots_.erase(std::find(roots_.begin(), roots_.end(), &object));
-}
+void World::detachRoot(GameObject& object) { roots_.erase(std::find(roots_.begin(), roots_.end(), &object)); }
 
 // ---- look-ups ------------------------------------------------------------
 
@@ -195,8 +191,7 @@ void collectDepthFirst(GameObject& object, const Match& match, std::vector<GameO
 GameObject* World::find(std::string_view name) const {
   for (GameObject* root : roots_) {
     if (!root->launched_ || root->template_) continue;
-    if (GameObject* found = findDepthFirst(*root, [&](GameObject& o) { return o.name() == name; }))
-      return found;
+    if (GameObject* found = findDepthFirst(*root, [&](GameObject& o) { return o.name() == name; })) return found;
   }
   return nullptr;
 }
@@ -204,8 +199,7 @@ GameObject* World::find(std::string_view name) const {
 GameObject* World::findWithTag(std::string_view tag) const {
   for (GameObject* root : roots_) {
     if (!root->launched_ || root->template_) continue;
-    if (GameObject* found = findDepthFirst(*root, [&](GameObject& o) { return o.tag() == tag; }))
-      return found;
+    if (GameObject* found = findDepthFirst(*root, [&](GameObject& o) { return o.tag() == tag; })) return found;
   }
   return nullptr;
 }
@@ -214,7 +208,8 @@ std::vector<GameObject*> World::findAllWithTag(std::string_view tag) const {
   std::vector<GameObject*> out;
   for (GameObject* root : roots_)
     if (root->launched_ && !root->template_)
-      collectDepthFirst(*root, [&](GameObject& o) { return o.tag() == tag; }, out);
+      collectDepthFirst(
+          *root, [&](GameObject& o) { return o.tag() == tag; }, out);
   return out;
 }
 
@@ -225,8 +220,7 @@ void World::launchPending() {
   pending.swap(pendingLaunch_);
   for (ObjectId id : pending) {
     GameObject* object = get(id);
-    if (object && !object->launched_ && !object->template_ &&
-        (!object->parent_ || object->parent_->launched_))
+    if (object && !object->launched_ && !object->template_ && (!object->parent_ || object->parent_->launched_))
       launch(*object);
   }
 }
@@ -335,7 +329,8 @@ void World::CallList::compact(int Component::*slot) {
 //  6. rendering, which sees the frame's final state.
 void World::step(float realSeconds) {
   if (refusedInFrame("step() called from inside a frame; frames run one after another, "
-                     "driven by the program's loop")) return;
+                     "driven by the program's loop"))
+    return;
   locked_ = true;
   clock_.unscaledDeltaTime = realSeconds;
   clock_.deltaTime = realSeconds * clock_.timeScale;
@@ -427,8 +422,7 @@ void World::runTimedCalls() {
     fired = true;
   }
   if (fired)
-    timedCalls_.erase(std::remove_if(timedCalls_.begin(), timedCalls_.end(),
-                                     [](const TimedCall& c) { return !c.fn; }),
+    timedCalls_.erase(std::remove_if(timedCalls_.begin(), timedCalls_.end(), [](const TimedCall& c) { return !c.fn; }),
                       timedCalls_.end());
 }
 
@@ -475,7 +469,8 @@ void World::destroyNow(GameObject& object) {
 
 void World::registerScene(int index, SceneBuilder builder) {
   if (refusedInFrame("registerScene() called during a frame; register every scene "
-                     "before the first frame")) return;
+                     "before the first frame"))
+    return;
   scenes_[index] = std::move(builder);
 }
 
@@ -483,7 +478,8 @@ void World::loadScene(int index) { pendingLoad_ = index; }
 
 void World::loadSceneNow(int index) {
   if (refusedInFrame("loadSceneNow() called during a frame; call loadScene(), "
-                     "which loads at the end of the frame")) return;
+                     "which loads at the end of the frame"))
+    return;
   unloadScene();
   buildScene(index);
 }

@@ -56,40 +56,43 @@ class World {
   static World* current();  // the live World, or null
 
   // Services of the running program, looked up by type (tweens, physics, store, input...).
-  template <class T> void provide(T& service);
-  template <class T> T* findService() const;
-  template <class T> T& service() const;  // must have been provided; names T when it was not
+  template <class T>
+  void provide(T& service);
+  template <class T>
+  T* findService() const;
+  template <class T>
+  T& service() const;  // must have been provided; names T when it was not
 
   // Objects
   GameObject& create(std::string name, GameObject* parent = nullptr);
   GameObject& createTemplate(std::string name, GameObject* parent = nullptr);  // a prefab
   GameObject& instantiate(const GameObject& original, GameObject* parent = nullptr);
-  GameObject& instantiate(const GameObject& original, Vec3 position, Quat rotation,
-                          GameObject* parent = nullptr);
-  void destroy(GameObject& object);         // at the end of the frame, children too
-  void keepAcrossLoads(GameObject& root);   // survives scene loads
-  GameObject* get(ObjectId id) const;       // null once destroyed
+  GameObject& instantiate(const GameObject& original, Vec3 position, Quat rotation, GameObject* parent = nullptr);
+  void destroy(GameObject& object);        // at the end of the frame, children too
+  void keepAcrossLoads(GameObject& root);  // survives scene loads
+  GameObject* get(ObjectId id) const;      // null once destroyed
   bool alive(ObjectId id) const { return get(id) != nullptr; }
 
   // Look-ups over live, active objects in hierarchy order.
   GameObject* find(std::string_view name) const;
   GameObject* findWithTag(std::string_view tag) const;
   std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
-  template <class T> T* findComponent() const;
+  template <class T>
+  T* findComponent() const;
   const std::vector<GameObject*>& roots() const { return roots_; }
 
   // Scenes by build index.
   void registerScene(int index, SceneBuilder builder);
-  void loadScene(int index);        // at the end of this frame
-  void loadSceneNow(int index);     // at once; for start-up and tests, never inside a frame
+  void loadScene(int index);     // at the end of this frame
+  void loadSceneNow(int index);  // at once; for start-up and tests, never inside a frame
   int activeScene() const { return activeScene_; }
-  bool locked() const { return locked_; }  // inside step(): the frame is running
+  bool locked() const { return locked_; }                   // inside step(): the frame is running
   std::uint64_t sceneLoads() const { return sceneLoads_; }  // scenes built so far
-  void batch(const std::function<void()>& build);  // build objects, then bring them to life together
-  void destroyAll();                // every object, kept ones too, with their callbacks
+  void batch(const std::function<void()>& build);           // build objects, then bring them to life together
+  void destroyAll();                                        // every object, kept ones too, with their callbacks
 
   // The frame.
-  void step(float realSeconds);     // one frame of the given real duration
+  void step(float realSeconds);                                        // one frame of the given real duration
   void advance(float realSeconds, float frameSeconds = 1.0f / 60.0f);  // whole frames
   void addSystem(System& system);
   void removeSystem(System& system);
@@ -129,8 +132,8 @@ class World {
   GameObject& copyTree(const GameObject& original, GameObject* parent, CopyMap& map);
   void launch(GameObject& root);
   void launchPending();
-  void bringToLife(GameObject& object);   // onCreate/onEnable for an object now active
-  void putToSleep(GameObject& object);    // onDisable for an object no longer active
+  void bringToLife(GameObject& object);  // onCreate/onEnable for an object now active
+  void putToSleep(GameObject& object);   // onDisable for an object no longer active
   void enableComponent(Component& c);
   void disableComponent(Component& c);
   void onAttached(Component& c);
@@ -146,7 +149,8 @@ class World {
   void detachRoot(GameObject& object);
 
   static std::size_t nextServiceId();
-  template <class T> static std::size_t serviceId();
+  template <class T>
+  static std::size_t serviceId();
 
   Log& log_;
   Random& random_;
@@ -165,7 +169,7 @@ class World {
   std::optional<int> pendingLoad_;
   int activeScene_ = -1;
   std::uint64_t sceneLoads_ = 0;
-  int building_ = 0;   // nesting depth of scene builds and batches
+  int building_ = 0;     // nesting depth of scene builds and batches
   bool locked_ = false;  // step() is running
   double fixedAccumulator_ = 0.0;
   std::uint64_t poseClock_ = 0;
@@ -196,8 +200,7 @@ T& World::service() const {
   T* found = findService<T>();
   if (!found) {
     static const std::string message = "World::service<" + std::string(typeName<T>()) +
-                                       ">() found nothing; call world.provide<" +
-                                       std::string(typeName<T>()) +
+                                       ">() found nothing; call world.provide<" + std::string(typeName<T>()) +
                                        ">(...) where the program wires its services";
     contractBroken(message, __FILE__, __LINE__);
   }

@@ -86,8 +86,7 @@ void Input::updatePointer() {
 // Eases towards the pressed direction and back to 0 at kAxisSpeed; pressing the
 // opposite direction first snaps the value to 0.
 void Input::updateHorizontal(float dt) {
-  const float target = (key(Key::Right) || key(Key::D) ? 1.0f : 0.0f) -
-                       (key(Key::Left) || key(Key::A) ? 1.0f : 0.0f);
+  const float target = (key(Key::Right) || key(Key::D) ? 1.0f : 0.0f) - (key(Key::Left) || key(Key::A) ? 1.0f : 0.0f);
   if (target * horizontal_ < 0.0f) horizontal_ = 0.0f;
   horizontal_ = moveTowards(horizontal_, target, kAxisSpeed * dt);
 }
@@ -105,8 +104,8 @@ void Input::setMouseButton(bool held) {
 }
 
 void Input::setTouch(int fingerId, Vec2 pixels) {
-  auto it = std::find_if(fingers_.begin(), fingers_.end(),
-                         [&](const Finger& f) { return f.id == fingerId && !f.ended; });
+  auto it =
+      std::find_if(fingers_.begin(), fingers_.end(), [&](const Finger& f) { return f.id == fingerId && !f.ended; });
   const Vec2 at = inFrame(pixels);
   if (it == fingers_.end())
     fingers_.push_back({fingerId, at, at, true, false, false});

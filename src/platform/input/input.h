@@ -59,8 +59,8 @@ class Input : public System {
   int screenHeight() const { return screenHeight_; }
 
   // Keys and axes.
-  bool key(Key key) const;                  // held this frame
-  float axis(std::string_view name) const;  // "Horizontal" or "Mouse X"; 0 for any other name
+  bool key(Key key) const;                          // held this frame
+  float axis(std::string_view name) const;          // "Horizontal" or "Mouse X"; 0 for any other name
   float horizontal() const { return horizontal_; }  // -1..1, eased, snapping through 0
   float mouseX() const { return mouseX_; }          // pointer's x movement this frame × 0.1
 
@@ -74,10 +74,10 @@ class Input : public System {
  protected:
   // Device state, fed by the front-ends between frames.
   void setKey(Key key, bool held);
-  void setPointer(Vec2 pixels);              // window pixels, from the bottom left
+  void setPointer(Vec2 pixels);  // window pixels, from the bottom left
   void setMouseButton(bool held);
-  void setTouch(int fingerId, Vec2 pixels);  // down, or moved while down
-  void endTouch(int fingerId);               // lifted
+  void setTouch(int fingerId, Vec2 pixels);   // down, or moved while down
+  void endTouch(int fingerId);                // lifted
   void setScreenSize(int width, int height);  // the window; the game's screen is its letterbox
 
  private:
@@ -113,7 +113,7 @@ class Input : public System {
   bool covered_ = false;
   std::optional<Vec2> coverClick_;
   Letterbox frame_{0, 0, 540, 960};
-  int screenWidth_ = 540;   // the letterbox's
+  int screenWidth_ = 540;  // the letterbox's
   int screenHeight_ = 960;
 };
 

@@ -14,9 +14,7 @@ namespace engine {
 
 namespace {
 
-bool onLayers(int layer, int mask) {
-  return layer >= 0 && layer < 32 && ((static_cast<unsigned>(mask) >> layer) & 1u);
-}
+bool onLayers(int layer, int mask) { return layer >= 0 && layer < 32 && ((static_cast<unsigned>(mask) >> layer) & 1u); }
 
 // Colliders and bodies that came to life before the physics did.
 template <class Visit>
@@ -164,8 +162,7 @@ void Physics::physicsStep(float dt) {
 
   findPairs2D();
   diffPairs(lastPairs2D_, pairs2D_, changes_);
-  deliver(entries2D_, changes_.begun,
-          [](Component& c, Collider2D& other) { c.onTriggerEnter2D(other); });
+  deliver(entries2D_, changes_.begun, [](Component& c, Collider2D& other) { c.onTriggerEnter2D(other); });
 }
 
 void Physics::moveBodies(float dt) {
@@ -253,8 +250,7 @@ void Physics::sweepColliders() {
     const int slot = order_[i];
     const float z = entries_[static_cast<std::size_t>(slot)].swept.min.z;
     std::size_t j = i;
-    for (; j > 0 && entries_[static_cast<std::size_t>(order_[j - 1])].swept.min.z > z; --j)
-      order_[j] = order_[j - 1];
+    for (; j > 0 && entries_[static_cast<std::size_t>(order_[j - 1])].swept.min.z > z; --j) order_[j] = order_[j - 1];
     order_[j] = slot;
   }
   triggers_.clear();
@@ -265,8 +261,8 @@ void Physics::sweepColliders() {
   }
 }
 
-bool Physics::qualifies(GameObject* objectA, Rigidbody* bodyA, bool triggerA, GameObject* objectB,
-                        Rigidbody* bodyB, bool triggerB) const {
+bool Physics::qualifies(GameObject* objectA, Rigidbody* bodyA, bool triggerA, GameObject* objectB, Rigidbody* bodyB,
+                        bool triggerB) const {
   return (triggerA || triggerB) && (bodyA || bodyB) && objectA != objectB && bodyA != bodyB;
 }
 
@@ -280,8 +276,7 @@ void Physics::findPairs() {
       if (touches(a.box, triggers_[j].box)) addPair(a.slot, triggers_[j].slot);
   }
   auto lowerBound = [](const std::vector<Bounds>& list, std::size_t from, float z, bool inclusive) {
-    while (from < list.size() && (inclusive ? list[from].box.min.z < z : list[from].box.min.z <= z))
-      ++from;
+    while (from < list.size() && (inclusive ? list[from].box.min.z < z : list[from].box.min.z <= z)) ++from;
     return from;
   };
   std::size_t first = 0;
@@ -301,13 +296,11 @@ void Physics::findPairs() {
 void Physics::addPair(int slotA, int slotB) {
   const Entry& a = entries_[static_cast<std::size_t>(slotA)];
   const Entry& b = entries_[static_cast<std::size_t>(slotB)];
-  if (!qualifies(a.object, a.body, a.collider->isTrigger, b.object, b.body, b.collider->isTrigger))
-    return;
+  if (!qualifies(a.object, a.body, a.collider->isTrigger, b.object, b.body, b.collider->isTrigger)) return;
   const SweepHit hit = sweep({a.before, a.now, a.fresh}, {b.before, b.now, b.fresh});
   if (!hit.touched) return;
   const bool aFirst = a.serial < b.serial;
-  pairs_.push_back({pairKey(a.serial, b.serial), aFirst ? slotA : slotB, aFirst ? slotB : slotA,
-                    hit.time, hit.atEnd});
+  pairs_.push_back({pairKey(a.serial, b.serial), aFirst ? slotA : slotB, aFirst ? slotB : slotA, hit.time, hit.atEnd});
 }
 
 void Physics::findPairs2D() {
@@ -319,14 +312,12 @@ void Physics::findPairs2D() {
     if (!a.collider) continue;
     for (std::size_t j = i + 1; j < entries2D_.size(); ++j) {
       const Entry2D& b = entries2D_[j];
-      if (!b.collider ||
-          !qualifies(a.object, a.body, a.collider->isTrigger, b.object, b.body,
-                     b.collider->isTrigger) ||
+      if (!b.collider || !qualifies(a.object, a.body, a.collider->isTrigger, b.object, b.body, b.collider->isTrigger) ||
           !overlaps(a.box, b.box))
         continue;
       const bool aFirst = a.serial < b.serial;
-      pairs2D_.push_back({pairKey(a.serial, b.serial), static_cast<int>(aFirst ? i : j),
-                          static_cast<int>(aFirst ? j : i), 0.0f});
+      pairs2D_.push_back(
+          {pairKey(a.serial, b.serial), static_cast<int>(aFirst ? i : j), static_cast<int>(aFirst ? j : i), 0.0f});
     }
   }
 }
@@ -334,8 +325,7 @@ void Physics::findPairs2D() {
 // Each event goes to both objects and, for child colliders, their bodies' objects,
 // and stops as soon as either collider has left the physics.
 template <class Table, class Deliver>
-void Physics::deliver(const Table& table, const std::vector<TriggerPair>& pairs,
-                      Deliver deliverOne) {
+void Physics::deliver(const Table& table, const std::vector<TriggerPair>& pairs, Deliver deliverOne) {
   for (const TriggerPair& pair : pairs) {
     const std::uint32_t serialA = lowSerial(pair.key), serialB = highSerial(pair.key);
     auto live = [&] { return isLive(table, pair.a, serialA) && isLive(table, pair.b, serialB); };
@@ -347,13 +337,11 @@ void Physics::deliver(const Table& table, const std::vector<TriggerPair>& pairs,
       const auto& e = table[static_cast<std::size_t>(side == 0 ? pair.a : pair.b)];
       const int other = side == 0 ? pair.b : pair.a;
       targets[count] = e.object, others[count++] = other;
-      if (e.body && &e.body->gameObject() != e.object)
-        targets[count] = &e.body->gameObject(), others[count++] = other;
+      if (e.body && &e.body->gameObject() != e.object) targets[count] = &e.body->gameObject(), others[count++] = other;
     }
     for (int t = 0; t < count; ++t)
       for (std::size_t i = 0; i < targets[t]->components().size() && live(); ++i)
-        deliverOne(*targets[t]->components()[i],
-                   *table[static_cast<std::size_t>(others[t])].collider);
+        deliverOne(*targets[t]->components()[i], *table[static_cast<std::size_t>(others[t])].collider);
   }
 }
 
@@ -383,8 +371,7 @@ RaycastHit2D Physics::raycast2D(Vec2 origin, Vec2 direction, float distance, int
     if (!e.collider || !onLayers(e.collider->layer(), layerMask)) continue;
     const std::optional<float> hit = rayHit(e.collider->worldBox(), origin, unit, distance);
     if (!hit) continue;
-    if (best && (*hit > best.distance || (*hit == best.distance && e.serial > bestSerial)))
-      continue;
+    if (best && (*hit > best.distance || (*hit == best.distance && e.serial > bestSerial))) continue;
     best = {e.collider, origin + unit * *hit, *hit};
     bestSerial = e.serial;
   }

@@ -65,8 +65,7 @@ class Physics final : public System {
   void overlapSphere(Vec3 center, float radius, std::vector<Collider*>& out) const;
   // The nearest 2D collider (triggers included) on the layer mask that the ray meets
   // within distance; a zero direction finds a collider containing the origin.
-  RaycastHit2D raycast2D(Vec2 origin, Vec2 direction, float distance = kUnlimited,
-                         int layerMask = kAllLayers) const;
+  RaycastHit2D raycast2D(Vec2 origin, Vec2 direction, float distance = kUnlimited, int layerMask = kAllLayers) const;
 
   // The step, run by the World after the fixedUpdate calls.
   void physicsStep(float dt) override;
@@ -128,8 +127,8 @@ class Physics final : public System {
   void findPairs();
   void addPair(int slotA, int slotB);
   void findPairs2D();
-  bool qualifies(GameObject* objectA, Rigidbody* bodyA, bool triggerA, GameObject* objectB,
-                 Rigidbody* bodyB, bool triggerB) const;
+  bool qualifies(GameObject* objectA, Rigidbody* bodyA, bool triggerA, GameObject* objectB, Rigidbody* bodyB,
+                 bool triggerB) const;
   template <class Table, class Deliver>
   void deliver(const Table& table, const std::vector<TriggerPair>& pairs, Deliver deliverOne);
 
@@ -137,8 +136,8 @@ class Physics final : public System {
   std::uint32_t nextSerial_ = 1;
   std::vector<Entry> entries_;
   std::vector<int> freeEntries_;
-  std::vector<int> order_;  // live slots by the low z of their swept bounds
-  std::vector<int> fresh_;  // slots joined since the last step
+  std::vector<int> order_;                 // live slots by the low z of their swept bounds
+  std::vector<int> fresh_;                 // slots joined since the last step
   std::vector<Bounds> triggers_, others_;  // this step's bounds by low z: triggers, and the rest
   std::vector<Entry2D> entries2D_;
   std::vector<int> freeEntries2D_;

@@ -65,17 +65,14 @@ bool sphereSphere(const Shape& a, const Shape& b) {
 }
 
 bool sphereCapsule(const Shape& s, const Shape& c) {
-  return glm::length(s.center - closestOnSegment(capStart(c), capEnd(c), s.center)) <=
-         s.radius + c.radius;
+  return glm::length(s.center - closestOnSegment(capStart(c), capEnd(c), s.center)) <= s.radius + c.radius;
 }
 
 bool capsuleCapsule(const Shape& a, const Shape& b) {
   return segmentDistance(capStart(a), capEnd(a), capStart(b), capEnd(b)) <= a.radius + b.radius;
 }
 
-bool sphereBox(const Shape& s, const Shape& box) {
-  return distanceToBox(box, s.center) <= s.radius;
-}
+bool sphereBox(const Shape& s, const Shape& box) { return distanceToBox(box, s.center) <= s.radius; }
 
 // The distance from a point moving along a segment to a convex box is convex in
 // the point's position, so a golden-section search finds its least value.
@@ -96,8 +93,7 @@ bool capsuleBox(const Shape& c, const Shape& box) {
 }
 
 float projectedRadius(const Shape& box, Vec3 axis) {
-  return box.half[0] * std::abs(glm::dot(box.axes[0], axis)) +
-         box.half[1] * std::abs(glm::dot(box.axes[1], axis)) +
+  return box.half[0] * std::abs(glm::dot(box.axes[0], axis)) + box.half[1] * std::abs(glm::dot(box.axes[1], axis)) +
          box.half[2] * std::abs(glm::dot(box.axes[2], axis));
 }
 
@@ -158,13 +154,11 @@ Aabb bounds(const Shape& shape) {
   return {shape.center - extent, shape.center + extent};
 }
 
-Aabb merged(const Aabb& a, const Aabb& b) {
-  return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
-}
+Aabb merged(const Aabb& a, const Aabb& b) { return {glm::min(a.min, b.min), glm::max(a.max, b.max)}; }
 
 bool touches(const Aabb& a, const Aabb& b) {
-  return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y &&
-         a.min.z <= b.max.z && b.min.z <= a.max.z;
+  return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y && a.min.z <= b.max.z &&
+         b.min.z <= a.max.z;
 }
 
 bool overlaps(const Shape& first, const Shape& second) {

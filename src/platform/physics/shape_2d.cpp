@@ -30,12 +30,11 @@ bool toLocal(const Box2D& box, Vec2 point, Vec2& local) {
 
 bool overlaps(const Box2D& a, const Box2D& b) {
   const Vec2 d = b.center - a.center;
-  const Vec2 axes[4] = {perpendicular(a.axes[0]), perpendicular(a.axes[1]),
-                        perpendicular(b.axes[0]), perpendicular(b.axes[1])};
+  const Vec2 axes[4] = {perpendicular(a.axes[0]), perpendicular(a.axes[1]), perpendicular(b.axes[0]),
+                        perpendicular(b.axes[1])};
   for (Vec2 axis : axes) {
     if (glm::dot(axis, axis) < kTiny) continue;
-    if (std::abs(glm::dot(d, axis)) > projectedRadius(a, axis) + projectedRadius(b, axis))
-      return false;
+    if (std::abs(glm::dot(d, axis)) > projectedRadius(a, axis) + projectedRadius(b, axis)) return false;
   }
   return true;
 }

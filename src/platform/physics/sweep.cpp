@@ -17,8 +17,8 @@ constexpr int kRefinements = 8;        // bisections that place a hit between tw
 // When one side is a box: the part [from, to] of the step in which the other's
 // bounding sphere, moving relative to the box, is inside the box grown by its
 // radius. Outside that part the two cannot touch.
-bool contactWindow(const Shape& boxBefore, const Shape& box, const Shape& otherBefore,
-                   const Shape& other, float& from, float& to) {
+bool contactWindow(const Shape& boxBefore, const Shape& box, const Shape& otherBefore, const Shape& other, float& from,
+                   float& to) {
   const Vec3 start = otherBefore.center - boxBefore.center + box.center;
   const Vec3 path = other.center - start;
   const float reach = outerRadius(other);
@@ -81,8 +81,8 @@ std::optional<float> firstTouch(const BoxPath& box, float from, float to) {
 
 // A sphere (or a point) against a box, both moving: the box's frame is taken at
 // its pose now, as the contact window takes it.
-SweepHit sphereAgainstBox(const Shape& sphereBefore, const Shape& sphere, const Shape& boxBefore,
-                          const Shape& box, float from, float to) {
+SweepHit sphereAgainstBox(const Shape& sphereBefore, const Shape& sphere, const Shape& boxBefore, const Shape& box,
+                          float from, float to) {
   const Vec3 start = sphereBefore.center - boxBefore.center;
   const Vec3 path = sphere.center - box.center - start;
   BoxPath local{Vec3(0.0f), Vec3(0.0f), box.half, sphere.radius};
@@ -96,8 +96,7 @@ SweepHit sphereAgainstBox(const Shape& sphereBefore, const Shape& sphere, const 
 }
 
 // Two spheres: the first root of |start + path t| = r, a quadratic.
-SweepHit sphereAgainstSphere(const Shape& aBefore, const Shape& a, const Shape& bBefore,
-                             const Shape& b) {
+SweepHit sphereAgainstSphere(const Shape& aBefore, const Shape& a, const Shape& bBefore, const Shape& b) {
   const Vec3 start = aBefore.center - bBefore.center;
   const Vec3 path = (a.center - b.center) - start;
   const float reach = a.radius + b.radius;
@@ -124,10 +123,8 @@ SweepHit sweep(const Motion& a, const Motion& b) {
   const float distance = glm::length(relative);
   if (distance < kStill) return {overlaps(a.now, b.now), 0.0f, overlaps(a.now, b.now)};
   float from = 0.0f, to = 1.0f;
-  if (b.now.kind == ShapeKind::Box && !contactWindow(b.before, b.now, a.before, a.now, from, to))
-    return {};
-  if (a.now.kind == ShapeKind::Box && !contactWindow(a.before, a.now, b.before, b.now, from, to))
-    return {};
+  if (b.now.kind == ShapeKind::Box && !contactWindow(b.before, b.now, a.before, a.now, from, to)) return {};
+  if (a.now.kind == ShapeKind::Box && !contactWindow(a.before, a.now, b.before, b.now, from, to)) return {};
   if (a.now.kind == ShapeKind::Sphere && b.now.kind == ShapeKind::Box)
     return sphereAgainstBox(a.before, a.now, b.before, b.now, from, to);
   if (b.now.kind == ShapeKind::Sphere && a.now.kind == ShapeKind::Box)
@@ -135,8 +132,7 @@ SweepHit sweep(const Motion& a, const Motion& b) {
   if (a.now.kind == ShapeKind::Sphere && b.now.kind == ShapeKind::Sphere)
     return sphereAgainstSphere(a.before, a.now, b.before, b.now);
   const float spacing = std::max(innerRadius(a.now) + innerRadius(b.now), kMinSpacing);
-  const int samples =
-      std::clamp(static_cast<int>(std::ceil(distance * (to - from) / spacing)), 1, kMaxSamples);
+  const int samples = std::clamp(static_cast<int>(std::ceil(distance * (to - from) / spacing)), 1, kMaxSamples);
   auto sample = [&](int k) { return from + (to - from) * static_cast<float>(k) / static_cast<float>(samples); };
   const bool seenAtStart = from == 0.0f && !a.fresh && !b.fresh;  // the last step's end pose
   for (int k = seenAtStart ? 1 : 0; k <= samples; ++k) {

@@ -12,10 +12,8 @@ std::uint32_t lowSerial(std::uint64_t key) { return static_cast<std::uint32_t>(k
 
 std::uint32_t highSerial(std::uint64_t key) { return static_cast<std::uint32_t>(key); }
 
-void diffPairs(std::vector<TriggerPair>& before, std::vector<TriggerPair>& now,
-               PairChanges& changes) {
-  std::sort(now.begin(), now.end(),
-            [](const TriggerPair& x, const TriggerPair& y) { return x.key < y.key; });
+void diffPairs(std::vector<TriggerPair>& before, std::vector<TriggerPair>& now, PairChanges& changes) {
+  std::sort(now.begin(), now.end(), [](const TriggerPair& x, const TriggerPair& y) { return x.key < y.key; });
   changes.begun.clear();
   changes.ended.clear();
   changes.passed.clear();
@@ -30,10 +28,9 @@ void diffPairs(std::vector<TriggerPair>& before, std::vector<TriggerPair>& now,
       ++i, ++j;
     }
   }
-  std::sort(changes.begun.begin(), changes.begun.end(),
-            [](const TriggerPair& x, const TriggerPair& y) {
-              return x.time != y.time ? x.time < y.time : x.key < y.key;
-            });
+  std::sort(changes.begun.begin(), changes.begun.end(), [](const TriggerPair& x, const TriggerPair& y) {
+    return x.time != y.time ? x.time < y.time : x.key < y.key;
+  });
   for (const TriggerPair& p : changes.begun)
     if (!p.atEnd) changes.passed.push_back(p);
   std::erase_if(now, [](const TriggerPair& p) { return !p.atEnd; });

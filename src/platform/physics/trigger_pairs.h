@@ -27,7 +27,6 @@ std::uint32_t highSerial(std::uint64_t key);
 
 // Sorts `now` and compares it with `before`, the pairs touching at the end of the
 // last step; `before` then takes the pairs touching at the end of this step.
-void diffPairs(std::vector<TriggerPair>& before, std::vector<TriggerPair>& now,
-               PairChanges& changes);
+void diffPairs(std::vector<TriggerPair>& before, std::vector<TriggerPair>& now, PairChanges& changes);
 
 }  // namespace engine

@@ -12,10 +12,10 @@ namespace engine {
 
 class Animator : public Behaviour<Animator> {
  public:
-  void setTrigger(std::string_view name);          // records the trigger
+  void setTrigger(std::string_view name);                                 // records the trigger
   const std::vector<std::string>& triggers() const { return triggers_; }  // oldest first
-  std::string_view lastTrigger() const;            // "" before the first trigger
-  int triggerCount(std::string_view name) const;   // times that trigger was set
+  std::string_view lastTrigger() const;                                   // "" before the first trigger
+  int triggerCount(std::string_view name) const;                          // times that trigger was set
 
  private:
   std::vector<std::string> triggers_;

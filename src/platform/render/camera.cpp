@@ -13,9 +13,8 @@ constexpr float kMinDepth = 1e-6f;  // keeps a point in the camera's plane off a
 
 // Half the view's width and height at a distance in front of the camera.
 Vec2 halfExtentsAt(const Camera& camera, float depth) {
-  const float halfHeight = camera.orthographic
-                               ? camera.orthographicSize
-                               : depth * std::tan(glm::radians(camera.fieldOfView) * 0.5f);
+  const float halfHeight =
+      camera.orthographic ? camera.orthographicSize : depth * std::tan(glm::radians(camera.fieldOfView) * 0.5f);
   return {halfHeight * camera.aspect(), halfHeight};
 }
 
@@ -58,21 +57,18 @@ Vec3 Camera::worldToScreenPoint(Vec3 world) const {
 
 Ray Camera::screenPointToRay(Vec2 screen) const {
   const Vec3 origin = screenToWorldPoint(Vec3(screen, nearClipPlane));
-  const Vec3 direction =
-      orthographic ? gameObject().forward() : glm::normalize(origin - gameObject().position());
+  const Vec3 direction = orthographic ? gameObject().forward() : glm::normalize(origin - gameObject().position());
   return {origin, direction};
 }
 
 // The camera's frame with z flipped: GL views look down -z, our cameras along +z.
 Mat4 Camera::viewMatrix() const {
-  const Mat4 pose =
-      glm::translate(Mat4(1.0f), gameObject().position()) * glm::mat4_cast(gameObject().rotation());
+  const Mat4 pose = glm::translate(Mat4(1.0f), gameObject().position()) * glm::mat4_cast(gameObject().rotation());
   return glm::scale(Mat4(1.0f), Vec3(1.0f, 1.0f, -1.0f)) * glm::inverse(pose);
 }
 
 Mat4 Camera::projectionMatrix() const {
-  if (!orthographic)
-    return glm::perspective(glm::radians(fieldOfView), aspect(), nearClipPlane, farClipPlane);
+  if (!orthographic) return glm::perspective(glm::radians(fieldOfView), aspect(), nearClipPlane, farClipPlane);
   const Vec2 half = halfExtentsAt(*this, 0.0f);
   return glm::ortho(-half.x, half.x, -half.y, half.y, nearClipPlane, farClipPlane);
 }

@@ -7,7 +7,7 @@ namespace engine {
 
 struct ColorVertex {
   Vec3 position;
-  Vec2 uv;     // into the font atlas; unused by trails and particles
+  Vec2 uv;  // into the font atlas; unused by trails and particles
   Vec4 color;
 };
 

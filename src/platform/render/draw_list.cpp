@@ -12,8 +12,8 @@ namespace engine {
 namespace {
 
 constexpr float kOpaque = 0.99f;
-constexpr float kNearFade = 1.0f;   // world units from the eye over which a mesh fades out
-constexpr float kNearGone = 0.3f;   // nearer than this (about the near plane) it is not drawn
+constexpr float kNearFade = 1.0f;  // world units from the eye over which a mesh fades out
+constexpr float kNearGone = 0.3f;  // nearer than this (about the near plane) it is not drawn
 
 // The half size of a primitive mesh in its own space: cylinders and capsules are two units tall.
 Vec3 halfExtent(Mesh mesh) {
@@ -24,9 +24,9 @@ Vec3 halfExtent(Mesh mesh) {
 float distanceToEye(const MeshDraw& draw, Vec3 eye) {
   const Vec3 half = halfExtent(draw.mesh);
   const Vec3 centre(draw.model[3]);
-  const float reach = glm::length(Vec3(glm::length(Vec3(draw.model[0])) * half.x,
-                                       glm::length(Vec3(draw.model[1])) * half.y,
-                                       glm::length(Vec3(draw.model[2])) * half.z));
+  const float reach =
+      glm::length(Vec3(glm::length(Vec3(draw.model[0])) * half.x, glm::length(Vec3(draw.model[1])) * half.y,
+                       glm::length(Vec3(draw.model[2])) * half.z));
   const float far = glm::distance(centre, eye);
   if (far > reach + kNearFade) return far;  // the usual case: nowhere near
   const Vec3 local(glm::inverse(draw.model) * Vec4(eye, 1.0f));
@@ -87,13 +87,14 @@ void DrawList::visit(const GameObject& object, const Mat4& parent) {
     (mesh->material.color.a < kOpaque ? translucent_ : opaque_).push_back(draw);
   }
   if (const auto* sprite = enabledComponent<SpriteRenderer>(object))
-    translucent_.push_back({Mesh::Quad, model * glm::scale(Mat4(1.0f), Vec3(sprite->size, 1.0f)), sprite->color, false});
+    translucent_.push_back(
+        {Mesh::Quad, model * glm::scale(Mat4(1.0f), Vec3(sprite->size, 1.0f)), sprite->color, false});
   if (const auto* text = enabledComponent<WorldText>(object)) labels_.push_back({text, model});
   if (const auto* trail = enabledComponent<Trail>(object)) trails_.push_back({object.id(), Vec3(model[3]), trail});
   if (const auto* effect = enabledComponent<ParticleEffect>(object); effect && effect->isPlaying()) {
     const float duration = std::max(effect->duration, 0.01f);
-    const float progress = effect->loop ? std::fmod(effect->elapsed(), duration) / duration
-                                        : std::min(effect->elapsed() / duration, 1.0f);
+    const float progress =
+        effect->loop ? std::fmod(effect->elapsed(), duration) / duration : std::min(effect->elapsed() / duration, 1.0f);
     bursts_.push_back({Vec3(model[3]), progress, glm::length(Vec3(model[1])), object.id().index});
   }
   if (auto* camera = object.getComponent<Camera>(); camera && camera->enabled()) {

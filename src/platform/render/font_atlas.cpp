@@ -15,8 +15,7 @@ FontAtlas::FontAtlas(std::span<const unsigned char> ttf) : pixels_(kSize * kSize
   stbtt_fontinfo info;
   if (ttf.empty() || !stbtt_InitFont(&info, ttf.data(), stbtt_GetFontOffsetForIndex(ttf.data(), 0))) return;
   std::vector<stbtt_bakedchar> baked(kCount);
-  if (stbtt_BakeFontBitmap(ttf.data(), 0, kBakeHeight, pixels_.data(), kSize, kSize, kFirst, kCount,
-                           baked.data()) <= 0)
+  if (stbtt_BakeFontBitmap(ttf.data(), 0, kBakeHeight, pixels_.data(), kSize, kSize, kFirst, kCount, baked.data()) <= 0)
     return;  // some glyphs did not fit
   for (const stbtt_bakedchar& b : baked) glyphs_.push_back({b.x0, b.y0, b.x1, b.y1, b.xoff, b.yoff, b.xadvance});
   int ascent = 0, descent = 0, gap = 0;
@@ -43,8 +42,7 @@ float FontAtlas::ascent(float pixelHeight) const { return ascent_ * pixelHeight 
 
 float FontAtlas::descent(float pixelHeight) const { return descent_ * pixelHeight / kBakeHeight; }
 
-void FontAtlas::layoutLine(std::string_view text, float pixelHeight, Vec2 baseline,
-                           std::vector<GlyphQuad>& out) const {
+void FontAtlas::layoutLine(std::string_view text, float pixelHeight, Vec2 baseline, std::vector<GlyphQuad>& out) const {
   if (!ok_) return;
   const float scale = pixelHeight / kBakeHeight;
   const float texel = 1.0f / static_cast<float>(kSize);

@@ -27,8 +27,8 @@ struct GlyphQuad {
 
 class FontAtlas {
  public:
-  static constexpr int kSize = 1024;          // the atlas is kSize × kSize texels
-  static constexpr float kBakeHeight = 64.0f; // pixels of a line when baked
+  static constexpr int kSize = 1024;           // the atlas is kSize × kSize texels
+  static constexpr float kBakeHeight = 64.0f;  // pixels of a line when baked
 
   explicit FontAtlas(std::span<const unsigned char> ttf);
 
@@ -36,8 +36,8 @@ class FontAtlas {
   const std::vector<unsigned char>& pixels() const { return pixels_; }  // kSize × kSize, row 0 first
 
   float lineWidth(std::string_view text, float pixelHeight) const;  // advance of one line
-  float ascent(float pixelHeight) const;   // baseline to the top of tall letters
-  float descent(float pixelHeight) const;  // baseline to the bottom of descenders (positive)
+  float ascent(float pixelHeight) const;                            // baseline to the top of tall letters
+  float descent(float pixelHeight) const;                           // baseline to the bottom of descenders (positive)
   // Appends one quad per visible glyph of a line that starts at `baseline`.
   void layoutLine(std::string_view text, float pixelHeight, Vec2 baseline, std::vector<GlyphQuad>& out) const;
 

@@ -11,7 +11,7 @@ namespace engine {
 
 struct Material {
   Vec4 color{1.0f, 1.0f, 1.0f, 1.0f};
-  std::string texture;                // empty: plain colour
+  std::string texture;  // empty: plain colour
   Vec2 mainTextureOffset{0.0f, 0.0f};
   Vec2 mainTextureScale{1.0f, 1.0f};
 };

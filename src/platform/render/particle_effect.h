@@ -13,17 +13,17 @@ namespace engine {
 
 class ParticleEffect : public Behaviour<ParticleEffect> {
  public:
-  float duration = 1.0f;           // seconds of one play
-  bool loop = false;               // plays until stopped
-  bool playOnEnable = true;        // starts whenever the object is enabled
-  bool deactivateWhenDone = false; // switches the object off at the end of a play
+  float duration = 1.0f;            // seconds of one play
+  bool loop = false;                // plays until stopped
+  bool playOnEnable = true;         // starts whenever the object is enabled
+  bool deactivateWhenDone = false;  // switches the object off at the end of a play
 
-  void play();                                  // from the start
-  void stop();                                  // ends the play now
+  void play();  // from the start
+  void stop();  // ends the play now
   bool isPlaying() const { return playing_; }
-  float elapsed() const { return elapsed_; }    // seconds into the current play
-  int playCount() const { return plays_; }      // plays started so far
-  int stopCount() const { return stops_; }      // stop() calls so far
+  float elapsed() const { return elapsed_; }  // seconds into the current play
+  int playCount() const { return plays_; }    // plays started so far
+  int stopCount() const { return stops_; }    // stop() calls so far
 
   void onEnable() override;
   void update() override;

@@ -103,12 +103,18 @@ std::vector<MeshVertex> flatQuad() {
 
 std::vector<MeshVertex> primitiveMesh(Mesh mesh) {
   switch (mesh) {
-    case Mesh::Cube: return cube();
-    case Mesh::Sphere: return revolve(roundProfile(8, 0.0f, 0.0f), 12, 0.0f);
-    case Mesh::Cylinder: return revolve({{0.0f, -1.0f}, {0.5f, -1.0f}, {0.5f, 1.0f}, {0.0f, 1.0f}}, 16, 0.5f);
-    case Mesh::Capsule: return revolve(roundProfile(8, 0.5f, 0.5f), 12, 0.5f);
-    case Mesh::Quad: return flatQuad();
-    case Mesh::Gem: return revolve({{0.0f, -0.5f}, {0.5f, 0.15f}, {0.32f, 0.5f}, {0.0f, 0.5f}}, 8, 0.0f);
+    case Mesh::Cube:
+      return cube();
+    case Mesh::Sphere:
+      return revolve(roundProfile(8, 0.0f, 0.0f), 12, 0.0f);
+    case Mesh::Cylinder:
+      return revolve({{0.0f, -1.0f}, {0.5f, -1.0f}, {0.5f, 1.0f}, {0.0f, 1.0f}}, 16, 0.5f);
+    case Mesh::Capsule:
+      return revolve(roundProfile(8, 0.5f, 0.5f), 12, 0.5f);
+    case Mesh::Quad:
+      return flatQuad();
+    case Mesh::Gem:
+      return revolve({{0.0f, -0.5f}, {0.5f, 0.15f}, {0.32f, 0.5f}, {0.0f, 0.5f}}, 8, 0.0f);
   }
   return cube();
 }

@@ -1,9 +1,9 @@
 #include "platform/render/renderer.h"
 
 #include <algorithm>
-#include <tuple>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <tuple>
 
 #include "platform/render/embedded_font.h"
 #include "platform/render/primitive_meshes.h"
@@ -17,20 +17,22 @@ namespace engine {
 namespace {
 
 const Vec3 kLight = glm::normalize(Vec3(0.35f, 1.0f, -0.6f));  // above, a little right, behind the viewer
-const Vec4 kGround{0.5f, 0.78f, 0.33f, 1.0f};  // fresh grass: the grey road, blue glass and red walls stand out
+const Vec4 kGround{0.5f, 0.78f, 0.33f, 1.0f};   // fresh grass: the grey road, blue glass and red walls stand out
 const Vec4 kSkyTop{0.22f, 0.52f, 0.95f, 1.0f};  // the sky deepens upwards from the pale horizon (Renderer::kSky)
 constexpr float kGroundSize = 800.0f;
 constexpr float kChecker = 4.0f;
-constexpr float kOutline = 0.06f;        // of a label's line height
-constexpr float kLabelMinPixels = 22.0f; // far labels grow to stay this tall on screen
-constexpr float kSpriteGlass = 0.55f;    // a sprite's own picture is a glass pane: its tint shows through
+constexpr float kOutline = 0.06f;         // of a label's line height
+constexpr float kLabelMinPixels = 22.0f;  // far labels grow to stay this tall on screen
+constexpr float kSpriteGlass = 0.55f;     // a sprite's own picture is a glass pane: its tint shows through
 const Vec4 kTextShadow{0.0f, 0.0f, 0.0f, 0.3f};
 
 void setMatrix(const GlProgram& program, const char* name, const Mat4& m) {
   glUniformMatrix4fv(program.uniform(name), 1, GL_FALSE, glm::value_ptr(m));
 }
 
-void setVec4(const GlProgram& program, const char* name, Vec4 v) { glUniform4fv(program.uniform(name), 1, glm::value_ptr(v)); }
+void setVec4(const GlProgram& program, const char* name, Vec4 v) {
+  glUniform4fv(program.uniform(name), 1, glm::value_ptr(v));
+}
 
 Mat4 rotationOf(const Mat4& model) {
   Mat4 r(1.0f);
@@ -43,10 +45,14 @@ Mat4 rotationOf(const Mat4& model) {
 
 int fillCode(FillMethod method) {
   switch (method) {
-    case FillMethod::None: return 0;
-    case FillMethod::Horizontal: return 1;
-    case FillMethod::Vertical: return 2;
-    case FillMethod::Radial360: return 3;
+    case FillMethod::None:
+      return 0;
+    case FillMethod::Horizontal:
+      return 1;
+    case FillMethod::Vertical:
+      return 2;
+    case FillMethod::Radial360:
+      return 3;
   }
   return 0;
 }
@@ -69,7 +75,8 @@ float cornerRadius(const UiDraw& widget) {
   const float shortest = std::min(size.x, size.y);
   if (size.x >= widget.area.x - 1.0f && size.y >= widget.area.y - 1.0f) return 0.0f;
   if (widget.button) return shortest * 0.3f;
-  if (!widget.image->sprite.empty()) return std::max(size.x, size.y) < shortest * 1.3f ? shortest * 0.5f : shortest * 0.25f;
+  if (!widget.image->sprite.empty())
+    return std::max(size.x, size.y) < shortest * 1.3f ? shortest * 0.5f : shortest * 0.25f;
   return std::min(shortest * 0.5f, 28.0f);
 }
 
@@ -137,7 +144,8 @@ void Renderer::createDynamicBuffer() {
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(ColorVertex), nullptr);
   glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(ColorVertex), reinterpret_cast<const void*>(offsetof(ColorVertex, uv)));
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(ColorVertex),
+                        reinterpret_cast<const void*>(offsetof(ColorVertex, uv)));
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(ColorVertex),
                         reinterpret_cast<const void*>(offsetof(ColorVertex, color)));
@@ -283,8 +291,12 @@ void Renderer::drawSky(const Mat4& viewProjection) {
   }
   sky_.clear();
   auto band = [&](float top, float bottom, Vec4 upper, Vec4 lower) {
-    for (const auto& [x, y, c] : {std::tuple{-1.0f, bottom, lower}, {1.0f, bottom, lower}, {1.0f, top, upper},
-                                  {-1.0f, bottom, lower}, {1.0f, top, upper}, {-1.0f, top, upper}})
+    for (const auto& [x, y, c] : {std::tuple{-1.0f, bottom, lower},
+                                  {1.0f, bottom, lower},
+                                  {1.0f, top, upper},
+                                  {-1.0f, bottom, lower},
+                                  {1.0f, top, upper},
+                                  {-1.0f, top, upper}})
       sky_.push_back({Vec3(x, y, 0.0f), Vec2(0.0f), c});
   };
   band(1.0f, horizon, kSkyTop, kSky);
@@ -332,7 +344,8 @@ void Renderer::drawLabels(const Mat4& viewProjection) {
     const float smallest = kLabelMinPixels / pixelsPerUnit(view, depth, height_);
     const float size = std::max(text.size * glm::length(Vec3(label->model[1])), smallest);
     const Mat4 rotation = text.facesCamera ? glm::mat4_cast(view.rotation) : rotationOf(label->model);
-    const Mat4 place = glm::translate(Mat4(1.0f), Vec3(label->model[3])) * rotation * glm::scale(Mat4(1.0f), Vec3(size));
+    const Mat4 place =
+        glm::translate(Mat4(1.0f), Vec3(label->model[3])) * rotation * glm::scale(Mat4(1.0f), Vec3(size));
     TextStyle style{1.0f, text.horizontalAlign, VerticalAlign::Middle, text.outline};
     style.color.a *= label->fade;
     if (text.outline.a > 0.0f)
@@ -386,8 +399,8 @@ void Renderer::drawPanel(const Rect& rect, Vec4 color, float radius, const Mat4&
                          bool fromEnd, int shape) {
   const Vec2 size = rect.size();
   if (size.x <= 0.0f || size.y <= 0.0f) return;
-  const Mat4 transform = projection * glm::translate(Mat4(1.0f), Vec3(rect.center(), 0.0f)) *
-                         glm::scale(Mat4(1.0f), Vec3(size, 1.0f));
+  const Mat4 transform =
+      projection * glm::translate(Mat4(1.0f), Vec3(rect.center(), 0.0f)) * glm::scale(Mat4(1.0f), Vec3(size, 1.0f));
   panelProgram_.use();
   setMatrix(panelProgram_, "uTransform", transform);
   setVec4(panelProgram_, "uColor", color);

@@ -30,10 +30,10 @@ namespace engine {
 
 class Renderer : public System {
  public:
-  static constexpr Vec4 kSky{0.78f, 0.9f, 1.0f, 1.0f};  // the horizon, where far things fade to
-  static constexpr float kFadeSeconds = 0.25f;           // a new scene's fade in from dark
-  static constexpr Vec4 kBars{0.06f, 0.07f, 0.1f, 1.0f}; // beside the portrait frame of a wide window
-  static constexpr Vec2 kHaze{35.0f, 130.0f};            // distances where the haze begins and is whole
+  static constexpr Vec4 kSky{0.78f, 0.9f, 1.0f, 1.0f};    // the horizon, where far things fade to
+  static constexpr float kFadeSeconds = 0.25f;            // a new scene's fade in from dark
+  static constexpr Vec4 kBars{0.06f, 0.07f, 0.1f, 1.0f};  // beside the portrait frame of a wide window
+  static constexpr Vec2 kHaze{35.0f, 130.0f};             // distances where the haze begins and is whole
 
   explicit Renderer(const World& world);
   ~Renderer() override;

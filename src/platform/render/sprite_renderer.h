@@ -11,9 +11,9 @@ namespace engine {
 
 class SpriteRenderer : public Behaviour<SpriteRenderer> {
  public:
-  std::string sprite;            // name of the sprite; empty draws a plain quad
+  std::string sprite;  // name of the sprite; empty draws a plain quad
   Vec4 color{1.0f, 1.0f, 1.0f, 1.0f};
-  Vec2 size{1.0f, 1.0f};         // in the object's local units
+  Vec2 size{1.0f, 1.0f};  // in the object's local units
 };
 
 }  // namespace engine

@@ -17,13 +17,18 @@ void forEachLine(std::string_view text, Each&& each) {
   }
 }
 
-std::size_t lineCount(std::string_view text) { return 1 + static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')); }
+std::size_t lineCount(std::string_view text) {
+  return 1 + static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+}
 
 float lineStart(const Rect& box, float width, HorizontalAlign align) {
   switch (align) {
-    case HorizontalAlign::Left: return box.min.x;
-    case HorizontalAlign::Right: return box.max.x - width;
-    case HorizontalAlign::Center: break;
+    case HorizontalAlign::Left:
+      return box.min.x;
+    case HorizontalAlign::Right:
+      return box.max.x - width;
+    case HorizontalAlign::Center:
+      break;
   }
   return box.center().x - width * 0.5f;
 }
@@ -33,9 +38,12 @@ float firstBaseline(const FontAtlas& font, const Rect& box, const TextStyle& sty
   const float ascent = font.ascent(style.size), descent = font.descent(style.size);
   const float block = style.size * static_cast<float>(lines - 1) + ascent + descent;
   switch (style.vertical) {
-    case VerticalAlign::Top: return box.max.y - ascent;
-    case VerticalAlign::Bottom: return box.min.y + block - ascent;
-    case VerticalAlign::Middle: break;
+    case VerticalAlign::Top:
+      return box.max.y - ascent;
+    case VerticalAlign::Bottom:
+      return box.min.y + block - ascent;
+    case VerticalAlign::Middle:
+      break;
   }
   return box.center().y + block * 0.5f - ascent;
 }

@@ -32,7 +32,9 @@ void LocalStorageStore::setAside(const std::string& value, const std::string& wh
   log_.error(where + " is unreadable (" + why + "); copied it to \"" + aside + "\" and started fresh");
 }
 
-int LocalStorageStore::getInt(std::string_view key, int defaultValue) const { return memory_.getInt(key, defaultValue); }
+int LocalStorageStore::getInt(std::string_view key, int defaultValue) const {
+  return memory_.getInt(key, defaultValue);
+}
 
 void LocalStorageStore::setInt(std::string_view key, int value) { memory_.setInt(key, value); }
 

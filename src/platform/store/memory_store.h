@@ -20,10 +20,10 @@ class MemoryStore final : public Store {
   bool hasKey(std::string_view key) const override;
   bool save() override;  // marks everything saved
 
-  void load(std::string key, int value);  // a value read from disk: not pending
+  void load(std::string key, int value);                            // a value read from disk: not pending
   std::vector<std::pair<std::string, int>> pendingChanges() const;  // in key order
   void markSaved() { pending_.clear(); }
-  int saveCount() const { return saves_; }        // save() calls so far
+  int saveCount() const { return saves_; }  // save() calls so far
   std::size_t size() const { return values_.size(); }
   const std::map<std::string, int, std::less<>>& values() const { return values_; }  // in key order
 

@@ -14,8 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kCreateTable =
-    "CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL)";
+constexpr const char* kCreateTable = "CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL)";
 constexpr const char* kSelectAll = "SELECT key, value, typeof(key), typeof(value) FROM prefs";
 constexpr const char* kUpsert =
     "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
@@ -54,9 +53,7 @@ struct Opened {
 
 std::string errorOf(sqlite3* db) { return db ? sqlite3_errmsg(db) : "out of memory"; }
 
-bool exec(sqlite3* db, const char* sql) {
-  return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
-}
+bool exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
 const char* textOf(sqlite3_stmt* row, int column) {
   const unsigned char* text = sqlite3_column_text(row, column);
@@ -126,8 +123,8 @@ Problem checkShape(sqlite3* db) {
   if (sqlite3_prepare_v2(db, "PRAGMA table_info(prefs)", -1, &columns, nullptr) != SQLITE_OK)
     return fromSqlite(db, "the prefs table cannot be read");
   while (sqlite3_step(columns) == SQLITE_ROW)
-    found.push_back({textOf(columns, 1), textOf(columns, 2), sqlite3_column_int(columns, 3),
-                     sqlite3_column_int(columns, 5)});
+    found.push_back(
+        {textOf(columns, 1), textOf(columns, 2), sqlite3_column_int(columns, 3), sqlite3_column_int(columns, 5)});
   sqlite3_finalize(columns);
   if (found == expected) return {};
   std::string shape;
@@ -266,9 +263,7 @@ SqliteStore::~SqliteStore() {
   sqlite3_close(db_);
 }
 
-int SqliteStore::getInt(std::string_view key, int defaultValue) const {
-  return memory_.getInt(key, defaultValue);
-}
+int SqliteStore::getInt(std::string_view key, int defaultValue) const { return memory_.getInt(key, defaultValue); }
 
 void SqliteStore::setInt(std::string_view key, int value) { memory_.setInt(key, value); }
 
@@ -280,8 +275,7 @@ bool SqliteStore::save() {
   bool ok = exec(db_, "BEGIN IMMEDIATE");
   for (std::size_t i = 0; ok && i < changes.size(); ++i) {
     const auto& [key, value] = changes[i];
-    ok = sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT) ==
-             SQLITE_OK &&
+    ok = sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT) == SQLITE_OK &&
          sqlite3_bind_int64(upsert_, 2, value) == SQLITE_OK && sqlite3_step(upsert_) == SQLITE_DONE;
     sqlite3_reset(upsert_);
   }

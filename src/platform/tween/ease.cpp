@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
-constexpr float kBack = 1.70158f;            // overshoot of the back curves
+constexpr float kBack = 1.70158f;  // overshoot of the back curves
 constexpr float kBackInOut = kBack * 1.525f;
 constexpr float kElasticPeriod = 0.3f;
 
@@ -38,9 +38,7 @@ float inElastic(float t) {
 
 // Builds the out and in-out forms from an in curve.
 float out(float (*in)(float), float t) { return 1.0f - in(1.0f - t); }
-float inOut(float (*in)(float), float t) {
-  return t < 0.5f ? in(2.0f * t) / 2.0f : 1.0f - in(2.0f - 2.0f * t) / 2.0f;
-}
+float inOut(float (*in)(float), float t) { return t < 0.5f ? in(2.0f * t) / 2.0f : 1.0f - in(2.0f - 2.0f * t) / 2.0f; }
 
 float inQuad(float t) { return power(t, 2); }
 float inCubic(float t) { return power(t, 3); }
@@ -56,37 +54,68 @@ float inBounce(float t) { return 1.0f - outBounce(1.0f - t); }
 template <Ease curve>
 float formula(float t) {
   switch (curve) {
-    case Ease::Linear: return t;
-    case Ease::InQuad: return inQuad(t);
-    case Ease::OutQuad: return out(inQuad, t);
-    case Ease::InOutQuad: return inOut(inQuad, t);
-    case Ease::InCubic: return inCubic(t);
-    case Ease::OutCubic: return out(inCubic, t);
-    case Ease::InOutCubic: return inOut(inCubic, t);
-    case Ease::InQuart: return inQuart(t);
-    case Ease::OutQuart: return out(inQuart, t);
-    case Ease::InOutQuart: return inOut(inQuart, t);
-    case Ease::InQuint: return inQuint(t);
-    case Ease::OutQuint: return out(inQuint, t);
-    case Ease::InOutQuint: return inOut(inQuint, t);
-    case Ease::InSine: return inSine(t);
-    case Ease::OutSine: return out(inSine, t);
-    case Ease::InOutSine: return inOut(inSine, t);
-    case Ease::InExpo: return inExpo(t);
-    case Ease::OutExpo: return out(inExpo, t);
-    case Ease::InOutExpo: return inOut(inExpo, t);
-    case Ease::InCirc: return inCirc(t);
-    case Ease::OutCirc: return out(inCirc, t);
-    case Ease::InOutCirc: return inOut(inCirc, t);
-    case Ease::InBack: return inBack(t);
-    case Ease::OutBack: return out(inBack, t);
-    case Ease::InOutBack: return inOut(inBackInOut, t);
-    case Ease::InElastic: return inElastic(t);
-    case Ease::OutElastic: return out(inElastic, t);
-    case Ease::InOutElastic: return inOut(inElastic, t);
-    case Ease::InBounce: return inBounce(t);
-    case Ease::OutBounce: return outBounce(t);
-    case Ease::InOutBounce: return inOut(inBounce, t);
+    case Ease::Linear:
+      return t;
+    case Ease::InQuad:
+      return inQuad(t);
+    case Ease::OutQuad:
+      return out(inQuad, t);
+    case Ease::InOutQuad:
+      return inOut(inQuad, t);
+    case Ease::InCubic:
+      return inCubic(t);
+    case Ease::OutCubic:
+      return out(inCubic, t);
+    case Ease::InOutCubic:
+      return inOut(inCubic, t);
+    case Ease::InQuart:
+      return inQuart(t);
+    case Ease::OutQuart:
+      return out(inQuart, t);
+    case Ease::InOutQuart:
+      return inOut(inQuart, t);
+    case Ease::InQuint:
+      return inQuint(t);
+    case Ease::OutQuint:
+      return out(inQuint, t);
+    case Ease::InOutQuint:
+      return inOut(inQuint, t);
+    case Ease::InSine:
+      return inSine(t);
+    case Ease::OutSine:
+      return out(inSine, t);
+    case Ease::InOutSine:
+      return inOut(inSine, t);
+    case Ease::InExpo:
+      return inExpo(t);
+    case Ease::OutExpo:
+      return out(inExpo, t);
+    case Ease::InOutExpo:
+      return inOut(inExpo, t);
+    case Ease::InCirc:
+      return inCirc(t);
+    case Ease::OutCirc:
+      return out(inCirc, t);
+    case Ease::InOutCirc:
+      return inOut(inCirc, t);
+    case Ease::InBack:
+      return inBack(t);
+    case Ease::OutBack:
+      return out(inBack, t);
+    case Ease::InOutBack:
+      return inOut(inBackInOut, t);
+    case Ease::InElastic:
+      return inElastic(t);
+    case Ease::OutElastic:
+      return out(inElastic, t);
+    case Ease::InOutElastic:
+      return inOut(inElastic, t);
+    case Ease::InBounce:
+      return inBounce(t);
+    case Ease::OutBounce:
+      return outBounce(t);
+    case Ease::InOutBounce:
+      return inOut(inBounce, t);
   }
   return t;
 }

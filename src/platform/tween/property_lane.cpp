@@ -10,11 +10,15 @@ Vec3 startValue(const PropertyMotion& m) {
   switch (m.kind) {
     case TweenKind::PositionZ:
     case TweenKind::Position:
-    case TweenKind::Jump: return m.target->position();
-    case TweenKind::LocalPosition: return m.target->localPosition();
-    case TweenKind::Scale: return m.target->localScale();
+    case TweenKind::Jump:
+      return m.target->position();
+    case TweenKind::LocalPosition:
+      return m.target->localPosition();
+    case TweenKind::Scale:
+      return m.target->localScale();
     case TweenKind::Rotation:
-    case TweenKind::Call: break;
+    case TweenKind::Call:
+      break;
   }
   return Vec3(0.0f);
 }
@@ -34,12 +38,23 @@ void applyMotion(PropertyMotion& m, float t, float p) {
       m.target->setPosition(Vec3(now.x, now.y, v.z));
       break;
     }
-    case TweenKind::Position: m.target->setPosition(v); break;
-    case TweenKind::LocalPosition: m.target->setLocalPosition(v); break;
-    case TweenKind::Scale: m.target->setLocalScale(v); break;
-    case TweenKind::Rotation: m.target->setRotation(glm::slerp(m.fromRotation, m.toRotation, p)); break;
-    case TweenKind::Jump: m.target->setPosition(v + kUp * jumpArc(m, t)); break;
-    case TweenKind::Call: break;
+    case TweenKind::Position:
+      m.target->setPosition(v);
+      break;
+    case TweenKind::LocalPosition:
+      m.target->setLocalPosition(v);
+      break;
+    case TweenKind::Scale:
+      m.target->setLocalScale(v);
+      break;
+    case TweenKind::Rotation:
+      m.target->setRotation(glm::slerp(m.fromRotation, m.toRotation, p));
+      break;
+    case TweenKind::Jump:
+      m.target->setPosition(v + kUp * jumpArc(m, t));
+      break;
+    case TweenKind::Call:
+      break;
   }
 }
 

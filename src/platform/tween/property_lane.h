@@ -12,7 +12,13 @@
 namespace engine {
 
 enum class TweenKind : std::uint8_t {
-  PositionZ, Position, LocalPosition, Rotation, Scale, Jump, Call,
+  PositionZ,
+  Position,
+  LocalPosition,
+  Rotation,
+  Scale,
+  Jump,
+  Call,
 };
 
 struct PropertyMotion {

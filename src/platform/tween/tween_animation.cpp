@@ -12,12 +12,8 @@ void TweenAnimation::start() {
 void TweenAnimation::play() {
   if (isPlaying()) return;
   rememberOrigin();
-  playback_.tween = makeTween()
-                        .setEase(ease)
-                        .setLoops(loops, loopType)
-                        .setDelay(delay)
-                        .setRealTime(realTime)
-                        .setOwner(*this);
+  playback_.tween =
+      makeTween().setEase(ease).setLoops(loops, loopType).setDelay(delay).setRealTime(realTime).setOwner(*this);
 }
 
 void TweenAnimation::restart() {
@@ -49,10 +45,18 @@ void TweenAnimation::backToOrigin() {
       object.setPosition(Vec3(now.x, now.y, playback_.position.z));
       break;
     }
-    case TweenProperty::Position: object.setPosition(playback_.position); break;
-    case TweenProperty::LocalPosition: object.setLocalPosition(playback_.localPosition); break;
-    case TweenProperty::Rotation: object.setRotation(playback_.rotation); break;
-    case TweenProperty::Scale: object.setLocalScale(playback_.scale); break;
+    case TweenProperty::Position:
+      object.setPosition(playback_.position);
+      break;
+    case TweenProperty::LocalPosition:
+      object.setLocalPosition(playback_.localPosition);
+      break;
+    case TweenProperty::Rotation:
+      object.setRotation(playback_.rotation);
+      break;
+    case TweenProperty::Scale:
+      object.setLocalScale(playback_.scale);
+      break;
   }
 }
 
@@ -60,11 +64,16 @@ Tween TweenAnimation::makeTween() {
   Tweens& tweens = Tweens::of(world());
   GameObject& object = gameObject();
   switch (property) {
-    case TweenProperty::PositionZ: return tweens.moveZ(object, endValue.z, duration);
-    case TweenProperty::Position: return tweens.move(object, endValue, duration);
-    case TweenProperty::LocalPosition: return tweens.moveLocal(object, endValue, duration);
-    case TweenProperty::Rotation: return tweens.rotate(object, endValue, duration);
-    case TweenProperty::Scale: break;
+    case TweenProperty::PositionZ:
+      return tweens.moveZ(object, endValue.z, duration);
+    case TweenProperty::Position:
+      return tweens.move(object, endValue, duration);
+    case TweenProperty::LocalPosition:
+      return tweens.moveLocal(object, endValue, duration);
+    case TweenProperty::Rotation:
+      return tweens.rotate(object, endValue, duration);
+    case TweenProperty::Scale:
+      break;
   }
   return tweens.scale(object, endValue.x, duration);
 }

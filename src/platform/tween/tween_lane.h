@@ -37,9 +37,9 @@ struct TweenSlot {
   TweenLane* lane = nullptr;
   std::uint32_t position = 0;  // of its record in the lane
   LoopType loopType = LoopType::Restart;
-  int loops = 1;               // kEndless: never ends
+  int loops = 1;  // kEndless: never ends
   int loopsDone = 0;
-  float delay = 0.0f;          // left to wait before it starts, in the tween's own clock
+  float delay = 0.0f;  // left to wait before it starts, in the tween's own clock
   std::string id;
   std::function<void()> complete;
 };
@@ -48,7 +48,7 @@ struct TweenSlot {
 struct TweenTiming {
   float elapsed = 0.0f;  // in the current loop
   float duration = 0.0f;
-  float rate = 0.0f;     // 1 / duration; 0 for a tween of no length
+  float rate = 0.0f;  // 1 / duration; 0 for a tween of no length
   std::uint32_t slot = 0;
   Ease ease = kDefaultEase;
   bool started = false;
@@ -83,9 +83,9 @@ class TweenLane {
 
   std::uint32_t addTiming(TweenTiming timing, bool duringPass);  // its position
 
-  virtual void begin(std::size_t i) = 0;     // takes the start value
-  virtual void addLoop(std::size_t i) = 0;   // an incremental loop ended: the next starts there
-  virtual void apply() = 0;                  // every record whose step is not kSkip
+  virtual void begin(std::size_t i) = 0;    // takes the start value
+  virtual void addLoop(std::size_t i) = 0;  // an incremental loop ended: the next starts there
+  virtual void apply() = 0;                 // every record whose step is not kSkip
   virtual void moveMotion(std::size_t from, std::size_t to) = 0;
   virtual void keepMotions(std::size_t count) = 0;
   virtual void takePending(std::size_t index) = 0;  // appends a pending motion

@@ -122,8 +122,7 @@ Tween Tweens::delayedCall(TweenOwner owner, float seconds, std::function<void()>
   return handle(slot, calls, calls.add(timing, PropertyMotion{}, inPass_));
 }
 
-Tween Tweens::makeProperty(TweenKind kind, GameObject& target, Vec3 end, float duration, float jumpHeight,
-                           int jumps) {
+Tween Tweens::makeProperty(TweenKind kind, GameObject& target, Vec3 end, float duration, float jumpHeight, int jumps) {
   const std::uint32_t slot = takeSlot(target.id(), target.id());
   PropertyMotion motion;
   motion.kind = kind;

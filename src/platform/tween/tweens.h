@@ -41,7 +41,7 @@ namespace engine {
 
 // The object a tween or delayed call lives and dies with.
 struct TweenOwner {
-  TweenOwner(const GameObject& object) : id(object.id()) {}      // NOLINT: implicit on purpose
+  TweenOwner(const GameObject& object) : id(object.id()) {}        // NOLINT: implicit on purpose
   TweenOwner(const Component& component) : id(idOf(component)) {}  // NOLINT
   ObjectId id;
 };
@@ -85,11 +85,11 @@ class Tweens final : public System {
   static Tweens& of(const World& world);  // the provided one
 
   // Property tweens: the target owns them unless setOwner names another owner.
-  Tween moveZ(GameObject& target, float z, float duration);              // world z alone
-  Tween move(GameObject& target, Vec3 end, float duration);              // world position
-  Tween moveLocal(GameObject& target, Vec3 end, float duration);         // local position
-  Tween rotate(GameObject& target, Vec3 eulerDegrees, float duration);   // world rotation, short way
-  Tween scale(GameObject& target, float uniform, float duration);        // local scale, all axes
+  Tween moveZ(GameObject& target, float z, float duration);                           // world z alone
+  Tween move(GameObject& target, Vec3 end, float duration);                           // world position
+  Tween moveLocal(GameObject& target, Vec3 end, float duration);                      // local position
+  Tween rotate(GameObject& target, Vec3 eulerDegrees, float duration);                // world rotation, short way
+  Tween scale(GameObject& target, float uniform, float duration);                     // local scale, all axes
   Tween jump(GameObject& target, Vec3 end, float height, int jumps, float duration);  // world
 
   // Value tweens: get is read when the tween starts, set is called every frame.
@@ -136,13 +136,13 @@ class Tweens final : public System {
   void release(std::uint32_t slot);
 
   std::uint32_t serial_;
-  bool inPass_ = false;                // records made now wait for the next frame
+  bool inPass_ = false;  // records made now wait for the next frame
   std::vector<TweenSlot> slots_;
-  std::vector<std::uint32_t> free_;    // reusable slots, reserved ahead so freeing never allocates
+  std::vector<std::uint32_t> free_;  // reusable slots, reserved ahead so freeing never allocates
   int live_ = 0;
-  std::vector<LaneEntry> lanes_;       // the property lane first, then by first use
+  std::vector<LaneEntry> lanes_;  // the property lane first, then by first use
   std::vector<FinishedTween> finished_;
-  std::vector<std::uint64_t> died_;    // objects gone since the last pass
+  std::vector<std::uint64_t> died_;  // objects gone since the last pass
 };
 
 template <class Lane>

@@ -68,7 +68,7 @@ class ValueLane final : public TweenLane {
     std::construct_at(&list[to], std::move(list[from]));
   }
 
-  std::vector<Motion> motions_, waiting_;  // waiting: made during a pass
+  std::vector<Motion> motions_, waiting_;      // waiting: made during a pass
   std::vector<Get> getters_, waitingGetters_;  // read once, kept apart
 };
 

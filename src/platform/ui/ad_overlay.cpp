@@ -29,9 +29,7 @@ Text& label(World& world, GameObject& parent, const char* name, Vec2 anchor, Vec
 
 }  // namespace
 
-AdOverlay::AdOverlay(World& world, SimulatedAdNetwork& ads, Input& input) : ads_(ads), input_(input) {
-  build(world);
-}
+AdOverlay::AdOverlay(World& world, SimulatedAdNetwork& ads, Input& input) : ads_(ads), input_(input) { build(world); }
 
 void AdOverlay::build(World& world) {
   world.batch([&] {
@@ -97,10 +95,14 @@ void AdOverlay::timers(const Clock&) {
 
 std::string AdOverlay::kindName(AdKind kind) {
   switch (kind) {
-    case AdKind::Interstitial: return "INTERSTITIAL AD";
-    case AdKind::Rewarded: return "REWARDED AD";
-    case AdKind::AppOpen: return "APP OPEN AD";
-    case AdKind::Banner: return "BANNER AD";
+    case AdKind::Interstitial:
+      return "INTERSTITIAL AD";
+    case AdKind::Rewarded:
+      return "REWARDED AD";
+    case AdKind::AppOpen:
+      return "APP OPEN AD";
+    case AdKind::Banner:
+      return "BANNER AD";
   }
   return "AD";
 }

@@ -20,7 +20,7 @@ namespace engine {
 
 class AdOverlay : public System {
  public:
-  static constexpr int kSortOrder = 900;         // over the game, under the fps label
+  static constexpr int kSortOrder = 900;          // over the game, under the fps label
   static constexpr float kBannerHeight = 110.0f;  // reference pixels
 
   AdOverlay(World& world, SimulatedAdNetwork& ads, Input& input);

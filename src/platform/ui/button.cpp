@@ -4,9 +4,7 @@
 
 namespace engine {
 
-bool Button::pressable() const {
-  return interactable && isActiveAndEnabled();
-}
+bool Button::pressable() const { return interactable && isActiveAndEnabled(); }
 
 bool Button::press() {
   if (!pressable()) return false;

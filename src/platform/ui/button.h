@@ -22,11 +22,13 @@ class Button : public Behaviour<Button> {
   bool interactable = true;
   bool held = false;  // the pointer holds it down (set by UiClicks): drawn pressed
 
-  template <class T> void onClick(T& target, void (T::*action)());              // binds target.action()
-  template <class T> void onClick(T& target, std::function<void(T&)> action);   // binds action(target)
+  template <class T>
+  void onClick(T& target, void (T::*action)());  // binds target.action()
+  template <class T>
+  void onClick(T& target, std::function<void(T&)> action);  // binds action(target)
 
-  bool press();                     // runs the actions; false when the press was ignored
-  bool pressable() const;           // interactable, enabled and active in the hierarchy
+  bool press();            // runs the actions; false when the press was ignored
+  bool pressable() const;  // interactable, enabled and active in the hierarchy
   std::size_t actionCount() const { return actions_.size(); }
 
   void visitRefs(RefVisitor& visitor) override;
@@ -46,8 +48,8 @@ void Button::onClick(T& target, void (T::*action)()) {
 
 template <class T>
 void Button::onClick(T& target, std::function<void(T&)> action) {
-  actions_.push_back({Ref<Component>(&target),
-                      [action = std::move(action)](Component& c) { action(static_cast<T&>(c)); }});
+  actions_.push_back(
+      {Ref<Component>(&target), [action = std::move(action)](Component& c) { action(static_cast<T&>(c)); }});
 }
 
 }  // namespace engine

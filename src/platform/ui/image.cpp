@@ -5,8 +5,6 @@
 
 namespace engine {
 
-void Image::setFillAmount(float amount) {
-  fillAmount_ = std::isnan(amount) ? 0.0f : std::clamp(amount, 0.0f, 1.0f);
-}
+void Image::setFillAmount(float amount) { fillAmount_ = std::isnan(amount) ? 0.0f : std::clamp(amount, 0.0f, 1.0f); }
 
 }  // namespace engine

@@ -14,14 +14,14 @@ enum class FillMethod { None, Horizontal, Vertical, Radial360 };
 
 class Image : public Behaviour<Image> {
  public:
-  std::string sprite;                          // name of the sprite; empty draws a plain rectangle
+  std::string sprite;  // name of the sprite; empty draws a plain rectangle
   Color color = kWhite;
-  FillMethod fillMethod = FillMethod::None;    // None draws the whole image whatever the amount
-  bool fillFromEnd = false;                    // fill from the right, the top, or counter-clockwise
-  bool raycastTarget = true;                   // catches pointer presses
+  FillMethod fillMethod = FillMethod::None;  // None draws the whole image whatever the amount
+  bool fillFromEnd = false;                  // fill from the right, the top, or counter-clockwise
+  bool raycastTarget = true;                 // catches pointer presses
 
   float fillAmount() const { return fillAmount_; }
-  void setFillAmount(float amount);            // clamped to 0..1; not a number counts as 0
+  void setFillAmount(float amount);  // clamped to 0..1; not a number counts as 0
 
  private:
   float fillAmount_ = 1.0f;

@@ -21,7 +21,7 @@ class RectTransform : public Behaviour<RectTransform> {
   Vec2 position{0.0f};
   Vec2 size{100.0f};
 
-  static RectTransform& fullScreen(GameObject& object);        // adds one stretched over its parent
+  static RectTransform& fullScreen(GameObject& object);  // adds one stretched over its parent
   static RectTransform& at(GameObject& object, Vec2 anchor, Vec2 position, Vec2 size);  // adds one
 
   Rect rectIn(const Rect& parent) const;  // this widget's rectangle inside the parent's

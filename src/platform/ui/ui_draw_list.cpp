@@ -9,8 +9,8 @@ namespace engine {
 
 namespace {
 
-constexpr float kGreyMix = 0.7f;     // how far a disabled colour goes towards its grey
-constexpr float kGreyDim = 0.75f;    // and how much darker it gets
+constexpr float kGreyMix = 0.7f;   // how far a disabled colour goes towards its grey
+constexpr float kGreyDim = 0.75f;  // and how much darker it gets
 constexpr float kGreyAlpha = 0.85f;
 
 // The control an object belongs to: its own Button, else its nearest parent's.

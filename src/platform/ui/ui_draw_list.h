@@ -23,17 +23,17 @@ namespace engine {
 
 struct UiDraw {
   const GameObject* object;
-  const Image* image;      // the picture drawn, or null
-  const Text* text;        // the label drawn, or null
-  Rect rect;               // reference pixels of its canvas, as drawn
-  Vec2 area;               // its canvas's size in reference pixels
-  float zoom;              // the local scale of the widget and its parents
-  Color imageColor;        // as drawn: greyed when disabled
+  const Image* image;  // the picture drawn, or null
+  const Text* text;    // the label drawn, or null
+  Rect rect;           // reference pixels of its canvas, as drawn
+  Vec2 area;           // its canvas's size in reference pixels
+  float zoom;          // the local scale of the widget and its parents
+  Color imageColor;    // as drawn: greyed when disabled
   Color textColor;
-  bool button;             // a control: drawn with a darker lip under it
-  bool disabled;           // a control that takes no press, or a part of one
-  bool pressed;            // held down right now
-  Mat4 turn{1.0f};         // reference pixels to reference pixels: the turns of it and its parents
+  bool button;      // a control: drawn with a darker lip under it
+  bool disabled;    // a control that takes no press, or a part of one
+  bool pressed;     // held down right now
+  Mat4 turn{1.0f};  // reference pixels to reference pixels: the turns of it and its parents
 };
 
 class UiDrawList {

@@ -24,7 +24,7 @@ namespace engine {
 
 struct UiVisit {
   const GameObject& object;
-  Rect rect;          // reference pixels of its canvas, as drawn
+  Rect rect;  // reference pixels of its canvas, as drawn
   const Canvas& canvas;
   float scale;        // window pixels per reference pixel
   float zoom = 1.0f;  // the local scale of the widget and its parents: text grows with it
@@ -55,8 +55,8 @@ void walkUi(const std::vector<const Canvas*>& canvases, Vec2 windowSize, Visit&&
 namespace detail {
 
 template <class Visit>
-void walkWidget(const GameObject& object, const Rect& parent, UiPlacement placement, const Canvas& canvas,
-                float scale, Visit& visit) {
+void walkWidget(const GameObject& object, const Rect& parent, UiPlacement placement, const Canvas& canvas, float scale,
+                Visit& visit) {
   if (!object.activeSelf()) return;
   const Rect layout = layoutRect(object, parent);
   const UiPlacement here = placement.child(object, layout);

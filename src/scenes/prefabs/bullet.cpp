@@ -1,11 +1,11 @@
 #include "scenes/prefabs/bullet.h"
 
-#include "rig/bullet.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/sphere_collider.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_effect.h"
 #include "platform/render/trail.h"
+#include "rig/bullet.h"
 
 engine::GameObject& buildBulletPrefab(engine::World& world) {
   engine::GameObject& bullet = world.createTemplate("Bullet");

@@ -5,9 +5,9 @@
 //     Body     child 1: the look
 //     Fire     child 2: the fire effect, inactive until fire is switched on
 
-#include "rig/bullet_pooler.h"
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
+#include "rig/bullet_pooler.h"
 
 engine::GameObject& buildBulletPrefab(engine::World& world);  // a template
-BulletPooler& buildBulletPool(engine::World& world);         // the pool with its own template
+BulletPooler& buildBulletPool(engine::World& world);          // the pool with its own template

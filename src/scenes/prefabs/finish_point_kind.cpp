@@ -1,8 +1,8 @@
 #include "scenes/prefabs/finish_point_kind.h"
 
 #include "platform/physics/box_collider.h"
-#include "track/finish_point.h"
 #include "scenes/prefabs/track_shapes.h"
+#include "track/finish_point.h"
 
 namespace {
 

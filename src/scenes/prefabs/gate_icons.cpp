@@ -27,8 +27,8 @@ void cartridge(engine::World& world, engine::GameObject& icon, Vec3 at, float he
   round.setLocalEulerAngles({0.0f, 0.0f, tilt});
   const float width = height * 0.32f;
   makeShape(world, round, "Case", Mesh::Cylinder, {0.0f, -height * 0.2f, 0.0f}, {width, height * 0.3f, width}, kBrass);
-  makeShape(world, round, "Tip", Mesh::Capsule, {0.0f, height * 0.15f, 0.0f}, {width * 0.95f, height * 0.3f, width * 0.95f},
-            kCopper);
+  makeShape(world, round, "Tip", Mesh::Capsule, {0.0f, height * 0.15f, 0.0f},
+            {width * 0.95f, height * 0.3f, width * 0.95f}, kCopper);
 }
 
 void damage(engine::World& world, engine::GameObject& icon) { cartridge(world, icon, {0, 0, 0}, 1.0f); }
@@ -47,7 +47,8 @@ void fireRate(engine::World& world, engine::GameObject& icon) {
 }
 
 void coin(engine::World& world, engine::GameObject& icon) {
-  makeShape(world, icon, "Coin", Mesh::Cylinder, {0, 0, 0}, {0.9f, 0.06f, 0.9f}, kBrass).setLocalEulerAngles({90, 0, 0});
+  makeShape(world, icon, "Coin", Mesh::Cylinder, {0, 0, 0}, {0.9f, 0.06f, 0.9f}, kBrass)
+      .setLocalEulerAngles({90, 0, 0});
   makeShape(world, icon, "Face", Mesh::Cylinder, {0, 0, -0.01f}, {0.7f, 0.06f, 0.7f}, kFlameInner)
       .setLocalEulerAngles({90, 0, 0});
 }

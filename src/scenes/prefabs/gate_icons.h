@@ -12,5 +12,4 @@
 // the gate shows the one of its kind.
 engine::GameObject& buildStatIcons(engine::World& world, engine::GameObject& gate, engine::Vec3 at, float unit);
 // The icon of one bonus gate's type.
-engine::GameObject& buildBonusIcon(engine::World& world, engine::GameObject& gate, engine::Vec3 at,
-                                   BonusGateType type);
+engine::GameObject& buildBonusIcon(engine::World& world, engine::GameObject& gate, engine::Vec3 at, BonusGateType type);

@@ -5,8 +5,8 @@
 
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/image.h"
-#include "scenes/prefabs/track_shapes.h"
 #include "scenes/prefabs/gate_icons.h"
+#include "scenes/prefabs/track_shapes.h"
 #include "track/add_guns_gate.h"
 #include "track/bonus_gate.h"
 #include "track/bullet_gate_spawner.h"
@@ -29,9 +29,12 @@ constexpr int kMagazineBullets = 6;
 // divided by `unit` (the stat gate is built small and scaled up).
 void gateFrame(engine::World& world, engine::GameObject& gate, float unit) {
   using engine::Mesh;
-  makeShape(world, gate, "PostLeft", Mesh::Cube, engine::Vec3(-1.5f, 1.5f, 0) * unit, engine::Vec3(0.2f, 3, 0.2f) * unit, kFrameColor);
-  makeShape(world, gate, "PostRight", Mesh::Cube, engine::Vec3(1.5f, 1.5f, 0) * unit, engine::Vec3(0.2f, 3, 0.2f) * unit, kFrameColor);
-  makeShape(world, gate, "TopBar", Mesh::Cube, engine::Vec3(0, 3.1f, 0) * unit, engine::Vec3(3.2f, 0.2f, 0.2f) * unit, kFrameColor);
+  makeShape(world, gate, "PostLeft", Mesh::Cube, engine::Vec3(-1.5f, 1.5f, 0) * unit,
+            engine::Vec3(0.2f, 3, 0.2f) * unit, kFrameColor);
+  makeShape(world, gate, "PostRight", Mesh::Cube, engine::Vec3(1.5f, 1.5f, 0) * unit,
+            engine::Vec3(0.2f, 3, 0.2f) * unit, kFrameColor);
+  makeShape(world, gate, "TopBar", Mesh::Cube, engine::Vec3(0, 3.1f, 0) * unit, engine::Vec3(3.2f, 0.2f, 0.2f) * unit,
+            kFrameColor);
 }
 
 engine::GameObject& statGate(engine::World& world, engine::GameObject& gateObject, float multiplier) {
@@ -101,11 +104,11 @@ void addGunGate(engine::World& world, engine::GameObject& root, float count) {
   for (int i = 0; i < kMagazineBullets; ++i) {
     const float degrees = 60.0f * static_cast<float>(i), angle = glm::radians(degrees);
     const engine::Vec3 at(0.55f * std::sin(angle), 0.55f * std::cos(angle), -0.14f);
-    makeShape(world, magazine, "Chamber", engine::Mesh::Cylinder, at + engine::Vec3(0, 0, 0.02f),
-              {0.32f, 0.02f, 0.32f}, kChamber)
+    makeShape(world, magazine, "Chamber", engine::Mesh::Cylinder, at + engine::Vec3(0, 0, 0.02f), {0.32f, 0.02f, 0.32f},
+              kChamber)
         .setLocalEulerAngles({90.0f, 0, 0});
-    engine::GameObject& bullet = makeShape(world, magazine, "MagzineBullet", engine::Mesh::Cylinder, at,
-                                           {0.26f, 0.05f, 0.26f}, kGold);
+    engine::GameObject& bullet =
+        makeShape(world, magazine, "MagzineBullet", engine::Mesh::Cylinder, at, {0.26f, 0.05f, 0.26f}, kGold);
     bullet.setLocalEulerAngles({90.0f, 0, 0});
     bullet.setActive(false);
     gate.bullets.push_back(&bullet);

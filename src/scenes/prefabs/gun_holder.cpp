@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "rig/material_changer.h"
 #include "menu/set_current_gun.h"
+#include "rig/material_changer.h"
 #include "scenes/prefabs/track_shapes.h"
 
 namespace {
@@ -123,8 +123,7 @@ GunHolder buildGunHolder(engine::World& world, engine::GameObject* parent) {
   engine::GameObject& root = world.create("GunHolder", parent);
   root.addComponent<SetCurrentGun>();
   MaterialChanger& dress = root.addComponent<MaterialChanger>();
-  dress.desertEagleMaterials = dress.glockG22Materials = dress.sAndW357Materials = dress.sAndW500Materials =
-      finishes();
+  dress.desertEagleMaterials = dress.glockG22Materials = dress.sAndW357Materials = dress.sAndW500Materials = finishes();
   dress.glockG22TexturesIndex = 2;
   dress.sAndW500TextureIndex = 3;
   GunHolder holder{root, {}};

@@ -16,8 +16,8 @@
 #include "platform/core/world.h"
 
 struct GunHolder {
-  engine::GameObject& root;          // carries SetCurrentGun and MaterialChanger
-  std::vector<UpgradeGun*> guns;     // gun number g is element g − 1
+  engine::GameObject& root;       // carries SetCurrentGun and MaterialChanger
+  std::vector<UpgradeGun*> guns;  // gun number g is element g − 1
 };
 
 inline constexpr int kGunCount = 4;

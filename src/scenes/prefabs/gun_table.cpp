@@ -50,8 +50,7 @@ void bench(engine::World& world, engine::GameObject& root) {
 }
 
 void check(const engine::ContentNode& object) {
-  if (object.has("time") && !(object.number("time") > 0.0f))
-    object.field("time").fail("expected a positive number");
+  if (object.has("time") && !(object.number("time") > 0.0f)) object.field("time").fail("expected a positive number");
   if (object.has("Count")) {
     const int count = object.integer("Count");
     if (count < 0 || count > kDisplays) object.field("Count").fail("expected a whole number from 0 to 4");
@@ -80,7 +79,8 @@ GunTable& buildGunTable(engine::World& world, engine::GameObject* parent, engine
   for (int guns = 1; guns <= kDisplays; ++guns) table.guns.emplace_back(display(world, root, guns));
   table.gunPosition = makeChild(world, root, "Gun_Pos", kTableTop);
   table.characterHeadPosition = makeChild(world, root, "Dino_Head_Pos", kPlayerPos + engine::Vec3(0.0f, 2.0f, 0.0f));
-  table.tableRightSidePosition = makeChild(world, root, "TableRightSde_Pos", kTableTop + engine::Vec3(0.3f, 0.0f, 0.3f));
+  table.tableRightSidePosition =
+      makeChild(world, root, "TableRightSde_Pos", kTableTop + engine::Vec3(0.3f, 0.0f, 0.3f));
   table.playerPosition = makeChild(world, root, "Player_Pos", kPlayerPos);
   engine::GameObject& oldGun = makeShape(world, root, "OldGun", engine::Mesh::Cube,
                                          kPlayerPos + engine::Vec3(0.0f, 1.25f, 0.2f), {0.1f, 0.12f, 0.5f}, kMetal);

@@ -10,9 +10,9 @@
 //     OldGun            the rig's old gun as put down, hidden
 //     tableCamera       the view while the rig is at the table, inactive
 
-#include "rig/gun_table.h"
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
+#include "rig/gun_table.h"
 #include "scenes/prefabs/level_kinds.h"
 
 struct GunTableDesign {

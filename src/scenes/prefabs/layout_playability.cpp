@@ -22,8 +22,9 @@ std::string units(float value) { return std::to_string(static_cast<int>(value));
 void checkTrack(const engine::ContentNode& file, const LevelLayout& layout) {
   const engine::Vec3 spawn = layout.spawnPosition;
   if (std::abs(spawn.x) > kReach || std::abs(spawn.y) > kReach || std::abs(spawn.z) > kFarthestSpawn)
-    file.field("SpawnPosition").fail("expected x and y within " + units(kReach) + " of the road and z within " +
-                                     units(kFarthestSpawn) + " of the layout's start");
+    file.field("SpawnPosition")
+        .fail("expected x and y within " + units(kReach) + " of the road and z within " + units(kFarthestSpawn) +
+              " of the layout's start");
   const engine::ContentNode last = file.field("LastPoint");
   if (!(layout.lastPoint.z > spawn.z)) last.fail("lies behind the spawn point (its z is not past SpwanPosition's)");
   if (layout.lastPoint.z - spawn.z > kLongestTrack)
@@ -47,9 +48,10 @@ void checkObjects(const engine::ContentNode& file, const LevelLayout& layout) {
   if (layout.objects.empty()) objects.fail("expected at least one object, and one of them finishing the level");
   for (std::size_t i = 0; i < layout.objects.size(); ++i)
     if (!inReach(layout.objects[i].position, layout))
-      objects.at(i).field("position").fail("beyond the track's reach: expected x and y within " + units(kReach) +
-                                           " of the road and z from " + units(kReach) +
-                                           " before the spawn point to " + units(kReach) + " past LastPoint");
+      objects.at(i)
+          .field("position")
+          .fail("beyond the track's reach: expected x and y within " + units(kReach) + " of the road and z from " +
+                units(kReach) + " before the spawn point to " + units(kReach) + " past LastPoint");
   const bool finishes = std::any_of(layout.objects.begin(), layout.objects.end(), [](const PlacedObject& o) {
     return std::find(std::begin(kFinishingKinds), std::end(kFinishingKinds), o.kind) != std::end(kFinishingKinds);
   });

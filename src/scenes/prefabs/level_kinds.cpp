@@ -3,10 +3,10 @@
 #include <map>
 
 #include "scenes/prefabs/finish_point_kind.h"
-#include "scenes/prefabs/gun_table.h"
-#include "scenes/prefabs/speed_zone_kind.h"
 #include "scenes/prefabs/gate_kinds.h"
+#include "scenes/prefabs/gun_table.h"
 #include "scenes/prefabs/pickup_kinds.h"
+#include "scenes/prefabs/speed_zone_kind.h"
 #include "scenes/prefabs/target_kinds.h"
 #include "scenes/prefabs/track_trigger_kinds.h"
 
@@ -17,12 +17,23 @@ const std::map<std::string, LevelKind, std::less<>>& kinds() {
       {"FinishPoint", finishPointKind()},
       {"GunTable", gunTableKind()},
       {"ChangePlayerSpeed", speedZoneKind()},
-      {"Gate", gateKind()}, {"GateSpawner", gateSpawnerKind()}, {"BulletGateSpawner", bulletGateSpawnerKind()},
-      {"BonusGate", bonusGateKind()}, {"AddGunGate", addGunGateKind()},
-      {"Wall", wallKind()}, {"Gift", giftKind()}, {"TNT", tntKind()}, {"Tower", towerKind()},
-      {"Zombie", zombieKind()}, {"Bambo", bambooKind()}, {"Tree", treeKind()},
-      {"Cash", cashKind()}, {"Diamond", diamondKind()},
-      {"FinalTrigger", finalTriggerKind()}, {"TowerCamera", towerCameraKind()}, {"SidePath", sidePathKind()},
+      {"Gate", gateKind()},
+      {"GateSpawner", gateSpawnerKind()},
+      {"BulletGateSpawner", bulletGateSpawnerKind()},
+      {"BonusGate", bonusGateKind()},
+      {"AddGunGate", addGunGateKind()},
+      {"Wall", wallKind()},
+      {"Gift", giftKind()},
+      {"TNT", tntKind()},
+      {"Tower", towerKind()},
+      {"Zombie", zombieKind()},
+      {"Bambo", bambooKind()},
+      {"Tree", treeKind()},
+      {"Cash", cashKind()},
+      {"Diamond", diamondKind()},
+      {"FinalTrigger", finalTriggerKind()},
+      {"TowerCamera", towerCameraKind()},
+      {"SidePath", sidePathKind()},
   };
   return table;
 }

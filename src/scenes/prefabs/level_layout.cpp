@@ -51,15 +51,13 @@ std::string layoutFileName(const engine::ContentNode& entry) {
 
 std::vector<LevelLayout> loadLevelLayouts(const std::filesystem::path& contentDir) {
   const std::filesystem::path folder = contentDir / "levels";
-  const engine::ContentNode index =
-      engine::ContentNode::load(folder / "index.json", (folder / "index.json").string());
+  const engine::ContentNode index = engine::ContentNode::load(folder / "index.json", (folder / "index.json").string());
   const engine::ContentNode names = index.field("layouts");
   if (names.size() < kMinimumLayouts)
     names.fail("expected at least " + std::to_string(kMinimumLayouts) + " layouts, found " +
                std::to_string(names.size()));
   if (names.size() > kMostLayouts)
-    names.fail("expected at most " + std::to_string(kMostLayouts) + " layouts, found " +
-               std::to_string(names.size()));
+    names.fail("expected at most " + std::to_string(kMostLayouts) + " layouts, found " + std::to_string(names.size()));
   std::vector<LevelLayout> layouts;
   for (const engine::ContentNode& name : names.items()) {
     const std::filesystem::path path = folder / layoutFileName(name);

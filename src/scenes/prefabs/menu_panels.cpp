@@ -42,8 +42,8 @@ void buildGunDetails(engine::World& world, engine::GameObject& panel, MainMenuUi
   menu.fillBarDamage = fillBar(world, details, "Damage", -40, kDamage);
   menu.fillBarFireRate = fillBar(world, details, "Fire Rate", -90, kFireRate);
   menu.fillBarRange = fillBar(world, details, "Range", -140, kRange);
-  engine::Button& guns = makeButton(world, details, "GunsButton", {{1.0f, 0.5f}, {-110, -150}, {200, 120}}, "GUNS",
-                                    palette::kGo);
+  engine::Button& guns =
+      makeButton(world, details, "GunsButton", {{1.0f, 0.5f}, {-110, -150}, {200, 120}}, "GUNS", palette::kGo);
   guns.onClick(menu, &MainMenuUi::openGunPanel);
 }
 
@@ -53,14 +53,14 @@ void buildShop(engine::World& world, engine::GameObject& panel, MainMenuUi& menu
   buy.onClick(menu, &MainMenuUi::addBox);
   menu.buyButton = buy;
   menu.gridBoxImage = makeImage(world, buy.gameObject(), "BoxPicture", {{0.0f, 0.5f}, {90, 0}, {120, 120}},
-                                 engine::Color{0.55f, 0.35f, 0.9f, 1.0f}, "gift");
+                                engine::Color{0.55f, 0.35f, 0.9f, 1.0f}, "gift");
   makeLabel(world, buy.gameObject(), "Caption", {{0.5f, 0.5f}, {60, 34}, {260, 56}}, "BUY", 48);
-  engine::Image& coin = makeImage(world, buy.gameObject(), "CoinIcon", {{0.5f, 0.5f}, {-20, -30}, {50, 50}},
-                                  palette::kCash, "cash");
+  engine::Image& coin =
+      makeImage(world, buy.gameObject(), "CoinIcon", {{0.5f, 0.5f}, {-20, -30}, {50, 50}}, palette::kCash, "cash");
   coin.raycastTarget = false;
   menu.gridBoxText = makeLabel(world, buy.gameObject(), "Price", {{0.5f, 0.5f}, {90, -30}, {200, 70}}, "", 56);
-  engine::Image& ad = makeImage(world, buy.gameObject(), "AdIcon", {{1.0f, 1.0f}, {-30, -30}, {80, 60}},
-                                palette::kDiamond);
+  engine::Image& ad =
+      makeImage(world, buy.gameObject(), "AdIcon", {{1.0f, 1.0f}, {-30, -30}, {80, 60}}, palette::kDiamond);
   makeLabel(world, ad.gameObject(), "Label", {{0.5f, 0.5f}, {0, 0}, {80, 60}}, "AD", 36);
   menu.adImage = ad.gameObject();
 
@@ -68,8 +68,9 @@ void buildShop(engine::World& world, engine::GameObject& panel, MainMenuUi& menu
   gift.onClick(menu, &MainMenuUi::addBoxByGift);
   menu.giftCount = gift.gameObject();  // its first child is the button's label: the count
   makeLabel(world, gift.gameObject(), "Caption", {{0.5f, 1.0f}, {0, -28}, {280, 40}}, "GIFTS", 32);
-  makeImage(world, gift.gameObject(), "BoxIcon", {{0.0f, 0.5f}, {55, -10}, {80, 80}}, engine::Color{0.95f, 0.3f, 0.4f, 1.0f}, "gift").raycastTarget =
-      false;
+  makeImage(world, gift.gameObject(), "BoxIcon", {{0.0f, 0.5f}, {55, -10}, {80, 80}},
+            engine::Color{0.95f, 0.3f, 0.4f, 1.0f}, "gift")
+      .raycastTarget = false;
 }
 
 // The mark of a locked gun: a dark plate at the control's right end, shown while it is locked.
@@ -93,15 +94,15 @@ engine::GameObject& buildGunPanel(engine::World& world, engine::GameObject& canv
   for (std::size_t i = 0; i < guns.size(); ++i) {
     const int number = static_cast<int>(i) + 1;
     const float y = 300.0f - 200.0f * static_cast<float>(i);
-    engine::Button& button = makeButton(world, panel, "GunButton " + std::to_string(number),
-                                        {{0.5f, 0.5f}, {0, y}, {600, 160}}, "GUN " + std::to_string(number),
-                                        palette::kGo);
+    engine::Button& button =
+        makeButton(world, panel, "GunButton " + std::to_string(number), {{0.5f, 0.5f}, {0, y}, {600, 160}},
+                   "GUN " + std::to_string(number), palette::kGo);
     button.onClick<UpgradeGun>(*guns[i], [number](UpgradeGun& gun) { gun.setCurrentGun(number); });
     lockMark(world, button.gameObject());
     menu.gunButtons.emplace_back(button);
   }
-  engine::Button& close = makeButton(world, panel, "CloseButton", {{0.5f, 0.12f}, {0, 0}, {400, 140}}, "CLOSE",
-                                     palette::kLater);
+  engine::Button& close =
+      makeButton(world, panel, "CloseButton", {{0.5f, 0.12f}, {0, 0}, {400, 140}}, "CLOSE", palette::kLater);
   close.onClick(menu, &MainMenuUi::closeGunPanel);
   return panel;
 }
@@ -114,14 +115,16 @@ engine::GameObject& buildMenuPanels(engine::World& world, MainMenuUi& menu, cons
   menu.cashText = currencyBar(world, panel, "CashBar", 0.27f, palette::kCash, "cash");
   menu.diamondText = currencyBar(world, panel, "DiamondBar", 0.73f, palette::kDiamond, "diamond");
   buildGunDetails(world, panel, menu);
-  engine::Image& tutorial = makeImage(world, panel, "TutorialPanel", {{0.5f, 0.0f}, {0, 1130}, {900, 70}}, palette::kBar);
+  engine::Image& tutorial =
+      makeImage(world, panel, "TutorialPanel", {{0.5f, 0.0f}, {0, 1130}, {900, 70}}, palette::kBar);
   tutorial.raycastTarget = false;
-  makeLabel(world, tutorial.gameObject(), "Hint", {{0.5f, 0.5f}, {0, 0}, {900, 70}}, "Drag a box onto the gun slot", 40);
+  makeLabel(world, tutorial.gameObject(), "Hint", {{0.5f, 0.5f}, {0, 0}, {900, 70}}, "Drag a box onto the gun slot",
+            40);
   tutorial.gameObject().setActive(false);
   menu.tutorialPanel = tutorial.gameObject();
   buildShop(world, panel, menu);
-  engine::Button& play = makeButton(world, panel, "PlayButton", {{0.5f, 0.0f}, {0, 110}, {600, 150}}, "PLAY",
-                                    palette::kGo);
+  engine::Button& play =
+      makeButton(world, panel, "PlayButton", {{0.5f, 0.0f}, {0, 110}, {600, 150}}, "PLAY", palette::kGo);
   play.onClick(menu, &MainMenuUi::play);
   menu.gunPanel = buildGunPanel(world, canvas, menu, guns);
   return canvas;

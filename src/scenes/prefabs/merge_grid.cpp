@@ -32,8 +32,8 @@ void addCollider(engine::GameObject& object, int layer, float size) {
   collider.isTrigger = true;
 }
 
-engine::WorldText& addLabel(engine::World& world, engine::GameObject& parent, std::string name,
-                            engine::Vec3 position, float size) {
+engine::WorldText& addLabel(engine::World& world, engine::GameObject& parent, std::string name, engine::Vec3 position,
+                            float size) {
   engine::GameObject& object = world.create(std::move(name), &parent);
   object.setLocalPosition(position);
   auto& label = object.addComponent<engine::WorldText>();
@@ -99,14 +99,14 @@ MergeGrid buildMergeGrid(engine::World& world, engine::GameObject* parent, engin
   std::vector<CellData*> cells;
   for (int row = 0; row < kGridRows; ++row) {
     for (int column = 0; column < kGridColumns; ++column) {
-      const engine::Vec3 at{(static_cast<float>(column) - 1.0f) * kCellPitch, -static_cast<float>(row) * kCellPitch, 0.0f};
+      const engine::Vec3 at{(static_cast<float>(column) - 1.0f) * kCellPitch, -static_cast<float>(row) * kCellPitch,
+                            0.0f};
       cells.push_back(&buildCell(world, object, row * kGridColumns + column, at, kCellColor));
       grid.cells.emplace_back(*cells.back());
     }
   }
-  CellData& damageFireRate =
-      buildUpgradeCell(world, object, CellData::kDamageFireRateIndex, {-kUpgradeSpread, kUpgradeRise, 0.0f},
-                       "DAMAGE / FIRE RATE");
+  CellData& damageFireRate = buildUpgradeCell(world, object, CellData::kDamageFireRateIndex,
+                                              {-kUpgradeSpread, kUpgradeRise, 0.0f}, "DAMAGE / FIRE RATE");
   CellData& range =
       buildUpgradeCell(world, object, CellData::kRangeIndex, {kUpgradeSpread, kUpgradeRise, 0.0f}, "RANGE");
   return {grid, std::move(cells), damageFireRate, range};

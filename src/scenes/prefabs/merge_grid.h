@@ -16,11 +16,11 @@
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
 
-inline constexpr int kCellLayer = 8;   // layer of the cell colliders
-inline constexpr int kItemLayer = 9;   // layer of the box colliders
+inline constexpr int kCellLayer = 8;  // layer of the cell colliders
+inline constexpr int kItemLayer = 9;  // layer of the box colliders
 inline constexpr int kGridColumns = 3;
 inline constexpr int kGridRows = 3;
-inline constexpr int kBoxLevels = 30;  // levels with a picture; two boxes of the last one do not merge
+inline constexpr int kBoxLevels = 30;       // levels with a picture; two boxes of the last one do not merge
 inline constexpr float kCellPitch = 1.25f;  // world units between cell centres
 
 struct MergeGrid {

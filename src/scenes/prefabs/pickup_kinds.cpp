@@ -15,8 +15,8 @@ const engine::Vec4 kDiamondBlue{0.4f, 0.85f, 1.0f, 1.0f};
 
 // A coin standing on its edge, a lighter face stamped on both sides.
 void coin(engine::World& world, engine::GameObject& model) {
-  engine::GameObject& rim = makeShape(world, model, "Coin", engine::Mesh::Cylinder, {0, 0, 0}, {0.8f, 0.07f, 0.8f},
-                                      kCoinGold);
+  engine::GameObject& rim =
+      makeShape(world, model, "Coin", engine::Mesh::Cylinder, {0, 0, 0}, {0.8f, 0.07f, 0.8f}, kCoinGold);
   rim.setLocalEulerAngles({90.0f, 0, 0});
   makeShape(world, rim, "Face", engine::Mesh::Cylinder, {0, 0, 0}, {0.7f, 1.2f, 0.7f}, kCoinFace);
 }

@@ -31,8 +31,11 @@ struct Zone {
   engine::Color color;
 };
 // Symmetric, so the swing meets 2X, 4X, 8X, 4X, 2X in turn.
-const Zone kZones[] = {{"2X", -337.5f, 225.0f, kTwo},  {"4X", -150.0f, 150.0f, kFour}, {"8X", 0.0f, 150.0f, kEight},
-                       {"4X", 150.0f, 150.0f, kFour}, {"2X", 337.5f, 225.0f, kTwo}};
+const Zone kZones[] = {{"2X", -337.5f, 225.0f, kTwo},
+                       {"4X", -150.0f, 150.0f, kFour},
+                       {"8X", 0.0f, 150.0f, kEight},
+                       {"4X", 150.0f, 150.0f, kFour},
+                       {"2X", 337.5f, 225.0f, kTwo}};
 
 // A zone: a 2D trigger tagged with its multiplier, whose first child is the mark that pulses.
 void buildZone(engine::World& world, engine::GameObject& bar, const Zone& zone) {
@@ -48,7 +51,8 @@ void buildZone(engine::World& world, engine::GameObject& bar, const Zone& zone) 
 }
 
 RewardedBar& buildNeedle(engine::World& world, engine::GameObject& bar) {
-  engine::GameObject& needle = makeImage(world, bar, "Needle", {{0.5f, 0.5f}, {0, 0}, {16, kBarHeight + 40}}, kNeedle).gameObject();
+  engine::GameObject& needle =
+      makeImage(world, bar, "Needle", {{0.5f, 0.5f}, {0, 0}, {16, kBarHeight + 40}}, kNeedle).gameObject();
   needle.setLocalPosition({-kBarWidth / 2, 0, 0});
   needle.addComponent<engine::BoxCollider2D>().size = {16.0f, kBarHeight};
   engine::Rigidbody& body = needle.addComponent<engine::Rigidbody>();
@@ -73,7 +77,9 @@ engine::Ref<engine::Text> rewardLabel(engine::World& world, engine::GameObject& 
 }  // namespace
 
 RewardedBar& buildRewardBar(engine::World& world, engine::GameObject& panel) {
-  engine::GameObject& bar = makeImage(world, panel, "RewardBar", {{0.5f, 0.45f}, {0, 0}, {kBarWidth, kBarHeight}}, engine::kClear).gameObject();
+  engine::GameObject& bar =
+      makeImage(world, panel, "RewardBar", {{0.5f, 0.45f}, {0, 0}, {kBarWidth, kBarHeight}}, engine::kClear)
+          .gameObject();
   for (const Zone& zone : kZones) buildZone(world, bar, zone);
   RewardedBar& rewards = buildNeedle(world, bar);
   const std::pair<const char*, engine::Color> icons[] = {
@@ -88,15 +94,16 @@ RewardedBar& buildRewardBar(engine::World& world, engine::GameObject& panel) {
   rewards.multipliedCashText = rewardLabel(world, panel, "ExtraCash", -300, 200, "+0", 48);
   rewards.multipliedDiamondText = rewardLabel(world, panel, "ExtraDiamond", 0, 200, "+0", 48);
   rewards.multipliedGiftText = rewardLabel(world, panel, "ExtraGift", 300, 200, "+0", 48);
-  engine::Button& byAd = makeButton(world, panel, "ByAdButton", {{0.5f, 0.3f}, {-230, 0}, {420, 170}}, "CLAIM (AD)", kAd);
+  engine::Button& byAd =
+      makeButton(world, panel, "ByAdButton", {{0.5f, 0.3f}, {-230, 0}, {420, 170}}, "CLAIM (AD)", kAd);
   byAd.onClick(rewards, &RewardedBar::byAd);
   rewards.adClaimLabel = byAd.gameObject().getComponentInChildren<engine::Text>();
   engine::Button& byDiamond =
       makeButton(world, panel, "ByDiamondButton", {{0.5f, 0.3f}, {230, 0}, {420, 170}}, "CLAIM (10)", kDiamond);
   byDiamond.onClick(rewards, &RewardedBar::byDiamond);
   rewards.diamondClaim = byDiamond;
-  engine::Button& noThanks = makeButton(world, panel, "NoThanksButton", {{0.5f, 0.17f}, {0, 0}, {500, 130}},
-                                        "NO THANKS", palette::kLater);
+  engine::Button& noThanks =
+      makeButton(world, panel, "NoThanksButton", {{0.5f, 0.17f}, {0, 0}, {500, 130}}, "NO THANKS", palette::kLater);
   noThanks.onClick(rewards, &RewardedBar::noThanksPressed);
   rewards.noThanks = &noThanks.gameObject();
   return rewards;

@@ -2,24 +2,24 @@
 
 #include <string>
 
-#include "rig/shoot_point.h"
-#include "rig/shooting_mechanic.h"
 #include "platform/physics/capsule_collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/animator.h"
-#include "rig/player_controller.h"
 #include "rig/bonus_level_controller.h"
+#include "rig/player_controller.h"
 #include "rig/run_cycle.h"
+#include "rig/shoot_point.h"
+#include "rig/shooting_mechanic.h"
 #include "rig/spline_move.h"
 #include "scenes/prefabs/track_shapes.h"
 
 namespace {
 
-constexpr float kRunSpeed = 8.0f;      // units per second along the track
-constexpr float kSteerGain = 1.4f;     // rig x per percent of screen width per second
-constexpr float kGunSpacing = 0.22f;   // between the guns of one set
+constexpr float kRunSpeed = 8.0f;     // units per second along the track
+constexpr float kSteerGain = 1.4f;    // rig x per percent of screen width per second
+constexpr float kGunSpacing = 0.22f;  // between the guns of one set
 constexpr float kGunHeight = 1.25f;
-constexpr float kSplitAngle = 8.0f;    // degrees each split point turns away
+constexpr float kSplitAngle = 8.0f;  // degrees each split point turns away
 
 const engine::Vec4 kShirt{0.15f, 0.55f, 1.0f, 1.0f};
 const engine::Vec4 kTrousers{0.18f, 0.2f, 0.35f, 1.0f};
@@ -33,23 +33,22 @@ const engine::Vec4 kSight{1.0f, 0.6f, 0.1f, 1.0f};
 // x of gun g in a set of `guns`, centred on the character.
 float gunX(int g, int guns) { return (static_cast<float>(g) - 0.5f * static_cast<float>(guns - 1)) * kGunSpacing; }
 
-void shootPoint(engine::World& world, engine::GameObject& group, int g, int guns, bool straight,
-                float yaw) {
+void shootPoint(engine::World& world, engine::GameObject& group, int g, int guns, bool straight, float yaw) {
   const std::string name = (straight ? "Straight" : "Split") + std::to_string(g + 1);
   engine::GameObject& point = makeChild(world, group, name, {gunX(g, guns), kGunHeight, 0.45f});
   point.setLocalEulerAngles({0.0f, yaw, 0.0f});
   point.addComponent<ShootPoint>().straightShot = straight;
 }
 
-void buildGunSet(engine::World& world, ShootingMechanic& mechanic, engine::GameObject& guns,
-                 engine::GameObject& points, int gunsInSet) {
+void buildGunSet(engine::World& world, ShootingMechanic& mechanic, engine::GameObject& guns, engine::GameObject& points,
+                 int gunsInSet) {
   const std::string suffix = std::to_string(gunsInSet);
   engine::GameObject& set = makeChild(world, guns, "GunSet" + suffix, {0.0f, 0.0f, 0.0f});
   engine::GameObject& group = makeChild(world, points, "Points" + suffix, {0.0f, 0.0f, 0.0f});
   for (int g = 0; g < gunsInSet; ++g) {
     const float x = gunX(g, gunsInSet);
-    engine::GameObject& gun = makeShape(world, set, "Gun", engine::Mesh::Cube, {x, kGunHeight + 0.12f, 0.62f},
-                                        {0.13f, 0.16f, 0.5f}, kMetal);
+    engine::GameObject& gun =
+        makeShape(world, set, "Gun", engine::Mesh::Cube, {x, kGunHeight + 0.12f, 0.62f}, {0.13f, 0.16f, 0.5f}, kMetal);
     makeShape(world, gun, "Barrel", engine::Mesh::Cylinder, {0.0f, 0.15f, 0.6f}, {0.5f, 0.25f, 0.5f}, kGrip)
         .setLocalEulerAngles({90.0f, 0.0f, 0.0f});
     makeShape(world, gun, "Grip", engine::Mesh::Cube, {0.0f, -0.8f, -0.3f}, {0.8f, 1.2f, 0.3f}, kGrip);

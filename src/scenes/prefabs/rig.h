@@ -6,9 +6,9 @@
 //       ShootPoints   Points1 … Points4: each set's straight and split shoot points
 // The track end (lastPoint) is set when a layout is placed.
 
-#include "rig/gun_stats.h"
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
+#include "rig/gun_stats.h"
 
 inline constexpr int kRigGunSets = 4;
 
@@ -17,4 +17,4 @@ struct RigParts {
 };
 
 engine::GameObject& buildRig(engine::World& world, const RigParts& parts);  // scene 2
-engine::GameObject& buildBonusRig(engine::World& world);  // scene 3: runs and steers, no guns
+engine::GameObject& buildBonusRig(engine::World& world);                    // scene 3: runs and steers, no guns

@@ -41,8 +41,8 @@ class Scatter {
 
 void rock(engine::World& world, engine::GameObject& at, Scatter& scatter) {
   const float size = scatter.between(0.4f, 0.9f);
-  engine::GameObject& shape = makeShape(world, at, "Rock", Mesh::Sphere, {0.0f, size * 0.2f, 0.0f},
-                                        {size * 1.3f, size * 0.7f, size}, kRock);
+  engine::GameObject& shape =
+      makeShape(world, at, "Rock", Mesh::Sphere, {0.0f, size * 0.2f, 0.0f}, {size * 1.3f, size * 0.7f, size}, kRock);
   shape.setLocalEulerAngles({0.0f, scatter.between(0.0f, 180.0f), 0.0f});
 }
 
@@ -72,7 +72,8 @@ void fence(engine::World& world, engine::GameObject& at) {
 
 bool blocked(const std::vector<Clearing>& clearings, Vec3 at, float reach) {
   for (const Clearing& clear : clearings)
-    if (std::abs(at.x - clear.centre.x) < clear.halfSize.x + reach && std::abs(at.z - clear.centre.z) < clear.halfSize.y + reach)
+    if (std::abs(at.x - clear.centre.x) < clear.halfSize.x + reach &&
+        std::abs(at.z - clear.centre.z) < clear.halfSize.y + reach)
       return true;
   return false;
 }

@@ -12,8 +12,8 @@ const engine::Color kOff = palette::kLater;
 
 // A switch button with its two pictures as children; returns them through on/off.
 engine::Button& makeSwitch(engine::World& world, engine::GameObject& panel, const char* name, float y,
-                           const char* label, engine::Ref<engine::GameObject>& on,
-                           engine::Ref<engine::GameObject>& off, const char* onName, const char* offName) {
+                           const char* label, engine::Ref<engine::GameObject>& on, engine::Ref<engine::GameObject>& off,
+                           const char* onName, const char* offName) {
   const UiPlace place{{0.5f, 0.5f}, {0.0f, y}, {640.0f, 160.0f}};
   engine::Button& button = makeButton(world, panel, name, place, "", palette::kBar);
   const UiPlace picture{{0.5f, 0.5f}, {0.0f, 0.0f}, place.size};
@@ -37,8 +37,8 @@ Setting& buildSettings(engine::World& world, engine::GameObject& canvas) {
   engine::GameObject& panel = makePanel(world, root, "SettingsPanel", palette::kShade);
   makeImage(world, panel, "Frame", {{0.5f, 0.5f}, {0.0f, 0.0f}, {820.0f, 1000.0f}}, palette::kSky);
   makeLabel(world, panel, "Title", {{0.5f, 0.5f}, {0.0f, 380.0f}, {700.0f, 120.0f}}, "SETTINGS", 90.0f);
-  engine::Button& sound = makeSwitch(world, panel, "SoundSwitch", 180.0f, "SOUND", setting.soundOn,
-                                     setting.soundOff, "sound_On", "sound_Off");
+  engine::Button& sound = makeSwitch(world, panel, "SoundSwitch", 180.0f, "SOUND", setting.soundOn, setting.soundOff,
+                                     "sound_On", "sound_Off");
   engine::Button& vibration = makeSwitch(world, panel, "VibrationSwitch", -20.0f, "VIBRATION", setting.vibrationOn,
                                          setting.vibrationOff, "vibration_On", "vibration_Off");
   engine::Button& link = makeButton(world, panel, "MoreGamesButton", {{0.5f, 0.5f}, {0.0f, -220.0f}, {640.0f, 140.0f}},

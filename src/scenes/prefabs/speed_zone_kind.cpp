@@ -1,11 +1,11 @@
 #include "scenes/prefabs/speed_zone_kind.h"
 
-#include "track/change_player_speed.h"
 #include "scenes/prefabs/track_shapes.h"
+#include "track/change_player_speed.h"
 
 namespace {
 
-constexpr float kWidth = 6.0f;  // across the whole track
+constexpr float kWidth = 6.0f;       // across the whole track
 constexpr float kArrowEvery = 2.5f;  // z between the chevrons painted on the road
 const engine::Vec4 kStrip{0.3f, 0.6f, 1.0f, 0.5f};
 const engine::Vec4 kFaster{0.3f, 1.0f, 0.5f, 1.0f};

@@ -1,8 +1,8 @@
 #include "scenes/prefabs/target_kinds.h"
 
 #include "platform/physics/rigidbody.h"
-#include "rig/run_cycle.h"
 #include "platform/physics/sphere_collider.h"
+#include "rig/run_cycle.h"
 #include "scenes/prefabs/track_shapes.h"
 #include "track/add_cash.h"
 #include "track/bamboo.h"
@@ -106,8 +106,8 @@ void buildGift(engine::World& world, engine::GameObject& layout, const PlacedObj
   makeShape(world, object, "RibbonAcross", Mesh::Cube, {0, 1.5f, 0}, {3.06f, 3.06f, 0.5f}, kRibbon);
   makeShape(world, object, "RibbonAlong", Mesh::Cube, {0, 1.5f, 0}, {0.5f, 3.06f, 3.06f}, kRibbon);
   for (const float side : {-1.0f, 1.0f}) {
-    engine::GameObject& loop = makeShape(world, object, "Bow", Mesh::Sphere, {side * 0.5f, 3.25f, 0},
-                                         {1.0f, 0.6f, 0.5f}, kRibbon);
+    engine::GameObject& loop =
+        makeShape(world, object, "Bow", Mesh::Sphere, {side * 0.5f, 3.25f, 0}, {1.0f, 0.6f, 0.5f}, kRibbon);
     loop.setLocalEulerAngles({0, 0, side * 25.0f});
   }
   Gift& gift = object.addComponent<Gift>();
@@ -171,8 +171,8 @@ void zombieFigure(engine::World& world, engine::GameObject& object) {
   walk.rightLeg = limb(figure, "RightLeg", {0.16f, 0.7f, 0}, 0.66f, 0.24f, kZombieTrousers);
   engine::GameObject& upper = makeChild(world, figure, "UpperBody", {0, 0, 0});
   walk.body = upper;
-  engine::GameObject& chest = makeShape(world, upper, "Body", Mesh::Capsule, {0, 1.1f, 0.05f}, {0.6f, 0.34f, 0.42f},
-                                        kZombieShirt);
+  engine::GameObject& chest =
+      makeShape(world, upper, "Body", Mesh::Capsule, {0, 1.1f, 0.05f}, {0.6f, 0.34f, 0.42f}, kZombieShirt);
   chest.setLocalEulerAngles({15.0f, 0, 0});
   makeShape(world, upper, "Head", Mesh::Sphere, {0, 1.72f, 0.15f}, engine::Vec3(0.46f), kZombieSkin);
   for (const float side : {-1.0f, 1.0f})
@@ -201,10 +201,10 @@ void buildBamboo(engine::World& world, engine::GameObject& layout, const PlacedO
   makeTriggerVolume(object, {1.2f, 3.0f, 0.6f});
   object.addComponent<Bamboo>();
   makeBlobShadow(world, object, {1.6f, 0.8f});
-  for (int i = 0; i < 3; ++i)
-  {
-    engine::GameObject& stem = makeShape(world, object, "Stem", Mesh::Cylinder, {-0.4f + 0.4f * static_cast<float>(i), 1.5f, 0},
-                                         {0.25f, 1.5f, 0.25f}, kBamboo);
+  for (int i = 0; i < 3; ++i) {
+    engine::GameObject& stem =
+        makeShape(world, object, "Stem", Mesh::Cylinder, {-0.4f + 0.4f * static_cast<float>(i), 1.5f, 0},
+                  {0.25f, 1.5f, 0.25f}, kBamboo);
     body(stem);
     for (const float y : {-0.5f, 0.1f, 0.7f})
       makeShape(world, stem, "Node", Mesh::Cylinder, {0, y, 0}, {1.2f, 0.04f, 1.2f}, kBambooNode);

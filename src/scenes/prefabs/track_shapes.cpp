@@ -35,8 +35,8 @@ engine::BoxCollider& makeTriggerVolume(engine::GameObject& object, engine::Vec3 
   return volume;
 }
 
-engine::WorldText& makeWorldLabel(engine::World& world, engine::GameObject& parent, engine::Vec3 position,
-                                  float size, std::string text) {
+engine::WorldText& makeWorldLabel(engine::World& world, engine::GameObject& parent, engine::Vec3 position, float size,
+                                  std::string text) {
   engine::WorldText& label = makeChild(world, parent, "Label", position).addComponent<engine::WorldText>();
   label.size = size;
   label.text = std::move(text);
@@ -70,6 +70,7 @@ int readIntegerAtLeast(const engine::ContentNode& object, std::string_view field
 float readNumberAtLeast(const engine::ContentNode& object, std::string_view field, float lowest) {
   const engine::ContentNode node = object.field(field);
   const float value = node.number();
-  if (!std::isfinite(value) || value < lowest) node.fail("expected a number of at least " + std::to_string(static_cast<int>(lowest)));
+  if (!std::isfinite(value) || value < lowest)
+    node.fail("expected a number of at least " + std::to_string(static_cast<int>(lowest)));
   return value;
 }

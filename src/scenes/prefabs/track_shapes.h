@@ -24,8 +24,8 @@ engine::GameObject& makeBlobShadow(engine::World& world, engine::GameObject& par
 // A trigger box on `object`, standing on its origin.
 engine::BoxCollider& makeTriggerVolume(engine::GameObject& object, engine::Vec3 size);
 // A label above `parent`, facing the camera.
-engine::WorldText& makeWorldLabel(engine::World& world, engine::GameObject& parent, engine::Vec3 position,
-                                  float size, std::string text = "");
+engine::WorldText& makeWorldLabel(engine::World& world, engine::GameObject& parent, engine::Vec3 position, float size,
+                                  std::string text = "");
 // An empty child placed where the kind put it on the layout.
 engine::GameObject& placeOnLayout(engine::World& world, engine::GameObject& layout, std::string name,
                                   engine::Vec3 position);

@@ -2,10 +2,10 @@
 
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
+#include "scenes/prefabs/track_shapes.h"
 #include "track/final_trigger.h"
 #include "track/side_path_animation.h"
 #include "track/tower_camera.h"
-#include "scenes/prefabs/track_shapes.h"
 
 namespace {
 
@@ -43,8 +43,8 @@ void checkSidePath(const engine::ContentNode& object) {
 void buildSidePath(engine::World& world, engine::GameObject& layout, const PlacedObject& placed) {
   engine::GameObject& object = placeOnLayout(world, layout, "SidePath", placed.position);
   const float length = placed.values.number("length");
-  engine::GameObject& strip = makeShape(world, object, "Strip", engine::Mesh::Cube, {0, -0.05f, 0},
-                                        {2.0f, 0.1f, length}, kPathColor);
+  engine::GameObject& strip =
+      makeShape(world, object, "Strip", engine::Mesh::Cube, {0, -0.05f, 0}, {2.0f, 0.1f, length}, kPathColor);
   engine::MeshRenderer& renderer = *strip.getComponent<engine::MeshRenderer>();
   renderer.material.texture = "side_path";
   renderer.material.mainTextureScale = {1.0f, length / 2.0f};

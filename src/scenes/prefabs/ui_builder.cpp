@@ -5,8 +5,7 @@
 
 namespace {
 
-engine::GameObject& widget(engine::World& world, engine::GameObject& parent, std::string name,
-                           const UiPlace& place) {
+engine::GameObject& widget(engine::World& world, engine::GameObject& parent, std::string name, const UiPlace& place) {
   engine::GameObject& object = world.create(std::move(name), &parent);
   engine::RectTransform::at(object, place.anchor, place.offset, place.size);
   return object;
@@ -29,28 +28,27 @@ engine::GameObject& makePanel(engine::World& world, engine::GameObject& parent, 
   return panel;
 }
 
-engine::Image& makeImage(engine::World& world, engine::GameObject& parent, std::string name,
-                         const UiPlace& place, engine::Color color, std::string sprite) {
+engine::Image& makeImage(engine::World& world, engine::GameObject& parent, std::string name, const UiPlace& place,
+                         engine::Color color, std::string sprite) {
   engine::Image& image = widget(world, parent, std::move(name), place).addComponent<engine::Image>();
   image.color = color;
   image.sprite = std::move(sprite);
   return image;
 }
 
-engine::Text& makeLabel(engine::World& world, engine::GameObject& parent, std::string name,
-                        const UiPlace& place, std::string text, float fontSize) {
+engine::Text& makeLabel(engine::World& world, engine::GameObject& parent, std::string name, const UiPlace& place,
+                        std::string text, float fontSize) {
   engine::Text& label = widget(world, parent, std::move(name), place).addComponent<engine::Text>();
   label.text = std::move(text);
   label.fontSize = fontSize;
   return label;
 }
 
-engine::Button& makeButton(engine::World& world, engine::GameObject& parent, std::string name,
-                           const UiPlace& place, std::string label, engine::Color color) {
+engine::Button& makeButton(engine::World& world, engine::GameObject& parent, std::string name, const UiPlace& place,
+                           std::string label, engine::Color color) {
   engine::GameObject& object = widget(world, parent, std::move(name), place);
   object.addComponent<engine::Image>().color = color;
   engine::Button& button = object.addComponent<engine::Button>();
-  makeLabel(world, object, "Label", {{0.5f, 0.5f}, {0.0f, 0.0f}, place.size}, std::move(label),
-            place.size.y * 0.45f);
+  makeLabel(world, object, "Label", {{0.5f, 0.5f}, {0.0f, 0.0f}, place.size}, std::move(label), place.size.y * 0.45f);
   return button;
 }

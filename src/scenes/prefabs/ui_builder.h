@@ -13,17 +13,17 @@
 #include "platform/ui/text.h"
 
 struct UiPlace {
-  engine::Vec2 anchor{0.5f};    // point of the parent, 0..1
-  engine::Vec2 offset{0.0f};    // from the anchor to the widget's centre
+  engine::Vec2 anchor{0.5f};  // point of the parent, 0..1
+  engine::Vec2 offset{0.0f};  // from the anchor to the widget's centre
   engine::Vec2 size{100.0f};
 };
 
 engine::GameObject& makeCanvas(engine::World& world, std::string name, engine::GameObject* parent = nullptr);
 engine::GameObject& makePanel(engine::World& world, engine::GameObject& parent, std::string name,
                               engine::Color background = engine::kClear);
-engine::Image& makeImage(engine::World& world, engine::GameObject& parent, std::string name,
-                         const UiPlace& place, engine::Color color, std::string sprite = "");
-engine::Text& makeLabel(engine::World& world, engine::GameObject& parent, std::string name,
-                        const UiPlace& place, std::string text, float fontSize);
-engine::Button& makeButton(engine::World& world, engine::GameObject& parent, std::string name,
-                           const UiPlace& place, std::string label, engine::Color color);
+engine::Image& makeImage(engine::World& world, engine::GameObject& parent, std::string name, const UiPlace& place,
+                         engine::Color color, std::string sprite = "");
+engine::Text& makeLabel(engine::World& world, engine::GameObject& parent, std::string name, const UiPlace& place,
+                        std::string text, float fontSize);
+engine::Button& makeButton(engine::World& world, engine::GameObject& parent, std::string name, const UiPlace& place,
+                           std::string label, engine::Color color);

@@ -57,8 +57,8 @@ TEST_F(SimulatedAdNetworkTest, LoadsCompleteAfterHalfASecondOfRealTimeWhateverTh
 TEST_F(SimulatedAdNetworkTest, FillIsScriptedByKindAndByUnitOverTheKind) {
   struct Case {
     AdFill initial;
-    std::optional<AdFill> kindFill;   // for rewarded ads
-    std::optional<AdFill> unitFill;   // for the unit "r1"
+    std::optional<AdFill> kindFill;  // for rewarded ads
+    std::optional<AdFill> unitFill;  // for the unit "r1"
     bool r1Fills, r2Fills, interstitialFills;
   };
   const Case cases[] = {
@@ -169,8 +169,8 @@ TEST_F(SimulatedAdNetworkTest, TheBannerShowsAsABottomStripOnceLoadedAndFollowsS
       network.createBanner("banner", network.adaptiveBannerSize(), BannerPosition::Bottom);
   std::vector<std::string> said;
   banner->setEvents({[&] { said.push_back("loaded"); }, [&](const AdError& e) { said.push_back(e.message); },
-                     [&](const AdValue&) { said.push_back("paid"); }, [&] { said.push_back("impression"); },
-                     nullptr, nullptr, nullptr});
+                     [&](const AdValue&) { said.push_back("paid"); }, [&] { said.push_back("impression"); }, nullptr,
+                     nullptr, nullptr});
   banner->load();
   EXPECT_FALSE(network.banner()->visible);
   advance(0.55f);
@@ -213,7 +213,8 @@ TEST_F(SimulatedAdNetworkTest, AdsHeldPastTheNetworkGoQuiet) {
   {
     SimulatedAdNetwork shortLived;
     world.addSystem(shortLived);
-    shortLived.load(AdKind::AppOpen, "b", [&](std::shared_ptr<FullScreenAd> made, std::optional<AdError>) { ad = made; });
+    shortLived.load(AdKind::AppOpen, "b",
+                    [&](std::shared_ptr<FullScreenAd> made, std::optional<AdError>) { ad = made; });
     advance(0.55f);
     world.removeSystem(shortLived);
   }

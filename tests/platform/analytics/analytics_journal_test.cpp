@@ -46,7 +46,9 @@ TEST_F(AnalyticsJournalTest, EveryEventIsOneLineInTheOrderSent) {
        R"({"service":"game","kind":"progression","status":"fail","names":["KUV_Level_M31"]})"},
       {[](auto& g, auto&) { g.progression(ProgressionStatus::Start, "World", "Stage 2"); },
        R"({"service":"game","kind":"progression","status":"start","names":["World","Stage 2"]})"},
-      {[](auto&, auto& a) { a.logEvent("LevelStart_", {{"_Current_Level", "3"}, {"b", "x\"y"}}); },
+      {[](auto&, auto& a) {
+         a.logEvent("LevelStart_", {{"_Current_Level", "3"}, {"b", "x\"y"}});
+       },
        R"({"service":"app","kind":"event","name":"LevelStart_","params":{"_Current_Level":"3","b":"x\"y"}})"},
       {[](auto&, auto& a) { a.logEvent("2_LevelQuit_4"); },
        R"({"service":"app","kind":"event","name":"2_LevelQuit_4"})"},

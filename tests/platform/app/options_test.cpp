@@ -13,10 +13,10 @@ ParsedOptions parse(std::vector<std::string_view> args, const OptionDefaults& de
 
 TEST(Options, EveryOptionSetsItsField) {
   EXPECT_TRUE(parse({"--headless"}).options.headless);
-  const ParsedOptions p = parse({"--data-dir", "/d", "--content", "/c", "--seed", "42",
-                                 "--levels", "3", "--ads", "fail", "--screenshot", "shot.png",
-                                 "--frames", "5", "--scene", "2", "--click", "StartButton", "--report-fps", "--layout", "7",
-                                 "--overview", "--check-levels"});
+  const ParsedOptions p =
+      parse({"--data-dir", "/d",          "--content",    "/c",       "--seed",   "42",         "--levels",      "3",
+             "--ads",      "fail",        "--screenshot", "shot.png", "--frames", "5",          "--scene",       "2",
+             "--click",    "StartButton", "--report-fps", "--layout", "7",        "--overview", "--check-levels"});
   ASSERT_TRUE(p.ok()) << p.error;
   const Options& o = p.options;
   EXPECT_EQ(o.dataDir, "/d");
@@ -87,8 +87,8 @@ TEST(Options, ABadCommandLineIsOneLineNamingTheOption) {
 TEST(Options, HelpListsEveryOption) {
   EXPECT_TRUE(parse({"--help"}).options.help);
   const std::string help = optionsHelp();
-  for (const char* name : {"--headless", "--data-dir DIR", "--content DIR", "--seed N", "--levels N",
-                           "--ads fill|fail", "--screenshot FILE", "--frames N", "--scene I", "--click NAME", "--report-fps", "--layout I",
+  for (const char* name : {"--headless", "--data-dir DIR", "--content DIR", "--seed N", "--levels N", "--ads fill|fail",
+                           "--screenshot FILE", "--frames N", "--scene I", "--click NAME", "--report-fps", "--layout I",
                            "--overview", "--check-levels", "--help"})
     EXPECT_NE(help.find(name), std::string::npos) << name;
 }

@@ -19,9 +19,9 @@ int peak(const std::vector<std::int16_t>& samples) {
 
 TEST(ClipSynth, EveryGameClipIsAudibleAsLongAsAskedAndStartsAndEndsQuietly) {
   const std::pair<const char*, float> clips[] = {
-      {"bullet", 0.12f}, {"tnt", 0.8f},       {"win", 1.5f},      {"wood", 0.2f},     {"stone", 0.4f},
-      {"tik", 0.08f},    {"running", 0.6f},   {"level_up", 1.0f}, {"gate_hit", 0.1f}, {"cash_pick", 0.2f},
-      {"cash_add", 0.8f}, {"never heard of", 0.3f},
+      {"bullet", 0.12f},  {"tnt", 0.8f},       {"win", 1.5f},      {"wood", 0.2f},
+      {"stone", 0.4f},    {"tik", 0.08f},      {"running", 0.6f},  {"level_up", 1.0f},
+      {"gate_hit", 0.1f}, {"cash_pick", 0.2f}, {"cash_add", 0.8f}, {"never heard of", 0.3f},
   };
   for (const auto& [name, seconds] : clips) {
     SCOPED_TRACE(name);

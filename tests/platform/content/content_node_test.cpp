@@ -65,8 +65,7 @@ TEST(ContentNode, ErrorsNameTheFileThePlaceAndWhatWasExpected) {
 }
 
 TEST(ContentNode, UnreadableAndMalformedFilesAreErrorsNotCrashes) {
-  EXPECT_EQ(errorOf([] { ContentNode::parse("{\"a\": [1, 2", "broken.json"); }),
-            "broken.json: not valid JSON");
+  EXPECT_EQ(errorOf([] { ContentNode::parse("{\"a\": [1, 2", "broken.json"); }), "broken.json: not valid JSON");
   EXPECT_EQ(errorOf([] { ContentNode::load("/nonexistent/dir/x.json", "x.json"); }), "x.json: cannot be read");
 }
 

@@ -56,15 +56,14 @@ TEST_P(ForbiddenInFrame, FailsWithTheCallToUseInstead) {
 
 INSTANTIATE_TEST_SUITE_P(
     World, ForbiddenInFrame,
-    ::testing::Values(
-        InFrameCase{"LoadSceneNow", [](World& w) { w.loadSceneNow(0); },
-                    "loadSceneNow\\(\\) called during a frame; call loadScene\\(\\)"},
-        InFrameCase{"DestroyAll", [](World& w) { w.destroyAll(); },
-                    "destroyAll\\(\\) called during a frame; destroy\\(\\) each object instead"},
-        InFrameCase{"RegisterScene", [](World& w) { w.registerScene(1, [](World&) {}); },
-                    "registerScene\\(\\) called during a frame; register every scene before"},
-        InFrameCase{"Step", [](World& w) { w.step(1.0f / 60); },
-                    "step\\(\\) called from inside a frame"}),
+    ::testing::Values(InFrameCase{"LoadSceneNow", [](World& w) { w.loadSceneNow(0); },
+                                  "loadSceneNow\\(\\) called during a frame; call loadScene\\(\\)"},
+                      InFrameCase{"DestroyAll", [](World& w) { w.destroyAll(); },
+                                  "destroyAll\\(\\) called during a frame; destroy\\(\\) each object instead"},
+                      InFrameCase{"RegisterScene", [](World& w) { w.registerScene(1, [](World&) {}); },
+                                  "registerScene\\(\\) called during a frame; register every scene before"},
+                      InFrameCase{"Step", [](World& w) { w.step(1.0f / 60); },
+                                  "step\\(\\) called from inside a frame"}),
     [](const ::testing::TestParamInfo<InFrameCase>& test) { return test.param.name; });
 
 struct ContractTest : ::testing::Test {

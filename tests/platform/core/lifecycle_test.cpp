@@ -46,8 +46,8 @@ TEST_F(WorldTest, LoadCreatesAndEnablesEverythingBeforeAnyStart) {
   world.loadSceneNow(0);
   world.step(0.02f);
   const std::vector<std::string> firstFrame(journal.begin(), journal.begin() + 8);
-  EXPECT_EQ(firstFrame, (std::vector<std::string>{"a.create", "a.enable", "b.create", "b.enable",
-                                                  "a.start", "b.start", "a.fixed", "b.fixed"}));
+  EXPECT_EQ(firstFrame, (std::vector<std::string>{"a.create", "a.enable", "b.create", "b.enable", "a.start", "b.start",
+                                                  "a.fixed", "b.fixed"}));
   EXPECT_EQ(journal.back(), "b.update");
 }
 

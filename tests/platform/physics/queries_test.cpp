@@ -81,8 +81,8 @@ TEST_F(Grid, RayCastFindsTheNearestColliderOnTheMask) {
   };
   for (const Case& c : cases) {
     const RaycastHit2D hit = physics.raycast2D(c.origin, c.direction, c.distance, c.mask);
-    SCOPED_TRACE(::testing::Message() << "from " << c.origin.x << "," << c.origin.y << " along "
-                                      << c.direction.x << "," << c.direction.y);
+    SCOPED_TRACE(::testing::Message() << "from " << c.origin.x << "," << c.origin.y << " along " << c.direction.x << ","
+                                      << c.direction.y);
     if (!c.expected) {
       EXPECT_FALSE(hit);
       continue;

@@ -70,8 +70,7 @@ TEST_F(PhysicsTest, CollidersBelowAMovingBodyTravelWithIt) {
   steps(9);  // the rig at 1.8
   EXPECT_TRUE(journal.empty());
   steps(1);  // at 2.0
-  EXPECT_EQ(journal,
-            (std::vector<std::string>{"gate>enter:arm", "arm>enter:gate", "rig>enter:gate"}));
+  EXPECT_EQ(journal, (std::vector<std::string>{"gate>enter:arm", "arm>enter:gate", "rig>enter:gate"}));
   steps(1);  // at 2.2 the arm has passed
   EXPECT_EQ(journal.size(), 6u);
 }

@@ -7,8 +7,7 @@ namespace {
 struct Pusher : Behaviour<Pusher> {
   float speed = 50.0f;
   void update() override {
-    gameObject().setPosition(gameObject().position() +
-                             Vec3(0, 0, speed * world().clock().deltaTime));
+    gameObject().setPosition(gameObject().position() + Vec3(0, 0, speed * world().clock().deltaTime));
   }
 };
 
@@ -41,12 +40,10 @@ TEST_P(FastBullet, NeverPassesAThinTriggerUnseen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameRates, FastBullet,
-                         ::testing::Values(SweepCase{30, true}, SweepCase{45, true},
-                                           SweepCase{50, true}, SweepCase{60, true},
-                                           SweepCase{90, true}, SweepCase{120, true},
-                                           SweepCase{144, true}, SweepCase{240, true},
-                                           SweepCase{30, false}, SweepCase{60, false},
-                                           SweepCase{144, false}, SweepCase{240, false}),
+                         ::testing::Values(SweepCase{30, true}, SweepCase{45, true}, SweepCase{50, true},
+                                           SweepCase{60, true}, SweepCase{90, true}, SweepCase{120, true},
+                                           SweepCase{144, true}, SweepCase{240, true}, SweepCase{30, false},
+                                           SweepCase{60, false}, SweepCase{144, false}, SweepCase{240, false}),
                          [](const auto& test) {
                            return std::to_string(test.param.framesPerSecond) + "fps" +
                                   (test.param.byVelocity ? "ByVelocity" : "BySetPosition");
@@ -65,8 +62,8 @@ TEST_F(PhysicsTest, TwoMoversClosingOnEachOtherMeetMidway) {
   right.gameObject().getComponent<SphereCollider>()->isTrigger = true;
   left.gameObject().getComponent<SphereCollider>()->radius = 0.05f;
   steps(1);  // each moves 2 units: they cross at z = 0 and end 2 apart
-  EXPECT_EQ(journal, (std::vector<std::string>{"left>enter:right", "right>enter:left",
-                                               "left>exit:right", "right>exit:left"}));
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"left>enter:right", "right>enter:left", "left>exit:right", "right>exit:left"}));
 }
 
 }  // namespace

@@ -11,8 +11,7 @@ TEST_F(PhysicsTest, ABodyEnteringAndLeavingATriggerTellsBothObjects) {
   steps(5);
   EXPECT_EQ(journal, (Journal{"gate>enter:shot", "shot>enter:gate"}));
   steps(10);
-  EXPECT_EQ(journal,
-            (Journal{"gate>enter:shot", "shot>enter:gate", "gate>exit:shot", "shot>exit:gate"}));
+  EXPECT_EQ(journal, (Journal{"gate>enter:shot", "shot>enter:gate", "gate>exit:shot", "shot>exit:gate"}));
 }
 
 struct RuleCase {
@@ -37,21 +36,20 @@ TEST_P(RigidBodyRule, EventsNeedATriggerAndABody) {
   EXPECT_EQ(!journal.empty(), c.expectEvents) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RigidBodyRule,
-    ::testing::Values(RuleCase{"body on the mover", true, false, false, true, true},
-                      RuleCase{"body on the trigger", false, true, false, true, true},
-                      RuleCase{"bodies on both", true, true, false, true, true},
-                      RuleCase{"no body", false, false, false, true, false},
-                      RuleCase{"no body, both triggers", false, false, true, true, false},
-                      RuleCase{"no trigger", true, true, false, false, false},
-                      RuleCase{"trigger on the moving body", true, false, true, false, true}),
-    [](const auto& test) {
-      std::string name = test.param.name;
-      for (char& ch : name)
-        if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-      return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Cases, RigidBodyRule,
+                         ::testing::Values(RuleCase{"body on the mover", true, false, false, true, true},
+                                           RuleCase{"body on the trigger", false, true, false, true, true},
+                                           RuleCase{"bodies on both", true, true, false, true, true},
+                                           RuleCase{"no body", false, false, false, true, false},
+                                           RuleCase{"no body, both triggers", false, false, true, true, false},
+                                           RuleCase{"no trigger", true, true, false, false, false},
+                                           RuleCase{"trigger on the moving body", true, false, true, false, true}),
+                         [](const auto& test) {
+                           std::string name = test.param.name;
+                           for (char& ch : name)
+                             if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                           return name;
+                         });
 
 TEST_F(PhysicsTest, AChildColliderReportsToItsOwnObjectAndToItsBodysObject) {
   wall("gate", 1.0f);
@@ -101,9 +99,12 @@ TEST_P(SilentLeave, AColliderThatGoesAwayGetsNoExit) {
 
 std::string leaveName(const ::testing::TestParamInfo<Leave>& info) {
   switch (info.param) {
-    case Leave::SwitchOff: return "SwitchOff";
-    case Leave::Deactivate: return "Deactivate";
-    case Leave::Destroy: return "Destroy";
+    case Leave::SwitchOff:
+      return "SwitchOff";
+    case Leave::Deactivate:
+      return "Deactivate";
+    case Leave::Destroy:
+      return "Destroy";
   }
   return "";
 }
@@ -119,8 +120,7 @@ TEST_F(PhysicsTest, AColliderSwitchedBackOnEntersAgain) {
   steps(1);
   sphere.setEnabled(true);
   steps(1);
-  EXPECT_EQ(journal,
-            (Journal{"gate>enter:shot", "shot>enter:gate", "gate>enter:shot", "shot>enter:gate"}));
+  EXPECT_EQ(journal, (Journal{"gate>enter:shot", "shot>enter:gate", "gate>enter:shot", "shot>enter:gate"}));
 }
 
 TEST_F(PhysicsTest, ATriggerResizedWhileLiveCoversItsNewSize) {
@@ -156,8 +156,8 @@ TEST_F(PhysicsTest, ASweepAcrossSeveralVolumesEntersThemInPathOrder) {
   Journal seen;
   for (const std::string& line : journal)
     if (line.rfind("shot>", 0) == 0) seen.push_back(line);
-  EXPECT_EQ(seen, (Journal{"shot>enter:first", "shot>enter:second", "shot>enter:third",
-                           "shot>exit:first", "shot>exit:second"}))
+  EXPECT_EQ(seen, (Journal{"shot>enter:first", "shot>enter:second", "shot>enter:third", "shot>exit:first",
+                           "shot>exit:second"}))
       << "the two gates passed right through are left within the step";
 }
 
@@ -171,8 +171,7 @@ TEST_F(PhysicsTest, LeavingOneZoneIsReportedBeforeEnteringTheNext) {
   journal.clear();
   rig.setPosition(Vec3(0, 0, 1.6f));
   steps(1);
-  EXPECT_EQ(journal,
-            (Journal{"zoneA>exit:rig", "rig>exit:zoneA", "zoneB>enter:rig", "rig>enter:zoneB"}));
+  EXPECT_EQ(journal, (Journal{"zoneA>exit:rig", "rig>exit:zoneA", "zoneB>enter:rig", "rig>enter:zoneB"}));
 }
 
 TEST_F(PhysicsTest, APooledBulletIsSweptFromWhereItIsSwitchedOnNotFromWhereItWas) {

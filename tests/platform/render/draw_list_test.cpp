@@ -69,8 +69,8 @@ TEST_F(DrawListTest, WhatTheEyeReachesIsLeftOutAndWhatComesNearFadesIntoGlass) {
     EXPECT_FLOAT_EQ(draw.model[3].z, 1.2f);
     EXPECT_GT(draw.color.a, 0.0f);
   }
-  const float nearSolid = list.translucent()[0].model[3].x == 0.0f ? list.translucent()[0].color.a
-                                                                     : list.translucent()[1].color.a;
+  const float nearSolid =
+      list.translucent()[0].model[3].x == 0.0f ? list.translucent()[0].color.a : list.translucent()[1].color.a;
   EXPECT_LT(nearSolid, 1.0f) << "the near solid fades";
 }
 

@@ -50,12 +50,10 @@ struct DecodeCase {
 
 TEST(FontAtlas, Utf8DecodesAndBrokenBytesBecomeQuestionMarks) {
   const DecodeCase cases[] = {
-      {"Az", {'A', 'z'}},
-      {"caf\xC3\xA9", {'c', 'a', 'f', 0xE9}},
-      {"\xE2\x82\xAC", {0x20AC}},
-      {"\xC3", {'?'}},                  // cut short at the end
-      {"\xC3(", {'?', '('}},            // a lead byte without its follower
-      {"\xFF\x41", {'?', 'A'}},         // not a lead byte at all
+      {"Az", {'A', 'z'}},         {"caf\xC3\xA9", {'c', 'a', 'f', 0xE9}},
+      {"\xE2\x82\xAC", {0x20AC}}, {"\xC3", {'?'}},  // cut short at the end
+      {"\xC3(", {'?', '('}},                        // a lead byte without its follower
+      {"\xFF\x41", {'?', 'A'}},                     // not a lead byte at all
   };
   for (const DecodeCase& c : cases) {
     SCOPED_TRACE(c.text);

@@ -16,7 +16,8 @@ TEST(PngFile, WritesTheImageTopRowFirstAfterFlippingGlRows) {
   RgbaImage image{2, 3, {}};
   for (int row = 0; row < 3; ++row)  // as GL reads them: bottom row first
     for (int x = 0; x < 2; ++x)
-      image.pixels.insert(image.pixels.end(), {static_cast<std::uint8_t>(row * 100), 0, static_cast<std::uint8_t>(x), 255});
+      image.pixels.insert(image.pixels.end(),
+                          {static_cast<std::uint8_t>(row * 100), 0, static_cast<std::uint8_t>(x), 255});
   flipRows(image);
   TempDir dir;
   ASSERT_EQ(writePng(dir / "shot.png", image), "");

@@ -42,7 +42,9 @@ TEST_P(PrimitiveMeshTest, FillsItsDocumentedBoxWithFlatOutwardTriangles) {
     EXPECT_EQ(vertices[t].normal, vertices[t + 2].normal);
     if (c.mesh != Mesh::Quad) {  // a closed shape: the normal leads away from the middle
       const Vec3 centroid = (a + b + c3) / 3.0f;
-      const Vec3 core(0.0f, std::clamp(centroid.y, -0.5f, 0.5f) * (c.mesh == Mesh::Sphere || c.mesh == Mesh::Cube ? 0.0f : 1.0f), 0.0f);
+      const Vec3 core(
+          0.0f, std::clamp(centroid.y, -0.5f, 0.5f) * (c.mesh == Mesh::Sphere || c.mesh == Mesh::Cube ? 0.0f : 1.0f),
+          0.0f);
       EXPECT_GT(glm::dot(vertices[t].normal, centroid - core), 0.0f) << "triangle " << t / 3 << " faces inwards";
       EXPECT_GT(glm::dot(face, vertices[t].normal), 0.0f) << "triangle " << t / 3 << " is wound against its normal";
     }

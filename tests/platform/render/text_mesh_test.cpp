@@ -48,14 +48,26 @@ TEST(TextMesh, EachAlignmentPutsTheTextAgainstItsSideOfTheBox) {
     EXPECT_TRUE(e.low.x >= kBox.min.x - 1 && e.high.x <= kBox.max.x + 1 && e.low.y >= kBox.min.y - 1 &&
                 e.high.y <= kBox.max.y + 1);
     switch (c.horizontal) {
-      case HorizontalAlign::Left: EXPECT_NEAR(e.low.x, kBox.min.x, 6.0f); break;
-      case HorizontalAlign::Right: EXPECT_NEAR(e.high.x, kBox.max.x, 6.0f); break;
-      case HorizontalAlign::Center: EXPECT_NEAR((e.low.x + e.high.x) / 2, kBox.center().x, 3.0f); break;
+      case HorizontalAlign::Left:
+        EXPECT_NEAR(e.low.x, kBox.min.x, 6.0f);
+        break;
+      case HorizontalAlign::Right:
+        EXPECT_NEAR(e.high.x, kBox.max.x, 6.0f);
+        break;
+      case HorizontalAlign::Center:
+        EXPECT_NEAR((e.low.x + e.high.x) / 2, kBox.center().x, 3.0f);
+        break;
     }
     switch (c.vertical) {
-      case VerticalAlign::Top: EXPECT_NEAR(e.high.y, kBox.max.y, 15.0f); break;
-      case VerticalAlign::Bottom: EXPECT_NEAR(e.low.y, kBox.min.y, 20.0f); break;
-      case VerticalAlign::Middle: EXPECT_NEAR((e.low.y + e.high.y) / 2, kBox.center().y, 8.0f); break;
+      case VerticalAlign::Top:
+        EXPECT_NEAR(e.high.y, kBox.max.y, 15.0f);
+        break;
+      case VerticalAlign::Bottom:
+        EXPECT_NEAR(e.low.y, kBox.min.y, 20.0f);
+        break;
+      case VerticalAlign::Middle:
+        EXPECT_NEAR((e.low.y + e.high.y) / 2, kBox.center().y, 8.0f);
+        break;
     }
   }
 }
@@ -95,10 +107,10 @@ TEST(TextMesh, LongTextShrinksToItsWidthButNeverBelowHalfSize) {
   const float fitted = fittedSize(labelFont(), "CLAIM (10)", 80.0f, width * 0.8f);
   EXPECT_NEAR(labelFont().lineWidth("CLAIM (10)", fitted), width * 0.8f, 0.5f);
   EXPECT_FLOAT_EQ(fittedSize(labelFont(), "CLAIM (10)", 80.0f, width * 0.1f), 40.0f);
-  EXPECT_FLOAT_EQ(fittedSize(labelFont(), "short\nA MUCH LONGER LINE", 80.0f, labelFont().lineWidth("short", 80.0f)),
-                  std::max(80.0f * labelFont().lineWidth("short", 80.0f) /
-                               labelFont().lineWidth("A MUCH LONGER LINE", 80.0f),
-                           40.0f))
+  EXPECT_FLOAT_EQ(
+      fittedSize(labelFont(), "short\nA MUCH LONGER LINE", 80.0f, labelFont().lineWidth("short", 80.0f)),
+      std::max(80.0f * labelFont().lineWidth("short", 80.0f) / labelFont().lineWidth("A MUCH LONGER LINE", 80.0f),
+               40.0f))
       << "the widest line decides";
 }
 

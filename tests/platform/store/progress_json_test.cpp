@@ -19,7 +19,8 @@ TEST(ProgressJson, WrittenValuesReadBackTheSame) {
 }
 
 TEST(ProgressJson, IntegersOutsideThirtyTwoBitsReadClamped) {
-  const ProgressValues read = readProgressJson(R"({"Big":99999999999,"Huge":18446744073709551615,"Small":-99999999999})");
+  const ProgressValues read =
+      readProgressJson(R"({"Big":99999999999,"Huge":18446744073709551615,"Small":-99999999999})");
   EXPECT_EQ(read.problem, "");
   EXPECT_EQ(read.values.at("Big"), INT_MAX);
   EXPECT_EQ(read.values.at("Huge"), INT_MAX);

@@ -55,9 +55,10 @@ TEST_F(SqliteStoreTest, PendingChangesAreSavedWhenTheStoreCloses) {
 }
 
 TEST_F(SqliteStoreTest, AnyStoredIntegerLoadsAndWideOnesAreClampedTo32Bits) {
-  runSql(file, "CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL);"
-               "INSERT INTO prefs VALUES ('neg', -5), ('max', 2147483647), ('min', -2147483648),"
-               " ('huge', 1099511627776), ('tiny', -1099511627776);");
+  runSql(file,
+         "CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL);"
+         "INSERT INTO prefs VALUES ('neg', -5), ('max', 2147483647), ('min', -2147483648),"
+         " ('huge', 1099511627776), ('tiny', -1099511627776);");
   auto store = open();
   EXPECT_EQ(store->getInt("neg", 0), -5);
   EXPECT_EQ(store->getInt("max", 0), INT_MAX);
@@ -104,7 +105,7 @@ TEST_F(SqliteStoreTest, AnUnreadableFileIsMovedAsideWithItsBytesAndTheStoreStart
   const std::string randomBytes = [] {
     std::string bytes(4096, '\0');
     unsigned x = 2463534242u;
-    for (char& c : bytes) c = static_cast<char>(x = x * 1103515245u + 12345u) ;
+    for (char& c : bytes) c = static_cast<char>(x = x * 1103515245u + 12345u);
     return bytes;
   }();
   struct Case {
@@ -117,8 +118,9 @@ TEST_F(SqliteStoreTest, AnUnreadableFileIsMovedAsideWithItsBytesAndTheStoreStart
        [](const fs::path& f) { runSql(f, "CREATE TABLE other(x INTEGER); INSERT INTO other VALUES (1);"); }},
       {"a text value",
        [](const fs::path& f) {
-         runSql(f, "CREATE TABLE prefs(key TEXT PRIMARY KEY, value);"
-                   "INSERT INTO prefs VALUES ('Level', 3), ('Cash', 'lots');");
+         runSql(f,
+                "CREATE TABLE prefs(key TEXT PRIMARY KEY, value);"
+                "INSERT INTO prefs VALUES ('Level', 3), ('Cash', 'lots');");
        }},
       {"a real value",
        [](const fs::path& f) {
@@ -126,9 +128,10 @@ TEST_F(SqliteStoreTest, AnUnreadableFileIsMovedAsideWithItsBytesAndTheStoreStart
        }},
       {"damaged pages",
        [&](const fs::path& f) {
-         runSql(f, "CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL);"
-                   "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400)"
-                   " INSERT INTO prefs SELECT 'My Value ' || i, i FROM n;");
+         runSql(f,
+                "CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL);"
+                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400)"
+                " INSERT INTO prefs SELECT 'My Value ' || i, i FROM n;");
          std::string bytes = readBytes(f);
          bytes.replace(4096 + 8, 600, randomBytes.substr(0, 600));
          writeBytes(f, bytes);
@@ -139,13 +142,15 @@ TEST_F(SqliteStoreTest, AnUnreadableFileIsMovedAsideWithItsBytesAndTheStoreStart
        }},
       {"a prefs table with an extra NOT NULL column, where every save would fail",
        [](const fs::path& f) {
-         runSql(f, "CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL, note TEXT NOT NULL);"
-                   "INSERT INTO prefs VALUES ('Cash', 1, 'x');");
+         runSql(f,
+                "CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL, note TEXT NOT NULL);"
+                "INSERT INTO prefs VALUES ('Cash', 1, 'x');");
        }},
       {"a flipped byte in a key, so the table disagrees with its index",
        [](const fs::path& f) {
-         runSql(f, "CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL);"
-                   "INSERT INTO prefs VALUES ('Cash', 5000), ('Level', 3);");
+         runSql(f,
+                "CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL);"
+                "INSERT INTO prefs VALUES ('Cash', 5000), ('Level', 3);");
          std::string bytes = readBytes(f);
          const std::size_t inTable = bytes.find("Cash", 4096);
          ASSERT_NE(inTable, std::string::npos);
@@ -209,8 +214,9 @@ TEST_F(SqliteStoreTest, AStoreBlockedFromOutsideIsNeverMovedAndItsBytesStay) {
     fs::remove_all(dir / (std::string("progress.db") + beside));
     fs::remove(file);
     log.clear();
-    runSql(file, "PRAGMA journal_mode=DELETE; CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL);"
-                 "INSERT INTO prefs VALUES ('Cash', 5000);");
+    runSql(file,
+           "PRAGMA journal_mode=DELETE; CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL);"
+           "INSERT INTO prefs VALUES ('Cash', 5000);");
     const std::string before = readBytes(file);
     fs::create_directory(dir / (std::string("progress.db") + beside));
 

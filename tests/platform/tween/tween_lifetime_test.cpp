@@ -27,10 +27,7 @@ TEST_F(TweenLifetimeTest, AStoppedTweenStaysWhereItStoodAndNeverCompletes) {
     SCOPED_TRACE(how == How::Handle ? "by handle" : "by identifier");
     GameObject& rig = object("rig");
     int completions = 0;
-    Tween run = tweens.moveZ(rig, 10.0f, 1.0f)
-                    .setEase(Ease::Linear)
-                    .setId("MoveFB")
-                    .onComplete([&] { ++completions; });
+    Tween run = tweens.moveZ(rig, 10.0f, 1.0f).setEase(Ease::Linear).setId("MoveFB").onComplete([&] { ++completions; });
     world.advance(0.5f);
     if (how == How::Handle)
       run.kill();
@@ -114,9 +111,7 @@ TEST_F(TweenLifetimeTest, ATweenDiesWithItsTargetEvenWhenSomethingElseOwnsIt) {
   GameObject& mover = object("mover");
   GameObject& character = object("character");
   int arrived = 0;
-  Tween walk = tweens.move(character, Vec3(0, 0, 4), 1.0f).setOwner(mover).onComplete([&] {
-    ++arrived;
-  });
+  Tween walk = tweens.move(character, Vec3(0, 0, 4), 1.0f).setOwner(mover).onComplete([&] { ++arrived; });
   world.advance(0.5f);
   world.destroy(character);
   world.advance(1.0f);
@@ -129,17 +124,32 @@ TEST_F(TweenLifetimeTest, ATweenDiesWithItsTargetEvenWhenSomethingElseOwnsIt) {
 TEST_F(TweenLifetimeTest, HandlesKeepTheirTweensWhileOthersComeAndGo) {
   GameObject& o = object("o");
   float a = 0.0f, b = 0.0f, c = 0.0f, late = 0.0f;
-  Tween first = tweens.value(o, [&] { return a; }, [&](float v) { a = v; }, 1.0f, 1.0f);
-  Tween second = tweens.value(o, [&] { return b; }, [&](float v) { b = v; }, 1.0f, 1.0f).setEase(Ease::Linear);
+  Tween first = tweens.value(
+      o, [&] { return a; }, [&](float v) { a = v; }, 1.0f, 1.0f);
+  Tween second = tweens
+                     .value(
+                         o, [&] { return b; }, [&](float v) { b = v; }, 1.0f, 1.0f)
+                     .setEase(Ease::Linear);
   Tween made;
   // Its setter stops the tween behind it in the same frame: that one is not set again.
   Tween third;
-  Tween killer = tweens.value(o, [] { return 0.0f; }, [&](float v) {
-    if (v > 0.2f) third.kill();
-  }, 1.0f, 1.0f).setEase(Ease::Linear);
-  third = tweens.value(o, [&] { return c; }, [&](float v) { c = v; }, 1.0f, 1.0f).setEase(Ease::Linear);
+  Tween killer = tweens
+                     .value(
+                         o, [] { return 0.0f; },
+                         [&](float v) {
+                           if (v > 0.2f) third.kill();
+                         },
+                         1.0f, 1.0f)
+                     .setEase(Ease::Linear);
+  third = tweens
+              .value(
+                  o, [&] { return c; }, [&](float v) { c = v; }, 1.0f, 1.0f)
+              .setEase(Ease::Linear);
   tweens.delayedCall(o, 0.1f, [&] {
-    made = tweens.value(o, [&] { return late; }, [&](float v) { late = v; }, 1.0f, 1.0f).setEase(Ease::Linear);
+    made = tweens
+               .value(
+                   o, [&] { return late; }, [&](float v) { late = v; }, 1.0f, 1.0f)
+               .setEase(Ease::Linear);
   });
   world.advance(0.2f);
   first.kill();

@@ -25,14 +25,26 @@ TEST_F(TweensTest, PropertyTweensRunFromTheCurrentValueToExactlyTheirEnd) {
     Vec3 end;
   };
   const Case cases[] = {
-      {"z", [](Tweens& t, GameObject& o) { return t.moveZ(o, 11.0f, 1.0f); },
-       [](const GameObject& o) { return o.position(); }, {1, 2, 7}, {1, 2, 11}},
-      {"position", [](Tweens& t, GameObject& o) { return t.move(o, Vec3(3, 4, 5), 1.0f); },
-       [](const GameObject& o) { return o.position(); }, {2, 3, 4}, {3, 4, 5}},
-      {"local", [](Tweens& t, GameObject& o) { return t.moveLocal(o, Vec3(-1, 2, 3), 1.0f); },
-       [](const GameObject& o) { return o.localPosition(); }, {0, 2, 3}, {-1, 2, 3}},
-      {"scale", [](Tweens& t, GameObject& o) { return t.scale(o, 3.0f, 1.0f); },
-       [](const GameObject& o) { return o.localScale(); }, {2, 2, 2}, {3, 3, 3}},
+      {"z",
+       [](Tweens& t, GameObject& o) { return t.moveZ(o, 11.0f, 1.0f); },
+       [](const GameObject& o) { return o.position(); },
+       {1, 2, 7},
+       {1, 2, 11}},
+      {"position",
+       [](Tweens& t, GameObject& o) { return t.move(o, Vec3(3, 4, 5), 1.0f); },
+       [](const GameObject& o) { return o.position(); },
+       {2, 3, 4},
+       {3, 4, 5}},
+      {"local",
+       [](Tweens& t, GameObject& o) { return t.moveLocal(o, Vec3(-1, 2, 3), 1.0f); },
+       [](const GameObject& o) { return o.localPosition(); },
+       {0, 2, 3},
+       {-1, 2, 3}},
+      {"scale",
+       [](Tweens& t, GameObject& o) { return t.scale(o, 3.0f, 1.0f); },
+       [](const GameObject& o) { return o.localScale(); },
+       {2, 2, 2},
+       {3, 3, 3}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -111,7 +123,9 @@ TEST_F(TweensTest, ValueTweensReadTheirStartAndWriteThroughTheSetter) {
   GameObject& owner = object("owner");
   float fill = 0.2f;
   int completions = 0;
-  tweens.value(owner, [&] { return fill; }, [&](float v) { fill = v; }, 1.0f, 3.5f)
+  tweens
+      .value(
+          owner, [&] { return fill; }, [&](float v) { fill = v; }, 1.0f, 3.5f)
       .onComplete([&] { ++completions; });
   fill = 0.6f;  // what the image holds when the tween starts
   world.step(0.0f);
@@ -128,7 +142,9 @@ TEST_F(TweensTest, AnEndlessIncrementalLoopKeepsGrowingByItsEndValue) {
   GameObject& owner = object("road");
   Vec2 offset(0.0f);
   const Vec2 v(0.0f, 0.35f);
-  Tween scroll = tweens.value(owner, [&] { return offset; }, [&](Vec2 o) { offset = o; }, v, 1.0f)
+  Tween scroll = tweens
+                     .value(
+                         owner, [&] { return offset; }, [&](Vec2 o) { offset = o; }, v, 1.0f)
                      .setEase(Ease::Linear)
                      .setLoops(kEndless, LoopType::Incremental);
   world.advance(1.5f);
@@ -153,15 +169,16 @@ TEST_F(TweensTest, LoopsRestartReplayOrAddUpAndCompleteAfterTheLast) {
     SCOPED_TRACE(static_cast<int>(c.type));
     float x = 0.0f;
     int completions = 0;
-    tweens.value(object("o"), [&] { return x; }, [&](float v) { x = v; }, 1.0f, 1.0f)
+    tweens
+        .value(
+            object("o"), [&] { return x; }, [&](float v) { x = v; }, 1.0f, 1.0f)
         .setEase(c.type == LoopType::Yoyo ? Ease::InQuad : Ease::Linear)
         .setLoops(2, c.type)
         .onComplete([&] { ++completions; });
     world.advance(1.0f);
     EXPECT_EQ(completions, 0);
     world.advance(0.5f);
-    EXPECT_NEAR(x, c.type == LoopType::Yoyo ? 0.25f : c.atOneAndAHalf, 1e-4f)
-        << "a yoyo plays its ease backwards";
+    EXPECT_NEAR(x, c.type == LoopType::Yoyo ? 0.25f : c.atOneAndAHalf, 1e-4f) << "a yoyo plays its ease backwards";
     world.advance(0.5f);
     EXPECT_EQ(x, c.end);
     EXPECT_EQ(completions, 1);
@@ -174,8 +191,7 @@ TEST_F(TweensTest, GameTimeTweensFollowTheTimeScaleAndRealTimeOnesIgnoreIt) {
     bool realTime;
     float after;
   };
-  const Case cases[] = {{0.0f, false, 0.0f}, {0.0f, true, 0.5f}, {2.0f, false, 1.0f},
-                        {2.0f, true, 0.5f}};
+  const Case cases[] = {{0.0f, false, 0.0f}, {0.0f, true, 0.5f}, {2.0f, false, 1.0f}, {2.0f, true, 0.5f}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.timeScale << (c.realTime ? " real" : " game"));
     world.clock().timeScale = c.timeScale;

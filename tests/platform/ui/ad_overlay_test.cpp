@@ -98,7 +98,8 @@ class AdOverlayTest : public GameTest {
 };
 
 TEST_F(AdOverlayTest, TheBannerIsAStripAlongTheBottomWhileItShows) {
-  std::shared_ptr<BannerView> banner = network.createBanner("unit", network.adaptiveBannerSize(), BannerPosition::Bottom);
+  std::shared_ptr<BannerView> banner =
+      network.createBanner("unit", network.adaptiveBannerSize(), BannerPosition::Bottom);
   banner->load();
   advance(0.3f);
   EXPECT_FALSE(find("AdBanner")) << "still loading";

@@ -67,7 +67,7 @@ TEST_F(UiClicksTest, AClickOnAButtonPressesItOnceInWindowPixels) {
   EXPECT_EQ(centre, Vec2(250, 250));
   click(centre);
   EXPECT_EQ(counter->calls, 1);
-  click({150, 250});  // the same point in reference pixels, outside in window pixels
+  click({150, 250});              // the same point in reference pixels, outside in window pixels
   click({250, 250}, {400, 600});  // slid off before letting go
   EXPECT_EQ(counter->calls, 1);
   EXPECT_EQ(clicks.clicks(), 1);
@@ -76,8 +76,8 @@ TEST_F(UiClicksTest, AClickOnAButtonPressesItOnceInWindowPixels) {
 TEST_F(UiClicksTest, TheTopmostTargetTakesTheClick) {
   struct Case {
     const char* name;
-    bool coverCatches;   // a full-screen image above the button catches the pointer
-    bool interactable;   // the button itself
+    bool coverCatches;  // a full-screen image above the button catches the pointer
+    bool interactable;  // the button itself
     int presses;
   };
   const Case cases[] = {

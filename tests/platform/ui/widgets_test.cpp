@@ -24,8 +24,12 @@ TEST(ImageFill, IsClampedToZeroOne) {
   struct Case {
     float given, stored;
   };
-  const std::vector<Case> cases = {{0.25f, 0.25f}, {-0.5f, 0.0f}, {1.5f, 1.0f}, {0.0f, 0.0f},
-                                   {1.0f, 1.0f},   {std::numeric_limits<float>::quiet_NaN(), 0.0f},
+  const std::vector<Case> cases = {{0.25f, 0.25f},
+                                   {-0.5f, 0.0f},
+                                   {1.5f, 1.0f},
+                                   {0.0f, 0.0f},
+                                   {1.0f, 1.0f},
+                                   {std::numeric_limits<float>::quiet_NaN(), 0.0f},
                                    {std::numeric_limits<float>::infinity(), 1.0f}};
   for (const Case& c : cases) {
     Image image;
@@ -39,9 +43,8 @@ TEST(CanvasScale, BlendsWidthAndHeightInLogSpace) {
     Vec2 window;
     float match, scale;
   };
-  const std::vector<Case> cases = {
-      {{1080, 1920}, 0.5f, 1.0f}, {{540, 960}, 0.5f, 0.5f},  {{1080, 960}, 0.0f, 1.0f},
-      {{1080, 960}, 1.0f, 0.5f},  {{2160, 960}, 0.5f, 1.0f}, {{0, 0}, 0.5f, 1.0f}};
+  const std::vector<Case> cases = {{{1080, 1920}, 0.5f, 1.0f}, {{540, 960}, 0.5f, 0.5f},  {{1080, 960}, 0.0f, 1.0f},
+                                   {{1080, 960}, 1.0f, 0.5f},  {{2160, 960}, 0.5f, 1.0f}, {{0, 0}, 0.5f, 1.0f}};
   for (const Case& c : cases) {
     Canvas canvas;
     canvas.matchWidthOrHeight = c.match;

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "rig/material_changer.h"
 #include "menu/set_current_gun.h"
+#include "rig/material_changer.h"
 #include "support/game_test.h"
 
 namespace {

@@ -39,9 +39,7 @@ TEST(GunTableKindCheck, RefusesASlowWalkOrACountTheTableCannotHold) {
       {R"({"Count": -1})", "level.json: Count: expected a whole number from 0 to 4"},
   };
   EXPECT_NO_THROW(kind->check(engine::ContentNode::parse(R"({"time": 3, "Count": 4})", "level.json")));
-  const auto check = [&](const std::string& object) {
-    kind->check(engine::ContentNode::parse(object, "level.json"));
-  };
+  const auto check = [&](const std::string& object) { kind->check(engine::ContentNode::parse(object, "level.json")); };
   for (const Case& c : cases) expectContentError(check, c.object, c.error);
 }
 

@@ -32,7 +32,8 @@ TEST(LevelLayouts, TemplateCarriesTheLevelItsPointsAndItsObjects) {
   const engine::ContentNode file = engine::ContentNode::parse(R"({
     "SpawnPosition": [1, 0, 2], "LastPoint": [0, 0, 90],
     "Current_Level_CashReward": 120, "Current_Level_DiamondReward": 3, "Current_Level_GiftReward": 1,
-    "objects": [{"kind": "FinishPoint", "position": [0, 0, 85]}]})", "levels/level03.json");
+    "objects": [{"kind": "FinishPoint", "position": [0, 0, 85]}]})",
+                                                              "levels/level03.json");
   engine::GameObject& root = buildLayoutTemplate(world, readLevelLayout(file));
 
   EXPECT_TRUE(root.isTemplate());

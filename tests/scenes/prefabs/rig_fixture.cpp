@@ -18,8 +18,7 @@ RigTest::RigTest() {
 
 RigTest::~RigTest() { world.destroyAll(); }
 
-void RigTest::buildScene(float rigZ, float lastPointZ,
-                         const std::function<void(engine::World&)>& extra) {
+void RigTest::buildScene(float rigZ, float lastPointZ, const std::function<void(engine::World&)>& extra) {
   loadScene(2, [&](engine::World& w) {
     engine::GameObject& player = buildShootingRig(w, buildRegistry(w), table);
     player.setPosition({0.0f, 0.0f, rigZ});

@@ -8,15 +8,15 @@
 #include "hubs/global_event_system.h"
 #include "hubs/reference_manager.h"
 #include "hubs/sound_manager.h"
-#include "rig/bullet_pooler.h"
-#include "rig/shooting_mechanic.h"
-#include "rig/gun_stats.h"
 #include "platform/haptics/recording_haptics.h"
 #include "platform/input/scripted_input.h"
 #include "platform/physics/physics.h"
 #include "platform/render/animator.h"
 #include "platform/tween/tweens.h"
+#include "rig/bullet_pooler.h"
+#include "rig/gun_stats.h"
 #include "rig/player_controller.h"
+#include "rig/shooting_mechanic.h"
 #include "rig/spline_move.h"
 #include "support/game_test.h"
 
@@ -26,8 +26,7 @@ class RigTest : public GameTest {
   ~RigTest() override;  // the objects go before the systems they call
 
   // Loads the scene: the rig at `rigZ`, the track end at `lastPointZ`, then `extra`.
-  void buildScene(float rigZ = 0.0f, float lastPointZ = 100.0f,
-                  const std::function<void(engine::World&)>& extra = {});
+  void buildScene(float rigZ = 0.0f, float lastPointZ = 100.0f, const std::function<void(engine::World&)>& extra = {});
   void startMission() { hub().missionStarted(); }
   void completeMission() { hub().missionComplete(); }
   void showGunSet(int index);  // shows gun set `index` alone and rebuilds the shoot points

@@ -7,9 +7,6 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/image.h"
-#include "track/final_trigger.h"
-#include "track/side_path_animation.h"
-#include "track/tower_camera.h"
 #include "scenes/layout_prefab.h"
 #include "scenes/prefabs/level_layout.h"
 #include "support/content_error.h"
@@ -18,10 +15,13 @@
 #include "track/bomb.h"
 #include "track/bonus_gate.h"
 #include "track/bullet_gate_spawner.h"
+#include "track/final_trigger.h"
 #include "track/gate.h"
 #include "track/gate_spawner.h"
+#include "track/side_path_animation.h"
 #include "track/target_gate.h"
 #include "track/tower.h"
+#include "track/tower_camera.h"
 #include "track/zombie.h"
 
 namespace {
