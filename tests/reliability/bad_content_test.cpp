@@ -67,7 +67,7 @@ const Case kCases[] = {
      [](json& l) {
        l["SpawnPosition"] = {0, 0, 1e39};
      },
-     "SpwanPosition[2]: expected a finite number"},
+     "SpawnPosition[2]: expected a finite number"},
     {"a negative cash reward", "levels/level01.json", [](json& l) { l["Current_Level_CashReward"] = -100; },
      "Current_Level_CashReward: expected a reward of at least 0"},
     {"a negative diamond reward", "levels/level01.json", [](json& l) { l["Current_Level_DiamondReward"] = -1; },

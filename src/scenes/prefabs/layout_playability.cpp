@@ -26,7 +26,7 @@ void checkTrack(const engine::ContentNode& file, const LevelLayout& layout) {
         .fail("expected x and y within " + units(kReach) + " of the road and z within " + units(kFarthestSpawn) +
               " of the layout's start");
   const engine::ContentNode last = file.field("LastPoint");
-  if (!(layout.lastPoint.z > spawn.z)) last.fail("lies behind the spawn point (its z is not past SpwanPosition's)");
+  if (!(layout.lastPoint.z > spawn.z)) last.fail("lies behind the spawn point (its z is not past SpawnPosition's)");
   if (layout.lastPoint.z - spawn.z > kLongestTrack)
     last.fail("expected the track to end within " + units(kLongestTrack) + " units of the spawn point");
   if (std::abs(layout.lastPoint.x) > kReach || std::abs(layout.lastPoint.y) > kReach)
