@@ -14,7 +14,7 @@ printf '{"layouts": ["open_road.json", "open_road.json", "open_road.json", "open
   >"$content/levels/index.json"
 cat >"$content/levels/open_road.json" <<'LAYOUT'
 {
-  "SpwanPosition": [0, 0, 2.0],
+  "SpawnPosition": [0, 0, 2.0],
   "LastPoint": [0, 0, 300],
   "Current_Level_CashReward": 100,
   "Current_Level_DiamondReward": 2,
