@@ -10,10 +10,11 @@ namespace engine {
 namespace {
 
 // Returns a copy on the C heap that the caller frees, or 0.
+// clang-format off: the bodies are JavaScript, where the formatter would split === apart
 EM_JS(char*, getItem, (const char* key), {
   try {
     var value = localStorage.getItem(UTF8ToString(key));
-    if (value == = null) return 0;
+    if (value === null) return 0;
     var size = lengthBytesUTF8(value) + 1;
     var copy = _malloc(size);
     stringToUTF8(value, copy, size);
@@ -31,6 +32,7 @@ EM_JS(int, setItem, (const char* key, const char* value), {
     return 0;
   }
 });
+// clang-format on
 
 }  // namespace
 
