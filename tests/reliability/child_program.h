@@ -1,0 +1,27 @@
+#pragma once
+// The built trackfire program running beside the test, its output thrown away,
+// so that the test can kill it at any moment or wait for it to end.
+
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+class ChildProgram {
+ public:
+  // Starts the program with these arguments; `launcher` goes before it (setpriv ...).
+  explicit ChildProgram(const std::vector<std::string>& args, const std::vector<std::string>& launcher = {});
+  ~ChildProgram();  // kills it when still running
+  ChildProgram(const ChildProgram&) = delete;
+  ChildProgram& operator=(const ChildProgram&) = delete;
+
+  bool started() const { return pid_ > 0; }
+  bool running();  // false once it ended, reaping it then
+  void kill();     // SIGKILL, then reaps it
+  int wait();      // its exit status; -1 when a signal ended it
+
+ private:
+  pid_t pid_ = -1;
+  bool reaped_ = false;
+  int status_ = 0;
+};
