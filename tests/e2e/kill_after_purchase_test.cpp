@@ -1,6 +1,7 @@
 // A box the player paid for survives the program being killed: the real
 // program in a window under a virtual display, one click on the shop or the
-// gift button, then SIGKILL as soon as the payment reached the disk.
+// gift button, or the shop's free box watched for as a rewarded ad, then
+// SIGKILL as soon as the payment reached the disk.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -11,6 +12,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <map>
 #include <optional>
 #include <string>
 #include <thread>
@@ -80,25 +82,37 @@ bool waitFor(const std::function<bool()>& done) {
   return false;
 }
 
-TEST(KillAfterPurchase, TheBoxPaidWithCashOrAGiftIsOnDiskWhenTheProgramIsKilledRightAfterThePress) {
+TEST(KillAfterPurchase, ThePaidBoxIsOnDiskWhenTheProgramIsKilledRightAfterThePayment) {
   if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
   struct Case {
-    const char* button;
-    const char* stored;  // what the store holds before the press
-    const char* spent;   // the key whose fall shows the payment was saved
+    const char* name;
+    std::vector<std::string> args;  // how the program reaches the menu and what it clicks
+    const char* stored;             // what the store holds before the press
+    const char* paid;               // the key whose change shows the payment reached the disk
     std::int64_t after;
   };
-  for (const Case& c : {Case{"BuyButton", "INSERT INTO prefs VALUES('Cash', 100);", "Cash", 0},
-                        Case{"GiftButton", "INSERT INTO prefs VALUES('Gift', 1);", "Gift", 0}}) {
-    SCOPED_TRACE(c.button);
+  const Case cases[] = {
+      {"cash", {"--scene", "1", "--click", "BuyButton"}, "INSERT INTO prefs VALUES('Cash', 100);", "Cash", 0},
+      {"gift", {"--scene", "1", "--click", "GiftButton"}, "INSERT INTO prefs VALUES('Gift', 1);", "Gift", 0},
+      // Short of cash the shop offers the box for a rewarded ad, which only the
+      // splash's ad services can show; the ad costs nothing, so the box itself
+      // is the sign: one that waited for the menu to be left never shows.
+      {"ad", {"--ads", "fill", "--click", "BuyButton"}, "INSERT INTO prefs VALUES('Cash', 0);", "My Value 0", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     TempDir data;
     const std::filesystem::path db = data / "progress.db";
     runSql(db, std::string("CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL);") + c.stored);
-    WindowProgram program({"--data-dir", data.path().string(), "--scene", "1", "--click", c.button});
+    std::vector<std::string> args = {"--data-dir", data.path().string()};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    WindowProgram program(args);
     ASSERT_TRUE(program.started());
-    ASSERT_TRUE(waitFor([&] { return storedValue(db, c.spent) == c.after; })) << "the press never paid";
+    ASSERT_TRUE(waitFor([&] { return storedValue(db, c.paid) == c.after; })) << "the press never paid";
     program.kill();
-    EXPECT_EQ(storedRows(db)["My Value 0"], 1) << "the box bought lies in the first cell";
+    std::map<std::string, std::int64_t> rows = storedRows(db);
+    EXPECT_EQ(rows["My Value 0"], 1) << "the box lies in the first cell";
+    EXPECT_EQ(rows["CurrentGiftTurns"], std::string(c.name) == "cash" ? 1 : 0) << "only cash counts as a purchase";
   }
 }
 

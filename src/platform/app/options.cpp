@@ -24,7 +24,7 @@ constexpr OptionHelp kOptions[] = {
     {"--frames", "N", "frames to run before stopping"},
     {"--report-fps", "", "with the window: print \"fps <average> worst-ms <slowest frame>\" on stderr at exit"},
     {"--scene", "I", "build index of the first scene: 0 splash, 1 menu, 2 level, 3 bonus"},
-    {"--click", "NAME", "with the window: click the control NAME after the first frame (TAP TO START...)"},
+    {"--click", "NAME", "with the window: click the control NAME once it shows (TAP TO START...)"},
     {"--layout", "I", "every level plays layout I (0-based, index.json order)"},
     {"--overview", "", "with --screenshot: the whole layout from above as one tall picture"},
     {"--check-levels", "", "check every layout against the design rules, print one line each, exit"},

@@ -23,7 +23,7 @@ struct Options {
   std::filesystem::path screenshot;  // PNG written after `frames` frames; empty: none
   std::optional<int> frames;         // frames to run before stopping
   int scene = 0;                     // build index of the first scene
-  std::string click;                 // name of a control the window clicks after the first frame
+  std::string click;                 // name of a control the window clicks once it shows
   bool reportFps = false;            // the window's frame rate on stderr at exit
   std::optional<int> layout;         // every level plays this layout
   bool overview = false;             // the screenshot shows the whole layout from above

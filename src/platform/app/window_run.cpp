@@ -34,22 +34,29 @@ bool WindowLoop::frame() {
   return !last;
 }
 
-// Down after the first frame (the scene's start steps have run), up after the second.
+// Down on the first frame the control shows (the first frame's start steps
+// have run by then), up on the next: a control of a later scene, like the menu
+// reached through the splash, is clicked once that scene is up.
 void WindowLoop::scriptedClick() {
-  if (run_.click.empty() || frames_ < 1 || frames_ > 2) return;
-  const GameObject* control = engine_.world.find(run_.click);
-  if (!control) {
-    if (frames_ == 1) engine_.log.error("--click: no active control named \"" + run_.click + "\"");
+  if (run_.click.empty() || frames_ < 1 || clickDone_) return;
+  if (clickDown_) {
+    engine_.input.setMouseButton(false);
+    clickDone_ = true;
     return;
   }
+  const GameObject* control = engine_.world.find(run_.click);
+  if (!control) return;
   const Letterbox frame = letterbox(window_.framebufferWidth(), window_.framebufferHeight());
   const Vec2 screen(static_cast<float>(frame.width), static_cast<float>(frame.height));
   engine_.input.setPointer(widgetCentre(*control, screen) +
                            Vec2(static_cast<float>(frame.x), static_cast<float>(frame.y)));
-  engine_.input.setMouseButton(frames_ == 1);
+  engine_.input.setMouseButton(true);
+  clickDown_ = true;
 }
 
 void WindowLoop::finish() {
+  if (!run_.click.empty() && !clickDown_)
+    engine_.log.error("--click: no active control named \"" + run_.click + "\" showed");
   if (run_.screenshot.empty()) return;
   if (std::string why = writePng(run_.screenshot, renderer_.readPixels()); !why.empty()) {
     engine_.log.error("screenshot: " + why);

@@ -31,7 +31,7 @@ struct WindowRun {
   int firstScene = 0;
   std::optional<std::int64_t> frameLimit;  // stop after this many frames; none: when the window closes
   std::filesystem::path screenshot;        // the last frame as a PNG; empty: none
-  std::string click;                       // a control clicked after the first frame; empty: none
+  std::string click;                       // a control clicked once it shows; empty: none
   bool reportFps = false;                  // "fps <average> worst-ms <slowest>" on stderr at the end
   int width = 540, height = 960;           // the window's size at the start
   std::function<void(World&)> afterFrame;  // called after every frame's step (a picture's set-up)
@@ -59,6 +59,7 @@ class WindowLoop {
   std::int64_t frames_ = 0;
   double lastSeconds_;
   bool failed_ = false;
+  bool clickDown_ = false, clickDone_ = false;
   FramePacer pacer_;
   FrameStats stats_;
   FpsLabel fpsLabel_;
