@@ -133,7 +133,8 @@ bool AutoplayMenuPlayer::switchGun(Menu& menu) {
   const int level = PlayerPrefManager::getGunDamageFireRate(current);
   const int unlocked = std::min(PlayerPrefManager::getLastNewGun(), static_cast<int>(menu.ui.gunButtons.size()));
   int wanted = current;
-  for (int gun = current + 1; gun <= unlocked; ++gun) {
+  for (int gun = 1; gun <= unlocked; ++gun) {  // from 1: a stored gun far outside them counts no further
+    if (gun <= current) continue;
     const int reach = reachableLevel(gun, boxes);
     if (reach >= 1 && reach >= level) wanted = gun;
   }
