@@ -1,6 +1,7 @@
 #include "scenes/gameplay_scene.h"
 
 #include "flow/level_manager.h"
+#include "rig/carried_guns.h"
 #include "rig/player_controller.h"
 #include "rig/spline_move.h"
 #include "scenes/game_screens.h"
@@ -14,13 +15,18 @@
 
 namespace {
 
-// The chosen gun rides over the character's gun sets, barrel forward, so the
-// player sees the model and the upgrade parts bought in the menu.
+// The chosen gun, with the upgrade parts bought in the menu, is every gun of the
+// rig's gun sets: the holder stays on the character for its stored levels, and
+// its model is copied into the slots of the sets.
 void carryGunHolder(engine::World& world, engine::GameObject& rig) {
   engine::GameObject* character = rig.findChild("Character");
   GunHolder holder = buildGunHolder(world, character ? character : &rig);
-  holder.root.setLocalPosition({0.0f, 1.75f, 0.1f});
-  holder.root.setLocalScale(engine::Vec3(0.9f));
+  engine::GameObject* guns = character ? character->findChild("Guns") : nullptr;
+  if (!guns) return;
+  CarriedGuns& carried = guns->addComponent<CarriedGuns>();
+  carried.holder = &holder.root;
+  for (engine::GameObject* set : guns->children())
+    for (engine::GameObject* slot : set->children()) carried.slots.emplace_back(slot);
 }
 
 }  // namespace

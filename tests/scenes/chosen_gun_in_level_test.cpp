@@ -1,5 +1,5 @@
 // The gun chosen and upgraded in the menu is the gun of the level: its model
-// rides on the rig, and its damage/fire-rate level, not the level of the last
+// is every gun the rig carries, and its damage/fire-rate level, not the level of the last
 // box dropped, sets the row of the gun stat table every level starts from.
 
 #include <gtest/gtest.h>
@@ -29,21 +29,24 @@ class ChosenGunInLevelTest : public JourneyTest {
       if (rows[i].damage == guns.shootDamage && rows[i].fireRate == guns.shootFireRate) return static_cast<int>(i);
     return -1;
   }
-  // The guns whose model body is among the meshes the frame draws.
-  std::vector<int> drawnGuns() {
+  // The carried guns of the shown gun set: the model each slot draws ("" for none drawn).
+  std::vector<std::string> drawnGuns() {
     engine::DrawList drawn;
     drawn.gather(world(), 540, 960);
-    engine::GameObject* holder = world().find("GunHolder");
-    std::vector<int> guns;
-    for (int g = 1; g <= kGunCount; ++g) {
-      const engine::Mat4 body =
-          holder->child(static_cast<std::size_t>(g) - 1)->child(0)->findChild("MainBody")->localToWorld();
+    const auto isDrawn = [&](const engine::GameObject* part) {
       for (const engine::MeshDraw& mesh : drawn.opaque())
-        if (mesh.model == body) {
-          guns.push_back(g);
-          break;
+        if (part && mesh.model == part->localToWorld()) return true;
+      return false;
+    };
+    std::vector<std::string> guns;
+    for (engine::GameObject* set : world().find("Player")->findChild("Character/Guns")->children())
+      if (set->activeSelf())
+        for (engine::GameObject* slot : set->children()) {
+          const engine::GameObject* model = slot->child(0);
+          guns.push_back(model && isDrawn(model->findChild("MainBody")) ? model->name() : "");
         }
-    }
+    for (engine::GameObject* gun : world().find("GunHolder")->children())
+      if (isDrawn(gun->child(0)->findChild("MainBody"))) guns.push_back("the holder's " + gun->child(0)->name());
     return guns;
   }
 };
@@ -58,11 +61,11 @@ TEST_F(ChosenGunInLevelTest, TwoLevelsAfterAnUpgradeWithGunTwoStartFromTheSameRo
 
   playLevel();
   EXPECT_EQ(startingRow(), 2);
-  EXPECT_EQ(drawnGuns(), std::vector<int>{2});
+  EXPECT_EQ(drawnGuns(), std::vector<std::string>{"Glock G22"});
   completeLevel();
   playLevel();
   EXPECT_EQ(startingRow(), 2) << "nothing changed in the menu: the same row";
-  EXPECT_EQ(drawnGuns(), std::vector<int>{2});
+  EXPECT_EQ(drawnGuns(), std::vector<std::string>{"Glock G22"});
 }
 
 TEST_F(ChosenGunInLevelTest, GunOneUpgradedToFiveStartsFromRowFiveWithItsFiveUpgradePartsShown) {
@@ -71,8 +74,8 @@ TEST_F(ChosenGunInLevelTest, GunOneUpgradedToFiveStartsFromRowFiveWithItsFiveUpg
   drag(0, CellData::kDamageFireRateIndex);
   playLevel();
   EXPECT_EQ(startingRow(), 5);
-  EXPECT_EQ(drawnGuns(), std::vector<int>{1});
-  const engine::GameObject* model = world().find("GunHolder")->child(0)->child(0);
+  EXPECT_EQ(drawnGuns(), std::vector<std::string>{"Disert Egal 50 CAL"});
+  const engine::GameObject* model = world().find("Player")->findChild("Character/Guns/GunSet1/Gun")->child(0);
   int shownParts = 0;
   for (int part = 1; part <= kUpgradeParts; ++part)
     shownParts += model->findChild("Upgrade " + std::to_string(part))->activeInHierarchy() ? 1 : 0;

@@ -17,8 +17,13 @@ namespace {
 
 constexpr float kRunSpeed = 8.0f;     // units per second along the track
 constexpr float kSteerGain = 1.4f;    // rig x per percent of screen width per second
-constexpr float kGunSpacing = 0.22f;  // between the guns of one set
-constexpr float kGunHeight = 1.25f;
+constexpr float kGunSpacing = 0.36f;  // between the guns of one set
+// The guns are held up at eye level, so the chase camera sees them over the
+// head and shoulders; the bullets leave from their muzzles.
+constexpr float kGunHeight = 1.55f;
+constexpr float kGunForward = 0.55f;
+constexpr float kGunScale = 0.65f;  // a model about one unit long becomes a big handgun
+constexpr float kMuzzleForward = kGunForward + 0.5f * kGunScale;
 constexpr float kSplitAngle = 8.0f;  // degrees each split point turns away
 
 const engine::Vec4 kShirt{0.15f, 0.55f, 1.0f, 1.0f};
@@ -26,16 +31,13 @@ const engine::Vec4 kTrousers{0.18f, 0.2f, 0.35f, 1.0f};
 const engine::Vec4 kSkin{1.0f, 0.78f, 0.6f, 1.0f};
 const engine::Vec4 kCap{0.95f, 0.25f, 0.2f, 1.0f};
 const engine::Vec4 kShoe{0.2f, 0.15f, 0.12f, 1.0f};
-const engine::Vec4 kMetal{0.25f, 0.25f, 0.3f, 1.0f};
-const engine::Vec4 kGrip{0.12f, 0.12f, 0.14f, 1.0f};
-const engine::Vec4 kSight{1.0f, 0.6f, 0.1f, 1.0f};
 
 // x of gun g in a set of `guns`, centred on the character.
 float gunX(int g, int guns) { return (static_cast<float>(g) - 0.5f * static_cast<float>(guns - 1)) * kGunSpacing; }
 
 void shootPoint(engine::World& world, engine::GameObject& group, int g, int guns, bool straight, float yaw) {
   const std::string name = (straight ? "Straight" : "Split") + std::to_string(g + 1);
-  engine::GameObject& point = makeChild(world, group, name, {gunX(g, guns), kGunHeight, 0.45f});
+  engine::GameObject& point = makeChild(world, group, name, {gunX(g, guns), kGunHeight, kMuzzleForward});
   point.setLocalEulerAngles({0.0f, yaw, 0.0f});
   point.addComponent<ShootPoint>().straightShot = straight;
 }
@@ -46,13 +48,9 @@ void buildGunSet(engine::World& world, ShootingMechanic& mechanic, engine::GameO
   engine::GameObject& set = makeChild(world, guns, "GunSet" + suffix, {0.0f, 0.0f, 0.0f});
   engine::GameObject& group = makeChild(world, points, "Points" + suffix, {0.0f, 0.0f, 0.0f});
   for (int g = 0; g < gunsInSet; ++g) {
-    const float x = gunX(g, gunsInSet);
-    engine::GameObject& gun =
-        makeShape(world, set, "Gun", engine::Mesh::Cube, {x, kGunHeight + 0.12f, 0.62f}, {0.13f, 0.16f, 0.5f}, kMetal);
-    makeShape(world, gun, "Barrel", engine::Mesh::Cylinder, {0.0f, 0.15f, 0.6f}, {0.5f, 0.25f, 0.5f}, kGrip)
-        .setLocalEulerAngles({90.0f, 0.0f, 0.0f});
-    makeShape(world, gun, "Grip", engine::Mesh::Cube, {0.0f, -0.8f, -0.3f}, {0.8f, 1.2f, 0.3f}, kGrip);
-    makeShape(world, gun, "Sight", engine::Mesh::Cube, {0.0f, 0.6f, -0.35f}, {0.3f, 0.3f, 0.12f}, kSight);
+    // An empty slot: the chosen gun's model is copied into it when the level starts.
+    engine::GameObject& slot = makeChild(world, set, "Gun", {gunX(g, gunsInSet), kGunHeight, kGunForward});
+    slot.setLocalScale(engine::Vec3(kGunScale));
     shootPoint(world, group, g, gunsInSet, true, 0.0f);
     shootPoint(world, group, g, gunsInSet, false, -kSplitAngle);
     shootPoint(world, group, g, gunsInSet, false, kSplitAngle);

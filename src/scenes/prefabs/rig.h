@@ -2,7 +2,8 @@
 // The player rig, the object tagged "Player":
 //   Player            track mover, steering, shooting mechanic, kinematic body, capsule
 //     Character       the animator (child 0, the one that walks onto a gun table)
-//       guns          GunSet1 … GunSet4: the sets of one to four guns, only the first shown
+//       Guns          GunSet1 … GunSet4: the sets of one to four gun slots "Gun", only the first shown;
+//                     the level's CarriedGuns fills the slots with copies of the chosen gun's model
 //       ShootPoints   Points1 … Points4: each set's straight and split shoot points
 // The track end (lastPoint) is set when a layout is placed.
 
