@@ -28,7 +28,10 @@ const engine::Vec4 kZombieShirt{0.5f, 0.3f, 0.6f, 1.0f};
 const engine::Vec4 kZombieTrousers{0.35f, 0.3f, 0.25f, 1.0f};
 const engine::Vec4 kEye{0.95f, 0.15f, 0.1f, 1.0f};
 const engine::Vec4 kBambooNode{0.4f, 0.6f, 0.2f, 1.0f};
-const engine::Vec4 kTowerTop{0.55f, 0.5f, 0.7f, 1.0f};
+const engine::Vec4 kTowerTrim{0.62f, 0.58f, 0.55f, 1.0f};
+const engine::Vec4 kWindow{0.18f, 0.16f, 0.24f, 1.0f};
+const engine::Vec4 kDoor{0.45f, 0.28f, 0.16f, 1.0f};
+const engine::Vec4 kFlag{0.92f, 0.2f, 0.2f, 1.0f};
 const engine::Vec4 kCashGreen{0.3f, 0.8f, 0.35f, 1.0f};
 const engine::Vec4 kGiftRed{0.9f, 0.25f, 0.35f, 1.0f};
 const engine::Vec4 kTntRed{0.8f, 0.1f, 0.1f, 1.0f};
@@ -36,7 +39,8 @@ const engine::Vec4 kBamboo{0.55f, 0.8f, 0.3f, 1.0f};
 const engine::Vec4 kBark{0.45f, 0.3f, 0.2f, 1.0f};
 const engine::Vec4 kLeaves{0.2f, 0.6f, 0.25f, 1.0f};
 const engine::Vec4 kBushLeaves{0.35f, 0.72f, 0.3f, 1.0f};
-const engine::Vec4 kTower{0.75f, 0.7f, 0.85f, 1.0f};
+const engine::Vec4 kTower{0.84f, 0.8f, 0.74f, 1.0f};
+const engine::Vec4 kBambooLight{0.68f, 0.86f, 0.36f, 1.0f};
 
 void checkCount(const engine::ContentNode& object) { readNumberAtLeast(object, "Total_Count", 0.0f); }
 void checkNothing(const engine::ContentNode&) {}
@@ -137,18 +141,31 @@ void buildTnt(engine::World& world, engine::GameObject& layout, const PlacedObje
   bomb.totalCountText = &makeWorldLabel(world, object, {0, 4.0f, 0}, 2.2f);
 }
 
+// A stone keep of two levels: the base with its door and courses, the upper
+// level with its windows, battlements and a flag.
 void buildTower(engine::World& world, engine::GameObject& layout, const PlacedObject& placed) {
   engine::GameObject& object = placeOnLayout(world, layout, "Tower", placed.position);
   makeTriggerVolume(object, {5.0f, 8.0f, 2.0f});
   // First child: what disappears; second child: the base that falls apart.
-  engine::GameObject& top = makeShape(world, object, "Top", Mesh::Cube, {0, 6.0f, 0}, {4.0f, 4.0f, 2.0f}, kTower);
-  for (int merlon = 0; merlon < 4; ++merlon)
-    makeShape(world, top, "Merlon", Mesh::Cube, {-0.375f + 0.25f * static_cast<float>(merlon), 0.62f, 0},
-              {0.14f, 0.25f, 1.0f}, kTowerTop);
-  makeShape(world, top, "Window", Mesh::Cube, {0, 0.0f, -0.51f}, {0.2f, 0.35f, 0.02f}, kBand);
+  engine::GameObject& top = makeChild(world, object, "Top", {0, 4.0f, 0});
+  makeShape(world, top, "Keep", Mesh::Cube, {0, 1.6f, 0}, {4.0f, 3.2f, 2.0f}, kTower);
+  makeShape(world, top, "Ledge", Mesh::Cube, {0, 0.1f, 0}, {4.5f, 0.35f, 2.5f}, kTowerTrim);
+  makeShape(world, top, "Parapet", Mesh::Cube, {0, 3.3f, 0}, {4.5f, 0.4f, 2.5f}, kTowerTrim);
+  for (int merlon = 0; merlon < 5; ++merlon)
+    makeShape(world, top, "Merlon", Mesh::Cube, {-1.9f + 0.95f * static_cast<float>(merlon), 3.8f, 0},
+              {0.55f, 0.6f, 2.5f}, kTowerTrim);
+  for (const float side : {-1.0f, 1.0f})
+    makeShape(world, top, "Window", Mesh::Cube, {side * 1.0f, 1.7f, -1.01f}, {0.5f, 1.0f, 0.02f}, kWindow);
+  makeShape(world, top, "Pole", Mesh::Cylinder, {0, 5.0f, 0}, {0.1f, 1.0f, 0.1f}, kBand);
+  makeShape(world, top, "Flag", Mesh::Cube, {0.45f, 5.6f, 0}, {0.8f, 0.5f, 0.05f}, kFlag);
   engine::GameObject& base = makeShape(world, object, "Base", Mesh::Cube, {0, 2.0f, 0}, {5.0f, 4.0f, 2.0f}, kTower);
   body(base);
-  makeShape(world, base, "Door", Mesh::Cube, {0, -0.25f, -0.51f}, {0.25f, 0.5f, 0.02f}, kBand);
+  for (const float y : {-0.25f, 0.0f, 0.25f})
+    makeShape(world, base, "Course", Mesh::Cube, {0, y, 0}, {1.01f, 0.02f, 1.02f}, kTowerTrim);
+  for (const float side : {-0.5f, 0.5f})
+    makeShape(world, base, "Corner", Mesh::Cube, {side, 0, 0}, {0.08f, 1.0f, 1.06f}, kTowerTrim);
+  makeShape(world, base, "Door", Mesh::Cube, {0, -0.25f, -0.51f}, {0.22f, 0.5f, 0.02f}, kDoor);
+  makeBlobShadow(world, object, {6.0f, 3.0f});
   Tower& tower = object.addComponent<Tower>();
   tower.totalCount = placed.values.number("Total_Count");
   tower.totalCountText = &makeWorldLabel(world, object, {0, 9.0f, 0}, 1.2f);
@@ -194,20 +211,37 @@ void buildZombie(engine::World& world, engine::GameObject& layout, const PlacedO
   zombie.totalCountText = &makeWorldLabel(world, object, {0, 2.6f, 0}, 0.8f);
 }
 
+// A clump of four green stalks of different heights, ringed at every joint,
+// with a few leaves at their tops; each stalk falls on its own.
 void buildBamboo(engine::World& world, engine::GameObject& layout, const PlacedObject& placed) {
+  struct Stalk {
+    float x, z, height, lean;
+  };
+  constexpr Stalk kStalks[] = {{-0.45f, 0.05f, 2.8f, -4.0f},
+                               {-0.15f, -0.1f, 3.4f, 2.0f},
+                               {0.15f, 0.1f, 3.0f, -2.0f},
+                               {0.45f, -0.05f, 3.6f, 5.0f}};
+  constexpr float kJoint = 0.6f;  // between the rings of a stalk
   engine::GameObject& parent = placeOnLayout(world, layout, "BamboRoot", placed.position);
   engine::GameObject& object = world.create("Bambo", &parent);
   object.setTag("Bambo");
   makeTriggerVolume(object, {1.2f, 3.0f, 0.6f});
   object.addComponent<Bamboo>();
   makeBlobShadow(world, object, {1.6f, 0.8f});
-  for (int i = 0; i < 3; ++i) {
-    engine::GameObject& stem =
-        makeShape(world, object, "Stem", Mesh::Cylinder, {-0.4f + 0.4f * static_cast<float>(i), 1.5f, 0},
-                  {0.25f, 1.5f, 0.25f}, kBamboo);
+  int count = 0;
+  for (const Stalk& stalk : kStalks) {
+    engine::GameObject& stem = makeChild(world, object, "Stem", {stalk.x, 0, stalk.z});
+    stem.setLocalEulerAngles({0, 0, stalk.lean});
     body(stem);
-    for (const float y : {-0.5f, 0.1f, 0.7f})
-      makeShape(world, stem, "Node", Mesh::Cylinder, {0, y, 0}, {1.2f, 0.04f, 1.2f}, kBambooNode);
+    const engine::Vec4 cane = count++ % 2 ? kBamboo : kBambooLight;
+    makeShape(world, stem, "Cane", Mesh::Cylinder, {0, stalk.height / 2, 0}, {0.17f, stalk.height / 2, 0.17f}, cane);
+    for (float y = kJoint; y < stalk.height; y += kJoint)
+      makeShape(world, stem, "Node", Mesh::Cylinder, {0, y, 0}, {0.21f, 0.035f, 0.21f}, kBambooNode);
+    for (const float side : {-1.0f, 1.0f}) {
+      engine::GameObject& leaf = makeShape(world, stem, "Leaf", Mesh::Sphere, {side * 0.22f, stalk.height - 0.3f, 0},
+                                           {0.5f, 0.06f, 0.16f}, kLeaves);
+      leaf.setLocalEulerAngles({0, side * 20.0f, side * -25.0f});
+    }
   }
 }
 
