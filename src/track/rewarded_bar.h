@@ -48,6 +48,7 @@ class RewardedBar : public engine::Behaviour<RewardedBar> {
   void setText(int m);          // the +N labels for multiplier m
   void vibrateDevice();         // the tick sound of the 2X zone
   int multipleAtPress() const;  // what a claim pressed now would pay: the zone under the needle, else multiple
+  bool paid() const { return stopped_; }  // a claim has paid; later claims do nothing
 
   void start() override;
   void update() override;

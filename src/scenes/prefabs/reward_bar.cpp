@@ -1,5 +1,6 @@
 #include "scenes/prefabs/reward_bar.h"
 
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -10,13 +11,17 @@
 #include "platform/ui/text.h"
 #include "scenes/prefabs/palette.h"
 #include "scenes/prefabs/ui_builder.h"
+#include "track/reward_tally.h"
 #include "track/rewarded_bar.h"
 
 namespace {
 
 constexpr float kBarWidth = 900.0f;
 constexpr float kBarHeight = 90.0f;
-constexpr float kSwingSeconds = 1.2f;  // from one end of the bar to the other
+constexpr float kSwingSeconds = 1.2f;                  // from one end of the bar to the other
+constexpr float kRewardX[] = {-300.0f, 0.0f, 300.0f};  // cash, diamonds, gifts
+constexpr float kRewardY = 300.0f;
+constexpr float kRewardSize = 64.0f;
 const engine::Color kTwo{0.35f, 0.75f, 1.0f, 1.0f};
 const engine::Color kFour{0.55f, 0.9f, 0.35f, 1.0f};
 const engine::Color kEight{1.0f, 0.6f, 0.2f, 1.0f};
@@ -74,6 +79,23 @@ engine::Ref<engine::Text> rewardLabel(engine::World& world, engine::GameObject& 
   return &makeLabel(world, panel, name, {{0.5f, 0.5f}, {x, y}, {300, 90}}, text, size);
 }
 
+// The amounts the player sees count up in place of the bar's own labels, which
+// keep the amounts to pay but are not drawn.
+void buildTally(engine::World& world, engine::GameObject& panel, engine::GameObject& bar, RewardedBar& rewards) {
+  RewardTally& tally = bar.addComponent<RewardTally>();
+  tally.bar = &rewards;
+  const std::pair<engine::Ref<engine::Text>, engine::Ref<engine::Text>> amounts[] = {
+      {rewards.cashText, rewards.multipliedCashText},
+      {rewards.diamondText, rewards.multipliedDiamondText},
+      {rewards.giftText, rewards.multipliedGiftText}};
+  const char* names[] = {"ShownCash", "ShownDiamond", "ShownGift"};
+  for (std::size_t i = 0; i < std::size(amounts); ++i) {
+    amounts[i].first->setEnabled(false);
+    tally.rows[i] = {amounts[i].first, amounts[i].second,
+                     rewardLabel(world, panel, names[i], kRewardX[i], kRewardY, "0", kRewardSize)};
+  }
+}
+
 }  // namespace
 
 RewardedBar& buildRewardBar(engine::World& world, engine::GameObject& panel) {
@@ -88,12 +110,13 @@ RewardedBar& buildRewardBar(engine::World& world, engine::GameObject& panel) {
     makeImage(world, panel, "RewardIcon", {{0.5f, 0.5f}, {-300.0f + 300.0f * static_cast<float>(i), 410}, {110, 110}},
               icons[i].second, icons[i].first)
         .raycastTarget = false;
-  rewards.cashText = rewardLabel(world, panel, "RewardCash", -300, 300, "0", 64);
-  rewards.diamondText = rewardLabel(world, panel, "RewardDiamond", 0, 300, "0", 64);
-  rewards.giftText = rewardLabel(world, panel, "RewardGift", 300, 300, "0", 64);
+  rewards.cashText = rewardLabel(world, panel, "RewardCash", kRewardX[0], kRewardY, "0", kRewardSize);
+  rewards.diamondText = rewardLabel(world, panel, "RewardDiamond", kRewardX[1], kRewardY, "0", kRewardSize);
+  rewards.giftText = rewardLabel(world, panel, "RewardGift", kRewardX[2], kRewardY, "0", kRewardSize);
   rewards.multipliedCashText = rewardLabel(world, panel, "ExtraCash", -300, 200, "+0", 48);
   rewards.multipliedDiamondText = rewardLabel(world, panel, "ExtraDiamond", 0, 200, "+0", 48);
   rewards.multipliedGiftText = rewardLabel(world, panel, "ExtraGift", 300, 200, "+0", 48);
+  buildTally(world, panel, bar, rewards);
   engine::Button& byAd =
       makeButton(world, panel, "ByAdButton", {{0.5f, 0.3f}, {-230, 0}, {420, 170}}, "CLAIM (AD)", kAd);
   byAd.onClick(rewards, &RewardedBar::byAd);

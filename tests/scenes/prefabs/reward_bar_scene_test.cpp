@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "hubs/player_pref_manager.h"
@@ -109,6 +110,29 @@ TEST_F(RewardBarSceneTest, TheOpenedPanelShowsTheLayoutsRewardAndTheDiamondClaim
   EXPECT_EQ(PlayerPrefManager::getCash(), 200) << "the coins flying to the counter pay nothing more";
   advance(0.5f);
   EXPECT_EQ(world.activeScene(), 1) << "back to the main menu";
+}
+
+// The shown amounts roll up as the panel opens, and on to what the claim paid
+// once it has: each ends exactly on the paid amount, and counting pays nothing.
+TEST_F(RewardBarSceneTest, TheShownRewardsCountUpToThePaidAmountsAndTheClaimPaysOnce) {
+  finishFirstLevel();  // the layout pays 100 cash and 2 diamonds
+  advance(0.2f);
+  const int early = std::stoi(label("ShownCash"));
+  EXPECT_GT(early, 0);
+  EXPECT_LT(early, 100) << "still counting";
+  EXPECT_TRUE(press("ByDiamondButton"));  // the needle is still in 2X
+  EXPECT_EQ(PlayerPrefManager::getCash(), 200);
+  advance(0.5f);
+  const int later = std::stoi(label("ShownCash"));
+  EXPECT_GT(later, early);
+  EXPECT_LT(later, 200);
+  advance(0.5f);
+  EXPECT_EQ(label("ShownCash"), "200");
+  EXPECT_EQ(label("ShownDiamond"), "4");
+  EXPECT_EQ(label("ShownGift"), "0");
+  EXPECT_EQ(label("RewardCash"), "100") << "the bar's own amount, which the claim reads, is untouched";
+  EXPECT_EQ(PlayerPrefManager::getCash(), 200) << "paid once";
+  EXPECT_EQ(PlayerPrefManager::getDiamond(), 10 + 4 - 10);
 }
 
 // The needle sweeps the bar from its left end, easing in and out over 1.2 s:
