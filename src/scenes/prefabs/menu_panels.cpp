@@ -48,7 +48,13 @@ void buildGunDetails(engine::World& world, engine::GameObject& panel, MainMenuUi
 }
 
 void buildShop(engine::World& world, engine::GameObject& panel, MainMenuUi& menu) {
-  menu.giftAndTurnsText = makeLabel(world, panel, "ShopProgress", {{0.33f, 0.0f}, {0, 380}, {400, 50}}, "", 40);
+  // How many buys are left before the shop gives a gift: "NEXT GIFT 3/5".
+  engine::Image& progress =
+      makeImage(world, panel, "ShopProgressBar", {{0.33f, 0.0f}, {0, 385}, {400, 60}}, palette::kBar);
+  progress.raycastTarget = false;
+  makeLabel(world, progress.gameObject(), "Caption", {{0.0f, 0.5f}, {125, 0}, {230, 50}}, "NEXT GIFT", 34);
+  menu.giftAndTurnsText =
+      makeLabel(world, progress.gameObject(), "ShopProgress", {{1.0f, 0.5f}, {-85, 0}, {150, 50}}, "", 40);
   engine::Button& buy = makeButton(world, panel, "BuyButton", {{0.33f, 0.0f}, {0, 270}, {460, 150}}, "", kShop);
   buy.onClick(menu, &MainMenuUi::addBox);
   menu.buyButton = buy;
