@@ -62,7 +62,19 @@ void CellData::showPicture(const std::string& sprite, int level) {
   renderer->color = boxColor(level);
   if (auto* label = object->getComponentInChildren<engine::WorldText>(true))
     label->text = sprite.empty() ? "" : std::to_string(level);
+  const int gun = sprite.empty() ? 0 : gunOfLevel(level);
+  for (std::size_t g = 0; g < gunPictures.size(); ++g)
+    if (engine::GameObject* picture = gunPictures[g].get()) picture->setActive(static_cast<int>(g) + 1 == gun);
 }
+
+int CellData::gunOfLevel(int level) {
+  constexpr int kLastLevelOf[] = {8, 15, 22};  // of guns 1 to 3
+  int gun = 1;
+  for (const int last : kLastLevelOf) gun += level > last ? 1 : 0;
+  return gun;
+}
+
+void CellData::visitRefs(engine::RefVisitor& visit) { visit(gunPictures); }
 
 void CellData::onCreate() {
   getMyValue();

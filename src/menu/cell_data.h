@@ -10,11 +10,15 @@
 //  - A stored level below 0 reads as an empty cell, with one error line, so a
 //    damaged store never locks a cell.
 //  - A level without a grid picture keeps the box's current picture and logs an error.
+//  - The box also shows the picture of the gun its level belongs to (levels up to
+//    8 gun 1, to 15 gun 2, to 22 gun 3, then gun 4), when the cell has gun pictures.
 
 #include <string>
+#include <vector>
 
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
+#include "platform/core/ref.h"
 
 class CellData : public engine::Behaviour<CellData> {
  public:
@@ -22,10 +26,13 @@ class CellData : public engine::Behaviour<CellData> {
   static constexpr int kDamageFireRateIndex = 11;  // the damage/fire-rate upgrade cell
   static constexpr int kRangeIndex = 12;           // the range upgrade cell
 
-  int boxLevel = 0;  // level of the box in the cell; 0 = empty
-  int myIndex = 0;   // the cell's number in its store key
-  int minValue = 0;  // upgrade cells: lowest level taken into the empty cell
-  int maxValue = 0;  // upgrade cells: level shown as "MAX"
+  int boxLevel = 0;                                          // level of the box in the cell; 0 = empty
+  int myIndex = 0;                                           // the cell's number in its store key
+  int minValue = 0;                                          // upgrade cells: lowest level taken into the empty cell
+  int maxValue = 0;                                          // upgrade cells: level shown as "MAX"
+  std::vector<engine::Ref<engine::GameObject>> gunPictures;  // on the box, one per gun in gun order
+
+  static int gunOfLevel(int level);  // the gun whose picture a box of this level shows, 1 to 4
 
   int getMyValue();              // reads the stored level into boxLevel and returns it
   void setMyValue(int myValue);  // writes myValue under the cell's key and saves (boxLevel unchanged)
@@ -37,4 +44,5 @@ class CellData : public engine::Behaviour<CellData> {
 
   void onCreate() override;
   void onDisable() override;
+  void visitRefs(engine::RefVisitor& visit) override;
 };
