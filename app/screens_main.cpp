@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "autoplay/autoplay_player.h"
+#include "flow/ui_manager.h"
 #include "platform/app/engine.h"
 #include "platform/app/window_glfw.h"
 #include "platform/core/game_object.h"
@@ -40,7 +41,7 @@ using Moment = std::function<bool(engine::Engine&)>;
 using Action = std::function<void(engine::Engine&)>;
 
 struct Shot {
-  std::string name;  // the picture's file name, without .png
+  std::string name;  // the picture's file name, without .png; empty: a step that takes no picture
   Moment when;
   int afterFrames = 0;
   Action then;  // what to do once the picture is taken (press the next control)
@@ -91,6 +92,18 @@ Action pressing(const char* name) {
   };
 }
 
+// Calls a screen of the level's screen manager, as the level would.
+Action screensDo(void (UiManager::*show)()) {
+  return [show](engine::Engine& engine) {
+    engine::GameObject* canvas = engine.world.find("GameCanvas");
+    UiManager* screens = canvas ? canvas->getComponent<UiManager>() : nullptr;
+    if (screens)
+      (screens->*show)();
+    else
+      std::fputs("screens: no level screens to open\n", stderr);
+  };
+}
+
 std::vector<Session> sessions() {
   const Moment started = [](engine::Engine& engine) {
     return engine.world.activeScene() == kGameplayScene && !shown(engine, "StartButton") &&
@@ -122,11 +135,9 @@ std::vector<Session> sessions() {
       {"07_hit_burst", started, 100, {}},
       {"08_mid_run", started, 200, {}},
       {"09_gun_table", showing("TableCamera"), 40, {}},
-      {"12_new_gun_panel", showing("NewGunPanel"), 30, {}},
       {"17_ad_rewarded", adShowing(engine::AdKind::Rewarded), 20, {}},
       {"24_ad_close", adShowing(engine::AdKind::Rewarded), kAdFrames + 10, {}},
       {"18_ad_interstitial", adShowing(engine::AdKind::Interstitial), 20, {}},
-      {"13_bonus_offer", showing("BonusePanel"), 30, {}},
       {"14_bonus_start", inScene(kBonusScene), 30, {}},
       {"15_bonus_level",
        [](engine::Engine& engine) {
@@ -147,10 +158,28 @@ std::vector<Session> sessions() {
   reward.autoplayLevels = 1;
   reward.shots = {{"11_reward_panel", showing("LvlCompleteMenu"), 20, {}},
                   {"16_reward_panel_later", showing("LvlCompleteMenu"), 45, {}}};
-  Session appOpen;
-  appOpen.shots = {{"19_ad_app_open", adShowing(engine::AdKind::AppOpen), 20, {}}};
+  Session appOpen;  // the player leaves the game from the menu and comes back
+  appOpen.shots = {{"", inScene(kMainMenuScene), 60,
+                    [](engine::Engine& engine) {
+                      engine.ads.notifyAppState(engine::AppState::Background);
+                      engine.ads.notifyAppState(engine::AppState::Foreground);
+                    }},
+                   {"19_ad_app_open", adShowing(engine::AdKind::AppOpen), 20, {}}};
   appOpen.frameLimit = 60 * 8;
-  return {firstRun, boxes, levelStart, played, targets, reward, appOpen};
+  // The autoplay player presses on at once, so these panels are opened by hand over a level.
+  Session bonusOffer;
+  bonusOffer.firstScene = kGameplayScene;
+  bonusOffer.stored = {{"Level", 5}};
+  bonusOffer.shots = {{"", inScene(kGameplayScene), 20, screensDo(&UiManager::showBonusLevel)},
+                      {"13_bonus_offer", showing("BonusePanel"), 30, {}}};
+  bonusOffer.frameLimit = 60 * 4;
+  Session newGun;
+  newGun.firstScene = kGameplayScene;
+  newGun.stored = {{"Level", 8}, {"LastNewGun", 2}};
+  newGun.shots = {{"", inScene(kGameplayScene), 20, screensDo(&UiManager::showNewGun)},
+                  {"12_new_gun_panel", showing("NewGunPanel"), 30, {}}};
+  newGun.frameLimit = 60 * 4;
+  return {firstRun, boxes, levelStart, played, targets, reward, appOpen, bonusOffer, newGun};
 }
 
 // A played full-screen ad waits for its close control: the player presses it a moment after it shows.
@@ -204,6 +233,10 @@ bool runSession(const Session& session, int number, const GameContent& content, 
       if (dueAt[s] != frame) continue;
       dueAt[s] = -2;
       ++taken;
+      if (shot.name.empty()) {
+        if (shot.then) shot.then(engine);
+        continue;
+      }
       if (std::string why = engine::writePng(out / (shot.name + ".png"), renderer.readPixels()); !why.empty()) {
         std::fprintf(stderr, "screens: %s: %s\n", shot.name.c_str(), why.c_str());
         ok = false;
