@@ -165,6 +165,7 @@ void AutoplayPlayer::finishLevel(const std::string& result) {
   report.cash = PlayerPrefManager::getCash();
   report.diamonds = PlayerPrefManager::getDiamond();
   report.gifts = PlayerPrefManager::getGift();
+  if (reports_.size() == kKeptReports) reports_.pop_front();
   reports_.push_back(report);
   ++played_;
   if (printLine) printLine(toJsonLine(report));

@@ -14,12 +14,15 @@
 //
 // Rules
 //  - It waits while a full-screen ad is on screen: nobody can press through one.
-//  - One report per level, printed once the reward has been paid (or the player gave up).
+//  - One report per level, printed once the reward has been paid (or the player gave up);
+//    the newest kKeptReports of them stay readable, so a long run's memory stays flat.
 //  - A level not finished within kLevelSeconds of game time, or a reward it could not
 //    claim within kClaimSeconds, ends the run: it reports, marks itself failed and quits.
 //  - It lives on an object kept across scene loads, so it sees every scene.
 
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -44,6 +47,8 @@ class AutoplayPlayer : public engine::Behaviour<AutoplayPlayer> {
   static constexpr double kClaimSeconds = 30.0;   // game time the reward may take to claim
   static constexpr double kLookSeconds = 1.0;     // the pause before touching the complete panel
   static constexpr double kAdWaitSeconds = 3.0;   // how long an ad claim may take to pay
+  // Reports kept in memory, oldest first; every one is printed.
+  static constexpr std::size_t kKeptReports = 100;
 
   int levels = 0;                                     // levels to play before quitting
   std::function<void(const std::string&)> printLine;  // receives each level's JSON line
@@ -57,7 +62,7 @@ class AutoplayPlayer : public engine::Behaviour<AutoplayPlayer> {
   int played() const { return played_; }            // levels reported so far
   int bonusLevels() const { return bonusLevels_; }  // bonus levels played to their exit gate
   bool failed() const { return failed_; }           // a level timed out or got stuck
-  const std::vector<LevelReport>& reports() const { return reports_; }
+  const std::deque<LevelReport>& reports() const { return reports_; }
 
   void update() override;
 
@@ -104,7 +109,7 @@ class AutoplayPlayer : public engine::Behaviour<AutoplayPlayer> {
   int bonusLevels_ = 0;
   bool failed_ = false;
   bool quitting_ = false;
-  std::vector<LevelReport> reports_;
+  std::deque<LevelReport> reports_;
 };
 
 // Puts the player on its own object, kept across scene loads; call before the first scene loads.

@@ -187,6 +187,8 @@ void SimulatedAdNetwork::load(AdKind kind, const std::string& unitId, LoadHandle
     auto ad = std::make_shared<Ad>(
         *this, kind, unitId,
         "Simulated " + std::string(adKindName(kind)) + " ad " + std::to_string(++served_) + " for " + unitId);
+    // A weak handle keeps its ad's whole block allocated: drop those of ads gone.
+    std::erase_if(issued_, [](const std::weak_ptr<Ad>& weak) { return weak.expired(); });
     issued_.push_back(ad);
     fire(done, ad, std::nullopt);
   });

@@ -25,7 +25,7 @@ struct LogLine {
 class Log {
  public:
   using Sink = std::function<void(const LogLine&)>;
-  static constexpr std::size_t kLimit = 100000;
+  static constexpr std::size_t kLimit = 2000;  // lines kept; a long run's memory stays flat
 
   void info(std::string text);   // an information line
   void error(std::string text);  // an error line

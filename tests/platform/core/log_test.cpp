@@ -26,5 +26,17 @@ TEST(LogTest, LinesWrittenFromManyThreadsAreAllKeptWholeAndReachTheSinks) {
   EXPECT_EQ(sunk.load(), 2000);
 }
 
+TEST(LogTest, MemoryKeepsTheNewestLinesWhileTheSinksGetEveryOne) {
+  Log log;
+  int sunk = 0;
+  log.addSink([&](const LogLine&) { ++sunk; });
+  const int written = static_cast<int>(Log::kLimit) + 10;
+  for (int i = 0; i < written; ++i) log.info("line " + std::to_string(i));
+  EXPECT_EQ(log.lines().size(), Log::kLimit);
+  EXPECT_EQ(log.lines().front().text, "line 10");
+  EXPECT_EQ(log.lines().back().text, "line " + std::to_string(written - 1));
+  EXPECT_EQ(sunk, written);
+}
+
 }  // namespace
 }  // namespace engine
