@@ -38,7 +38,9 @@ std::vector<std::string> runArguments(const fs::path& dataDir) {
   return {"--headless", "--levels", "3", "--seed", "7", "--data-dir", dataDir.string()};
 }
 
-// The program's store, with the file read after every save that worked.
+// The store the game sees (saves written once at the end of a frame), with the
+// file read after every save asked for that worked. A frame's write comes after a
+// save asked for since the previous write, so every state the file holds is read.
 class SaveRecorder final : public engine::Store {
  public:
   SaveRecorder(engine::Store& store, std::function<void()> saved) : store_(store), saved_(std::move(saved)) {}
@@ -69,7 +71,7 @@ Generations savedGenerations() {
   generations.states.insert(Rows{});
   std::unique_ptr<SaveRecorder> recorder;
   const InProcessRun run = playInProcess(runArguments(data.path()), [&](engine::Engine& engine) {
-    recorder = std::make_unique<SaveRecorder>(*engine.store, [&] {
+    recorder = std::make_unique<SaveRecorder>(engine.frameSaves, [&] {
       ++generations.saves;
       generations.states.insert(storedRows(file));
     });

@@ -25,6 +25,7 @@ Engine::Engine(const Options& chosen, bool logToStderr)
       logOutput(log, options.dataDir / "trackfire.log", logToStderr),
       random(options.seed.value_or(Random::clockSeed())),
       store(openProgressStore(options.dataDir, log)),
+      frameSaves(*store),
       ads(adOptions(options)),
       analyticsJournal(options.dataDir / "analytics.jsonl", log),
       gameAnalytics(analyticsJournal),
@@ -33,7 +34,8 @@ Engine::Engine(const Options& chosen, bool logToStderr)
       world(log, random),
       physics(world) {
   world.provide<Engine>(*this);
-  world.provide<Store>(*store);
+  world.addSystem(frameSaves);  // first, so saves of every later system's frame start wait too
+  world.provide<Store>(frameSaves);
   world.addSystem(tweens);
   world.provide<Tweens>(tweens);
   world.addSystem(ads);

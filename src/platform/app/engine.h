@@ -24,6 +24,7 @@
 #include "platform/haptics/recording_haptics.h"
 #include "platform/input/scripted_input.h"
 #include "platform/physics/physics.h"
+#include "platform/store/coalesced_store.h"
 #include "platform/store/store.h"
 #include "platform/tween/tweens.h"
 
@@ -47,6 +48,7 @@ class Engine {
   LogOutput logOutput;  // stderr and <data-dir>/trackfire.log, first, so nothing goes unseen
   Random random;
   std::unique_ptr<Store> store;       // the file-backed store, or memory only when the file is unusable
+  CoalescedStore frameSaves;          // the store the game sees: at most one write a frame
   Tweens tweens;                      // before the World: objects destroyed last may still kill theirs
   SimulatedAdNetwork ads;             // the ad network, filling or failing as --ads says
   AnalyticsJournal analyticsJournal;  // <data-dir>/analytics.jsonl

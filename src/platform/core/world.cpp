@@ -362,6 +362,7 @@ void World::step(float realSeconds) {
     buildScene(index);
   }
   for (System* s : systems_) s->render();
+  for (System* s : systems_) s->frameEnd();
   locked_ = false;
 }
 

@@ -39,6 +39,7 @@ class System {
   virtual void physicsStep(float /*dt*/) {}           // after the fixedUpdate calls of each step
   virtual void timers(const Clock& /*clock*/) {}      // after the frame updates: tweens, delayed calls
   virtual void render() {}                            // last, after destructions and loads
+  virtual void frameEnd() {}                          // after rendering: the frame's one save
   virtual void sceneUnloading() {}                    // before the objects of a scene are destroyed
   virtual void objectDestroyed(ObjectId /*id*/) {}    // as each object goes, children too
 };

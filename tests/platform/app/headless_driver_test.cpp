@@ -69,7 +69,7 @@ TEST(Engine, ProvidesItsStoreAndSavesPendingChangesOnANormalExit) {
   options.dataDir = dir.path();
   {
     Engine engine(options);
-    ASSERT_EQ(engine.world.findService<Store>(), engine.store.get());
+    ASSERT_EQ(engine.world.findService<Store>(), &engine.frameSaves);
     engine.world.service<Store>().setInt("Level", 6);
     engine.log.info("hello from the test");
   }
