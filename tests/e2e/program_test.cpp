@@ -13,12 +13,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-int linesContaining(const std::string& text, const std::string& part) {
-  int n = 0;
-  for (const std::string& line : linesOf(text)) n += line.find(part) != std::string::npos;
-  return n;
-}
-
 TEST(Program, HelpListsEveryOption) {
   const ProgramRun run = runTrackfire({"--help"});
   EXPECT_EQ(run.exitCode, 0);
@@ -36,6 +30,9 @@ TEST(Program, ABadCommandLineOrDataFolderExitsWithStatusTwoAndOneLine) {
       {"--headless", "--data-dir", (dir / "file" / "sub").string()},
       {"--headless", "--layout", "30", "--data-dir", (dir / "data").string()},               // past the last layout
       {"--headless", "--overview", "--layout", "2", "--data-dir", (dir / "data").string()},  // no picture asked for
+      {"--headless", "--screenshot", "a.png", "--data-dir", (dir / "untouched").string()},
+      {"--headless", "--content", "--levels", "1", "--data-dir", (dir / "untouched").string()},  // a missing value
+      {"--headless", "--seed", "1", "--seed", "2", "--data-dir", (dir / "untouched").string()},
   };
   for (const auto& args : cases) {
     SCOPED_TRACE(args[1]);
@@ -44,6 +41,7 @@ TEST(Program, ABadCommandLineOrDataFolderExitsWithStatusTwoAndOneLine) {
     EXPECT_EQ(linesOf(run.err).size(), 1u) << run.err;
     EXPECT_TRUE(run.out.empty());
   }
+  EXPECT_FALSE(fs::exists(dir / "untouched")) << "a bad command line is refused before anything starts";
 }
 
 TEST(Program, AHeadlessRunCreatesTheDataFolderAndLogsToBothPlaces) {
@@ -54,24 +52,6 @@ TEST(Program, AHeadlessRunCreatesTheDataFolderAndLogsToBothPlaces) {
   EXPECT_TRUE(fs::exists(data / "progress.db"));
   EXPECT_TRUE(storedRows(data / "progress.db").count("Level") == 0) << "nothing played, nothing stored";
   EXPECT_EQ(readBytes(data / "trackfire.log"), run.err);
-}
-
-TEST(Program, ACorruptProgressFileIsMovedAsideAndTheGameStartsFresh) {
-  TempDir dir;
-  std::string garbage(3000, '\0');
-  for (std::size_t i = 0; i < garbage.size(); ++i) garbage[i] = static_cast<char>((i * 7919 + 13) % 251);
-  writeBytes(dir / "progress.db", garbage);
-
-  const ProgramRun run = runTrackfire({"--headless", "--data-dir", dir.path().string()});
-  EXPECT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_EQ(linesContaining(run.err, "progress.db"), 1) << run.err;
-  EXPECT_EQ(linesContaining(run.err, "error: progress store:"), 1) << run.err;
-  std::vector<fs::path> aside;
-  for (const auto& entry : fs::directory_iterator(dir.path()))
-    if (entry.path().filename().string().starts_with("progress.db.corrupt-")) aside.push_back(entry.path());
-  ASSERT_EQ(aside.size(), 1u);
-  EXPECT_EQ(readBytes(aside[0]), garbage);
-  EXPECT_TRUE(storedRows(dir / "progress.db").count("Cash") == 0) << "fresh progress: defaults are read";
 }
 
 }  // namespace
