@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "reliability/sanitized_build.h"
 #include "support/program.h"
 #include "support/sqlite_file.h"
 #include "support/temp_dir.h"
@@ -122,6 +123,7 @@ std::vector<std::string> makeReadOnly(const fs::path& home, const fs::path& data
 }
 
 TEST(BadStore, TheGamePlaysOnSaysSoOnceAndLosesNothing) {
+  if (kSanitizedBuild) GTEST_SKIP() << "the store's own tests bring these files to the sanitizers";
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.what);
     TempDir home;

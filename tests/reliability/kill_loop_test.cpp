@@ -25,6 +25,7 @@
 #include "platform/store/sqlite_store.h"
 #include "reliability/child_program.h"
 #include "reliability/in_process_run.h"
+#include "reliability/sanitized_build.h"
 #include "reliability/save_watch.h"
 #include "support/sqlite_file.h"
 #include "support/temp_dir.h"
@@ -115,9 +116,7 @@ std::string checkStore(const fs::path& dataDir, const Generations& generations) 
 }
 
 TEST(KillLoop, EveryKillLeavesAWholeStoreEqualToOneSavedState) {
-#ifdef __SANITIZE_ADDRESS__
-  GTEST_SKIP() << "the kills test the file, not memory: the plain build runs them";
-#endif
+  if (kSanitizedBuild) GTEST_SKIP() << "the kills test the file, not memory: the plain build runs them";
   const Generations generations = savedGenerations();
   ASSERT_GT(generations.states.size(), 10u) << "the run saves too little to test anything";
   const WholeRun whole = wholeRunOfTheProgram();

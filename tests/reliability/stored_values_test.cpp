@@ -3,9 +3,10 @@
 // the game cannot use is repaired with one error line naming the key; other
 // values are the game's to live with.
 //
-// The plain build plants one key at a time. The sanitizer build, ten times
-// slower, plants every key at once in eight runs, each key with another value
-// of the table in each run, so that every key meets every value there too.
+// The plain build plants one key at a time, and repairs are checked there.
+// Both builds plant every key at once in eight runs, each key with another
+// value of the table in each run, so that under the sanitizers too (ten times
+// slower) every key meets every value.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include <nlohmann/json.hpp>
 
 #include "reliability/in_process_run.h"
+#include "reliability/sanitized_build.h"
 #include "support/sqlite_file.h"
 #include "support/temp_dir.h"
 
@@ -26,12 +28,6 @@ namespace {
 using Planting = std::map<std::string, int>;
 
 const std::vector<int> kValues = {INT_MIN, -1, 0, 1, 39, 40, 41, INT_MAX};
-
-#ifdef __SANITIZE_ADDRESS__
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
 
 std::vector<std::string> storedKeys() {
   std::vector<std::string> keys = {"Level",      "Cash",        "Diamond",          "Gift",   "GunLevel", "CurrentGun",
@@ -83,7 +79,7 @@ std::string keyName(const ::testing::TestParamInfo<std::string>& key) {
 class StoredValues : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(StoredValues, EveryValueOfTheKeyPlaysTwoLevels) {
-  if (kSanitized) GTEST_SKIP() << "StoredValuesAtOnce brings every value of this key to the sanitizers";
+  if (kSanitizedBuild) GTEST_SKIP() << "StoredValuesAtOnce brings every value of this key to the sanitizers";
   for (const int value : kValues) expectTwoLevelsOn({{GetParam(), value}});
 }
 
@@ -100,6 +96,7 @@ TEST(StoredValuesAtOnce, EveryKeyMeetsEveryValueInEightRunsOfTwoLevels) {
 
 // The repairs themselves: the level played and the balances shown, said in one line.
 TEST(StoredValueRepairs, OutOfRangeProgressIsRepairedWithOneLineNamingTheKey) {
+  if (kSanitizedBuild) GTEST_SKIP() << "StoredValuesAtOnce brings these values to the sanitizers";
   struct Case {
     const char* key;
     int stored;
