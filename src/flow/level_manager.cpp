@@ -17,7 +17,7 @@ void LevelManager::setLevelData() {
 
 int LevelManager::chooseLayout(int level) const {
   if (onlyLayout) return *onlyLayout;
-  const int count = static_cast<int>(levels.size());
+  const int count = static_cast<int>(layouts.size());
   if (level < count - 1) {
     if (level >= 1) return level - 1;
     world().log().error("stored level " + std::to_string(level) + " is below 1: playing layout 0");
@@ -28,20 +28,19 @@ int LevelManager::chooseLayout(int level) const {
 
 engine::GameObject* LevelManager::activateNewLevel() {
   const int index = ReferenceManager::gameIndex;
-  if (index < 0 || index >= static_cast<int>(levels.size())) {
-    world().log().error("layout " + std::to_string(index) + " is not in the list of " + std::to_string(levels.size()) +
+  if (index < 0 || index >= static_cast<int>(layouts.size())) {
+    world().log().error("layout " + std::to_string(index) + " is not in the list of " + std::to_string(layouts.size()) +
                         " layouts: no layout placed");
     return nullptr;
   }
-  engine::Ref<engine::GameObject>& entry = levels[static_cast<std::size_t>(index)];
-  if (entry) {
-    world().log().info(std::to_string(index) + " = this one = " + std::to_string(ReferenceManager::gameIndex));
-    const engine::Vec3 where = levelPosition ? levelPosition->position() : engine::Vec3(0.0f);
-    entry = &world().instantiate(*entry, where, engine::identityQuat());
-    putRigOnSpawn(*entry);
-  }
-  if (entry) entry->setActive(true);
-  return entry.get();
+  const LayoutBuilder& build = layouts[static_cast<std::size_t>(index)];
+  if (!build) return nullptr;
+  world().log().info(std::to_string(index) + " = this one = " + std::to_string(ReferenceManager::gameIndex));
+  const engine::Vec3 where = levelPosition ? levelPosition->position() : engine::Vec3(0.0f);
+  engine::GameObject& placed = world().instantiate(build(world()), where, engine::identityQuat());
+  putRigOnSpawn(placed);
+  placed.setActive(true);
+  return &placed;
 }
 
 void LevelManager::putRigOnSpawn(engine::GameObject& layout) {
@@ -56,7 +55,4 @@ void LevelManager::putRigOnSpawn(engine::GameObject& layout) {
   if (level->lastPoint) mover->lastPoint = level->lastPoint;
 }
 
-void LevelManager::visitRefs(engine::RefVisitor& visit) {
-  visit(levels);
-  visit(levelPosition);
-}
+void LevelManager::visitRefs(engine::RefVisitor& visit) { visit(levelPosition); }

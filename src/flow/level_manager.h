@@ -5,7 +5,11 @@
 // levels 1 to n - 2 play layouts 0 to n - 3 in order; from level n - 1 on each
 // load draws a layout from index 4 up to n - 1, so the first four layouts are
 // only ever met in order.
+//
+// Only the chosen layout is built, as a template, then placed as a copy: a load
+// never pays for the layouts it does not play.
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -17,9 +21,11 @@ class LevelManager : public engine::Behaviour<LevelManager> {
  public:
   static constexpr int kFirstDrawnLayout = 4;
 
-  std::vector<engine::Ref<engine::GameObject>> levels;  // layout templates; the chosen one becomes the placed copy
-  engine::Ref<engine::GameObject> levelPosition;        // where every layout is placed
-  std::optional<int> onlyLayout;                        // a designer's pick: this layout at every level
+  using LayoutBuilder = std::function<engine::GameObject&(engine::World&)>;  // builds a layout's template
+
+  std::vector<LayoutBuilder> layouts;             // in index order; an empty builder places nothing
+  engine::Ref<engine::GameObject> levelPosition;  // where every layout is placed
+  std::optional<int> onlyLayout;                  // a designer's pick: this layout at every level
 
   void start() override;
   void visitRefs(engine::RefVisitor& visit) override;

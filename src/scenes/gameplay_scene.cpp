@@ -42,7 +42,9 @@ void buildGameplayScene(engine::World& world, const GameContent& content) {
   LevelManager& levels = world.create("LevelManager").addComponent<LevelManager>();
   levels.levelPosition = &world.create("Level_Pos");
   levels.onlyLayout = content.onlyLayout;
-  for (const LevelLayout& layout : content.levels) levels.levels.push_back(&buildLayoutTemplate(world, layout));
+  for (const LevelLayout& layout : content.levels)
+    levels.layouts.push_back(
+        [&layout](engine::World& w) -> engine::GameObject& { return buildLayoutTemplate(w, layout); });
 
   buildGameScreens(world);
 }

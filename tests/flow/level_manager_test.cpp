@@ -74,8 +74,10 @@ TEST_F(LevelManagerTest, AListTooShortForTheDrawOrAnEmptyEntryPlacesNoLayout) {
       w.create("ReferenceManager").addComponent<ReferenceManager>();
       LevelManager& levels = w.create("LevelManager").addComponent<LevelManager>();
       for (int i = 0; i < c.layouts; ++i)
-        levels.levels.push_back(c.emptyEntry ? nullptr
-                                             : &w.createTemplate("layout").addComponent<Level>().gameObject());
+        levels.layouts.push_back(c.emptyEntry ? LevelManager::LayoutBuilder{}
+                                              : [](engine::World& scene) -> engine::GameObject& {
+          return scene.createTemplate("layout").addComponent<Level>().gameObject();
+        });
     });
     PlayerPrefManager::setLevel(c.emptyEntry ? 2 : 7);
     log.clear();
