@@ -17,12 +17,21 @@ float wrapDegrees(float a) {
 
 Quat identityQuat() { return Quat(1.0f, 0.0f, 0.0f, 0.0f); }
 
+// A turn about an axis at zero is the identity and is left out: a turn about one
+// axis, the usual case (a limb's swing, a pickup's spin), costs one sine and cosine.
 Quat quatFromEuler(Vec3 degrees) {
   const Vec3 r = glm::radians(degrees);
-  const Quat qx = glm::angleAxis(r.x, kRight);
-  const Quat qy = glm::angleAxis(r.y, kUp);
-  const Quat qz = glm::angleAxis(r.z, kForward);
-  return qy * qx * qz;
+  Quat q = identityQuat();
+  bool turned = false;
+  auto turn = [&](float angle, Vec3 axis) {
+    if (angle == 0.0f) return;
+    q = turned ? q * glm::angleAxis(angle, axis) : glm::angleAxis(angle, axis);
+    turned = true;
+  };
+  turn(r.y, kUp);
+  turn(r.x, kRight);
+  turn(r.z, kForward);
+  return q;
 }
 
 Vec3 eulerFromQuat(Quat q) {

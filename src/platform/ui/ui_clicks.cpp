@@ -37,7 +37,9 @@ void UiClicks::frameStart(const Clock&) {
     downOn_.reset();
     return;
   }
-  const bool over = input_.mouseButton() && downOn_ && buttonAt(input_.mousePosition(), window) == downOn_.get();
+  // A control that can no longer be pressed is not under the finger: no walk of the UI needed.
+  const bool over = input_.mouseButton() && downOn_ && downOn_->pressable() &&
+                    buttonAt(input_.mousePosition(), window) == downOn_.get();
   hold(over ? downOn_.get() : nullptr);
 }
 
