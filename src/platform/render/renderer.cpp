@@ -187,6 +187,7 @@ void Renderer::render() {
   glDisable(GL_CULL_FACE);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   drawWorld();
+  if (!layers.ui) return;
   drawUi();
   drawFade();
 }
@@ -220,7 +221,7 @@ void Renderer::drawWorld() {
   // only where nothing stands on it.
   glEnable(GL_CULL_FACE);
   drawMeshes(list_.opaque(), viewProjection, true);
-  drawGround(viewProjection);
+  if (layers.ground) drawGround(viewProjection);
   glDisable(GL_CULL_FACE);
   glFrontFace(GL_CCW);
   glEnable(GL_BLEND);
@@ -228,7 +229,7 @@ void Renderer::drawWorld() {
   drawMeshes(list_.translucent(), viewProjection, false);
   drawEffects(viewProjection);
   glDisable(GL_DEPTH_TEST);
-  drawLabels(viewProjection);
+  if (layers.labels) drawLabels(viewProjection);
   glDepthMask(GL_TRUE);
 }
 

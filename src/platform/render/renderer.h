@@ -35,6 +35,15 @@ class Renderer : public System {
   static constexpr Vec4 kBars{0.06f, 0.07f, 0.1f, 1.0f};  // beside the portrait frame of a wide window
   static constexpr Vec2 kHaze{35.0f, 130.0f};             // distances where the haze begins and is whole
 
+  // What a frame draws besides the sky and the meshes; all of it unless a measurement
+  // of the meshes' own cost switches some off.
+  struct Layers {
+    bool ground = true;
+    bool labels = true;  // world labels
+    bool ui = true;      // the canvases and the scene's fade-in
+  };
+  Layers layers;
+
   explicit Renderer(const World& world);
   ~Renderer() override;
   Renderer(const Renderer&) = delete;
