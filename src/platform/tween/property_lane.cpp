@@ -87,12 +87,8 @@ void PropertyLane::addLoop(std::size_t i) {
 }
 
 void PropertyLane::apply() {
-  for (std::size_t i = 0; i < steps_.size(); ++i)
-    if (steps_[i] != kSkip && !timings_[i].dead) {
-      const TweenTiming& t = timings_[i];
-      const float raw = steps_[i] == kFinish ? (t.backwards ? 0.0f : 1.0f) : progress(t);
-      applyMotion(motions_[i], raw, eased_[i]);
-    }
+  for (std::size_t i = 0; i < timings_.size(); ++i)
+    if (isSet(timings_[i].state)) applyMotion(motions_[i], progress(i), eased_[i]);
 }
 
 }  // namespace engine

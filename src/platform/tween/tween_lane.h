@@ -1,12 +1,15 @@
 #pragma once
-// Running tweens of one kind, in the order they were made: a contiguous array of
-// small timing records beside the kind's own motion data. Settings a tween needs
-// only now and then (loops, completion, identifier, owner) live in its TweenSlot.
+// Running tweens of one kind, in the order they were made: contiguous arrays of
+// small records (8 bytes of state, and the few floats a frame reads) beside the
+// kind's own motion data. Settings a tween needs only now and then (loops,
+// completion, identifier, owner) live in its TweenSlot.
 //
-// A pass: every record's clock moves on (delay, loops, its end); the eases are
-// applied over runs of records that share a curve; then the lane sets every
-// property or value through its motion. Records made during a pass wait apart
-// until settle(), which also drops the dead ones, keeping the order.
+// A pass: runs of records that share a curve and a clock move on by the frame's
+// time and are eased four at a time, and the few that came near the end of a loop
+// are listed on the way; those and the tweens whose delay ends are looked at one
+// by one; then the lane sets every property or value through the kind's motion.
+// Records made during a pass wait apart until settle(), which also drops the dead
+// ones, keeping the order.
 
 #include <cstdint>
 #include <functional>
@@ -40,21 +43,28 @@ struct TweenSlot {
   int loops = 1;  // kEndless: never ends
   int loopsDone = 0;
   float delay = 0.0f;  // left to wait before it starts, in the tween's own clock
+  float duration = 0.0f;
   std::string id;
   std::function<void()> complete;
 };
 
-// The part of a tween every frame reads.
+enum class TweenState : std::uint8_t {
+  New,        // waits for its first pass
+  Waiting,    // for the end of its delay
+  Dead,       // killed or ended: dropped at the next settle()
+  Running,    // set every pass
+  Finishing,  // its last loop ended in this pass: set at its end value, then completed
+};
+
+inline constexpr std::uint8_t kGameClock = 0;
+inline constexpr std::uint8_t kRealClock = 1;
+
+// A tween's record in its lane; the floats a frame reads sit in arrays of their own.
 struct TweenTiming {
-  float elapsed = 0.0f;  // in the current loop
-  float duration = 0.0f;
-  float rate = 0.0f;  // 1 / duration; 0 for a tween of no length
   std::uint32_t slot = 0;
   Ease ease = kDefaultEase;
-  bool started = false;
-  bool realTime = false;
-  bool backwards = false;  // a yoyo's odd loop
-  bool dead = false;
+  std::uint8_t clock = kGameClock;
+  TweenState state = TweenState::New;
 };
 
 // A tween whose last loop ended in this pass, to be completed after the lane's pass.
@@ -71,41 +81,62 @@ class TweenLane {
 
   TweenTiming& timing(std::uint32_t position);
   void kill(std::uint32_t position);  // the record stays, dead, until settle()
+  void setEase(std::uint32_t position, Ease curve);
+  void setClock(std::uint32_t position, std::uint8_t clock);
 
-  // One pass over the records that were here when it began; the slots of the
-  // tweens whose last loop ended go to `finished`.
-  void advance(std::vector<TweenSlot>& slots, float gameSeconds, float realSeconds,
-               std::vector<FinishedTween>& finished);
+  // One pass over the records that were here when it began, with the frame's time
+  // on each clock; the slots of the tweens whose last loop ended go to `finished`.
+  void advance(std::vector<TweenSlot>& slots, const float (&dt)[2], std::vector<FinishedTween>& finished);
   void settle(std::vector<TweenSlot>& slots);  // drops the dead, takes in the pending
 
  protected:
-  enum Step : std::uint8_t { kSkip, kRun, kFinish };
-
   std::uint32_t addTiming(TweenTiming timing, bool duringPass);  // its position
 
   virtual void begin(std::size_t i) = 0;    // takes the start value
   virtual void addLoop(std::size_t i) = 0;  // an incremental loop ended: the next starts there
-  virtual void apply() = 0;                 // every record whose step is not kSkip
+  virtual void apply() = 0;                 // every record that runs or finishes
   virtual void moveMotion(std::size_t from, std::size_t to) = 0;
   virtual void keepMotions(std::size_t count) = 0;
   virtual void takePending(std::size_t index) = 0;  // appends a pending motion
   virtual void dropPending() = 0;
 
-  // The raw progress of a record: 0..1 of its loop, turned for a yoyo's way back.
-  static float progress(const TweenTiming& t);
+  static bool isSet(TweenState state) { return state >= TweenState::Running; }
+  // A record's raw progress now: 0..1 of its loop, turned for a yoyo's way back.
+  float progress(std::size_t i) const;
 
   std::vector<TweenTiming> timings_;
-  std::vector<float> eased_;  // this pass's progress, then eased in place
-  std::vector<Step> steps_;
+  std::vector<float> eased_;  // this pass's eased progress
 
  private:
-  bool endLoop(TweenTiming& timing, TweenSlot& slot);  // false after the last loop
-  void easeRuns();
-  void startOrWait(TweenTiming& t, TweenSlot& slot, std::size_t i, float& dt);
+  struct Waiting {
+    std::uint32_t slot;
+    std::uint32_t generation;
+  };
 
-  std::vector<TweenTiming> pending_;
-  std::vector<std::uint32_t> ending_;  // records whose last loop ended in this pass
-  std::vector<std::uint32_t> runs_;    // where each run of records sharing a curve starts
+  void easeRuns(const float (&dt)[2]);
+  void takeReached(std::vector<TweenSlot>& slots);
+  void startWaiting(std::vector<TweenSlot>& slots, const float (&dt)[2]);
+  void runLoops(TweenSlot& slot, std::size_t i);
+  bool endLoop(TweenSlot& slot, std::size_t i);  // false after the last loop
+  void time(const TweenSlot& slot, std::size_t i, bool backwards);
+  void reEase(std::size_t i);  // after its timing changed within the pass
+  void findRuns();
+  void grow();
+
+  // Per record, the floats a frame reads and writes.
+  std::vector<float> elapsed_;  // in the current loop
+  std::vector<float> from_;     // progress at elapsed 0: 0, or 1 on a yoyo's way back
+  std::vector<float> rates_;    // progress per second, negative on the way back
+  std::vector<float> limits_;   // elapsed times from which the loop may have ended
+
+  std::size_t scheduled_ = 0;           // records below this had their first pass
+  std::vector<Waiting> waiting_;        // tweens counting down their delay
+  std::vector<TweenTiming> pending_;    // made during a pass
+  std::vector<std::uint32_t> reached_;  // records that came near their loop's end in this pass,
+  std::size_t reachedCount_ = 0;        // this many
+  std::vector<std::uint32_t> ending_;   // records whose last loop ended in this pass
+  std::vector<std::uint32_t> runs_;     // where each run of records sharing a curve and a clock starts
+  bool runsChanged_ = true;
   bool hasDead_ = false;
 };
 

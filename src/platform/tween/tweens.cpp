@@ -15,14 +15,11 @@ std::uint64_t keyOf(ObjectId id) { return (std::uint64_t{id.index} << 32) | id.g
 
 // ---- the handle -------------------------------------------------------------
 
-TweenSlot* Tween::slot() const {
-  Tweens* tweens = Tweens::find(tweens_);
-  return tweens ? tweens->live(index_, generation_) : nullptr;
-}
+Tweens* Tween::tweens() const { return Tweens::find(tweens_); }
 
-TweenTiming* Tween::timing() const {
-  TweenSlot* s = slot();
-  return s ? &s->lane->timing(s->position) : nullptr;
+TweenSlot* Tween::slot() const {
+  Tweens* owner = tweens();
+  return owner ? owner->live(index_, generation_) : nullptr;
 }
 
 bool Tween::isActive() const {
@@ -31,16 +28,19 @@ bool Tween::isActive() const {
 }
 
 void Tween::kill() {
-  if (slot()) Tweens::find(tweens_)->release(index_);
+  if (slot()) tweens()->release(index_);
 }
 
 Tween& Tween::setEase(Ease curve) {
-  if (TweenTiming* t = timing()) t->ease = curve;
+  if (TweenSlot* s = slot()) s->lane->setEase(s->position, curve);
   return *this;
 }
 
 Tween& Tween::setDelay(float seconds) {
-  if (TweenTiming* t = timing(); t && !t->started) slot()->delay = std::max(0.0f, seconds);
+  TweenSlot* s = slot();
+  if (!s) return *this;
+  const TweenState state = s->lane->timing(s->position).state;
+  if (state == TweenState::New || state == TweenState::Waiting) s->delay = std::max(0.0f, seconds);
   return *this;
 }
 
@@ -58,7 +58,7 @@ Tween& Tween::setLoops(int count, LoopType type) {
 }
 
 Tween& Tween::setRealTime(bool realTime) {
-  if (TweenTiming* t = timing()) t->realTime = realTime;
+  if (TweenSlot* s = slot()) s->lane->setClock(s->position, realTime ? kRealClock : kGameClock);
   return *this;
 }
 
@@ -117,7 +117,7 @@ Tween Tweens::delayedCall(TweenOwner owner, float seconds, std::function<void()>
   slots_[slot].complete = std::move(fn);
   slots_[slot].delay = std::max(0.0f, seconds);
   TweenTiming timing = startTiming(slot, 0.0f);
-  timing.realTime = true;
+  timing.clock = kRealClock;
   PropertyLane& calls = static_cast<PropertyLane&>(*lanes_.front().lane);
   return handle(slot, calls, calls.add(timing, PropertyMotion{}, inPass_));
 }
@@ -158,11 +158,10 @@ std::uint32_t Tweens::takeSlot(ObjectId owner, ObjectId target) {
   return index;
 }
 
-TweenTiming Tweens::startTiming(std::uint32_t slot, float duration) const {
+TweenTiming Tweens::startTiming(std::uint32_t slot, float duration) {
+  slots_[slot].duration = std::max(0.0f, duration);
   TweenTiming timing;
   timing.slot = slot;
-  timing.duration = std::max(0.0f, duration);
-  timing.rate = timing.duration > 0.0f ? 1.0f / timing.duration : 0.0f;
   return timing;
 }
 
@@ -229,10 +228,11 @@ void Tweens::dropTheDead() {
 
 void Tweens::timers(const Clock& clock) {
   dropTheDead();
+  const float dt[2] = {clock.deltaTime, clock.unscaledDeltaTime};  // game, real
   inPass_ = true;
   for (std::size_t i = 0; i < lanes_.size(); ++i) {  // a completion may add a lane
     finished_.clear();
-    lanes_[i].lane->advance(slots_, clock.deltaTime, clock.unscaledDeltaTime, finished_);
+    lanes_[i].lane->advance(slots_, dt, finished_);
     for (const FinishedTween& tween : finished_) finish(tween);
   }
   inPass_ = false;

@@ -46,6 +46,8 @@ struct TweenOwner {
   ObjectId id;
 };
 
+class Tweens;
+
 // A handle to a tween or delayed call. It turns inactive when the tween ends or
 // dies; every operation on an inactive handle does nothing.
 class Tween {
@@ -67,8 +69,8 @@ class Tween {
   friend class Tweens;
   Tween(std::uint32_t tweens, std::uint32_t index, std::uint32_t generation)
       : tweens_(tweens), index_(index), generation_(generation) {}
+  Tweens* tweens() const;
   TweenSlot* slot() const;
-  TweenTiming* timing() const;
 
   std::uint32_t tweens_ = 0;  // serial of the Tweens that made it; 0 = none
   std::uint32_t index_ = 0;
@@ -126,7 +128,7 @@ class Tweens final : public System {
   Tween makeProperty(TweenKind kind, GameObject& target, Vec3 end, float duration, float jumpHeight = 0.0f,
                      int jumps = 0);
   std::uint32_t takeSlot(ObjectId owner, ObjectId target);
-  TweenTiming startTiming(std::uint32_t slot, float duration) const;
+  TweenTiming startTiming(std::uint32_t slot, float duration);
   Tween handle(std::uint32_t slot, TweenLane& lane, std::uint32_t position);
   template <class Lane>
   Lane& lane();

@@ -34,13 +34,12 @@ class ValueLane final : public TweenLane {
   }
   void addLoop(std::size_t i) override { motions_[i].from += motions_[i].change; }
   void apply() override {
-    const std::size_t count = steps_.size();
-    const Step* const steps = steps_.data();
+    const std::size_t count = timings_.size();
     const TweenTiming* const timings = timings_.data();
     const float* const eased = eased_.data();
     Motion* const motions = motions_.data();
     for (std::size_t i = 0; i < count; ++i) {
-      if (steps[i] == kSkip || timings[i].dead) continue;
+      if (!isSet(timings[i].state)) continue;  // a setter may kill the tweens behind it
       Motion& m = motions[i];
       m.set(m.from + m.change * eased[i]);
     }
