@@ -145,7 +145,8 @@ void Physics::physicsStep(float dt) {
   for (int slot : fresh_) {
     Entry& e = entries_[static_cast<std::size_t>(slot)];
     if (!e.collider || !e.fresh) continue;
-    e.now = e.before = e.collider->worldShape();
+    e.now = e.collider->worldShape();
+    e.from = e.now.center;
     e.shapeStamp = world_.poseClock();
     e.settings = e.collider->shapeSettings();
   }
@@ -240,10 +241,14 @@ bool Physics::refreshShape(Entry& e) const {
 void Physics::sweepColliders() {
   for (int slot : order_) {
     Entry& e = entries_[static_cast<std::size_t>(slot)];
-    if (e.moved && !e.fresh) e.before = e.now;  // where the last step ended
+    if (e.moved && !e.fresh) e.from = e.now.center;  // where the last step ended
     const bool changed = refreshShape(e);
     e.shapeStamp = world_.poseClock();
-    if (changed || e.moved || e.fresh) e.swept = merged(bounds(e.before), bounds(e.now));
+    if (changed || e.moved || e.fresh) {
+      const Aabb end = bounds(e.now);
+      const Vec3 back = e.from - e.now.center;
+      e.swept = merged(end, {end.min + back, end.max + back});
+    }
     e.moved = changed;
   }
   for (std::size_t i = 1; i < order_.size(); ++i) {
@@ -297,7 +302,7 @@ void Physics::addPair(int slotA, int slotB) {
   const Entry& a = entries_[static_cast<std::size_t>(slotA)];
   const Entry& b = entries_[static_cast<std::size_t>(slotB)];
   if (!qualifies(a.object, a.body, a.collider->isTrigger, b.object, b.body, b.collider->isTrigger)) return;
-  const SweepHit hit = sweep({a.before, a.now, a.fresh}, {b.before, b.now, b.fresh});
+  const SweepHit hit = sweep({a.from, a.now, a.fresh}, {b.from, b.now, b.fresh});
   if (!hit.touched) return;
   const bool aFirst = a.serial < b.serial;
   pairs_.push_back({pairKey(a.serial, b.serial), aFirst ? slotA : slotB, aFirst ? slotB : slotA, hit.time, hit.atEnd});

@@ -87,12 +87,13 @@ class Physics final : public System {
     std::uint32_t serial = 0;      // order of joining: pair keys and stable query order
     GameObject* object = nullptr;
     Rigidbody* body = nullptr;
-    Shape before, now;             // pose at the last step and at this one
+    Vec3 from{0.0f};               // its centre at the last step
+    Shape now;                     // its shape at this one
     std::uint64_t shapeStamp = 0;  // the World's pose clock when `now` was read
     ShapeSettings settings{};      // the collider's settings when `now` was read
-    Aabb swept;                    // around both
+    Aabb swept;                    // around the shape along its whole move
     bool fresh = true;             // joined since the last step
-    bool moved = true;             // `now` changed in the last step: `before` and `swept` follow it
+    bool moved = true;             // `now` changed in the last step: `from` and `swept` follow it
   };
   // A collider's swept bounds in the broad phase's compact lists.
   struct Bounds {

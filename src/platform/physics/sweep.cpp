@@ -17,9 +17,8 @@ constexpr int kRefinements = 8;        // bisections that place a hit between tw
 // When one side is a box: the part [from, to] of the step in which the other's
 // bounding sphere, moving relative to the box, is inside the box grown by its
 // radius. Outside that part the two cannot touch.
-bool contactWindow(const Shape& boxBefore, const Shape& box, const Shape& otherBefore, const Shape& other, float& from,
-                   float& to) {
-  const Vec3 start = otherBefore.center - boxBefore.center + box.center;
+bool contactWindow(Vec3 boxFrom, const Shape& box, Vec3 otherFrom, const Shape& other, float& from, float& to) {
+  const Vec3 start = otherFrom - boxFrom + box.center;
   const Vec3 path = other.center - start;
   const float reach = outerRadius(other);
   for (int i = 0; i < 3; ++i) {
@@ -50,40 +49,51 @@ struct BoxPath {
   }
 };
 
-// The first moment in [from, to] at which the gap closes. Entering through a face
-// (or starting inside) it closes at once at `from`, the entry into the grown box;
-// past an edge or a corner the gap is convex in time, so its least value is found
-// by golden-section search and the root before it by bisection.
+// The first moment in [from, to] at which the gap closes, exactly. The planes of
+// the box's faces cut the path into at most seven pieces; within a piece the same
+// axes stand outside the box, so the squared distance to it is a quadratic in
+// time, and the first piece whose quadratic reaches radius² holds the touch.
 std::optional<float> firstTouch(const BoxPath& box, float from, float to) {
-  if (box.gap(from) <= 0.0f) return from;
-  constexpr float kGolden = 0.618034f;
-  constexpr int kSearches = 32;
-  float lo = from, hi = to;
-  for (int i = 0; i < kSearches; ++i) {
-    const float m1 = hi - (hi - lo) * kGolden, m2 = lo + (hi - lo) * kGolden;
-    if (box.gap(m1) < box.gap(m2))
-      hi = m2;
-    else
-      lo = m1;
+  float cuts[8] = {from};
+  int count = 1;
+  for (int i = 0; i < 3; ++i) {
+    if (box.path[i] == 0.0f) continue;
+    for (const float side : {-box.half[i], box.half[i]}) {
+      const float t = (side - box.start[i]) / box.path[i];
+      if (t <= from || t >= to) continue;
+      int k = count++;  // kept in order as they come
+      for (; cuts[k - 1] > t; --k) cuts[k] = cuts[k - 1];
+      cuts[k] = t;
+    }
   }
-  float inside = (lo + hi) * 0.5f;
-  if (box.gap(inside) > 0.0f) {
-    if (box.gap(to) > 0.0f) return std::nullopt;
-    inside = to;
+  cuts[count++] = to;
+  for (int k = 0; k + 1 < count; ++k) {
+    const float lo = cuts[k], hi = cuts[k + 1];
+    const Vec3 middle = box.start + box.path * ((lo + hi) * 0.5f);
+    // a t² + b t + c: the squared distance beyond radius²
+    float a = 0.0f, b = 0.0f, c = -box.radius * box.radius;
+    for (int i = 0; i < 3; ++i) {
+      if (std::abs(middle[i]) <= box.half[i]) continue;
+      const float offset = box.start[i] - std::copysign(box.half[i], middle[i]);
+      a += box.path[i] * box.path[i];
+      b += 2.0f * offset * box.path[i];
+      c += offset * offset;
+    }
+    auto beyond = [&](float t) { return (a * t + b) * t + c; };
+    if (beyond(lo) <= 0.0f) return lo;
+    if (a <= 0.0f) continue;  // standing still outside, or inside the box itself
+    const float discriminant = b * b - 4.0f * a * c;
+    if (discriminant < 0.0f) continue;
+    const float t = (-b - std::sqrt(discriminant)) / (2.0f * a);
+    if (t >= lo && t <= hi) return t;
   }
-  float outside = from;
-  for (int i = 0; i < kSearches; ++i) {
-    const float mid = (outside + inside) * 0.5f;
-    (box.gap(mid) <= 0.0f ? inside : outside) = mid;
-  }
-  return inside;
+  return std::nullopt;
 }
 
 // A sphere (or a point) against a box, both moving: the box's frame is taken at
 // its pose now, as the contact window takes it.
-SweepHit sphereAgainstBox(const Shape& sphereBefore, const Shape& sphere, const Shape& boxBefore, const Shape& box,
-                          float from, float to) {
-  const Vec3 start = sphereBefore.center - boxBefore.center;
+SweepHit sphereAgainstBox(Vec3 sphereFrom, const Shape& sphere, Vec3 boxFrom, const Shape& box, float from, float to) {
+  const Vec3 start = sphereFrom - boxFrom;
   const Vec3 path = sphere.center - box.center - start;
   BoxPath local{Vec3(0.0f), Vec3(0.0f), box.half, sphere.radius};
   for (int i = 0; i < 3; ++i) {
@@ -96,8 +106,8 @@ SweepHit sphereAgainstBox(const Shape& sphereBefore, const Shape& sphere, const 
 }
 
 // Two spheres: the first root of |start + path t| = r, a quadratic.
-SweepHit sphereAgainstSphere(const Shape& aBefore, const Shape& a, const Shape& bBefore, const Shape& b) {
-  const Vec3 start = aBefore.center - bBefore.center;
+SweepHit sphereAgainstSphere(Vec3 aFrom, const Shape& a, Vec3 bFrom, const Shape& b) {
+  const Vec3 start = aFrom - bFrom;
   const Vec3 path = (a.center - b.center) - start;
   const float reach = a.radius + b.radius;
   const float c = glm::dot(start, start) - reach * reach;
@@ -116,21 +126,21 @@ SweepHit sphereAgainstSphere(const Shape& aBefore, const Shape& a, const Shape& 
 // The first touch found by the samples is narrowed down between the last two.
 SweepHit sweep(const Motion& a, const Motion& b) {
   auto at = [&](float s) {
-    return overlaps(movedTo(a.now, glm::mix(a.before.center, a.now.center, s)),
-                    movedTo(b.now, glm::mix(b.before.center, b.now.center, s)));
+    return overlaps(movedTo(a.now, glm::mix(a.from, a.now.center, s)),
+                    movedTo(b.now, glm::mix(b.from, b.now.center, s)));
   };
-  const Vec3 relative = (a.now.center - a.before.center) - (b.now.center - b.before.center);
+  const Vec3 relative = (a.now.center - a.from) - (b.now.center - b.from);
   const float distance = glm::length(relative);
   if (distance < kStill) return {overlaps(a.now, b.now), 0.0f, overlaps(a.now, b.now)};
   float from = 0.0f, to = 1.0f;
-  if (b.now.kind == ShapeKind::Box && !contactWindow(b.before, b.now, a.before, a.now, from, to)) return {};
-  if (a.now.kind == ShapeKind::Box && !contactWindow(a.before, a.now, b.before, b.now, from, to)) return {};
+  if (b.now.kind == ShapeKind::Box && !contactWindow(b.from, b.now, a.from, a.now, from, to)) return {};
+  if (a.now.kind == ShapeKind::Box && !contactWindow(a.from, a.now, b.from, b.now, from, to)) return {};
   if (a.now.kind == ShapeKind::Sphere && b.now.kind == ShapeKind::Box)
-    return sphereAgainstBox(a.before, a.now, b.before, b.now, from, to);
+    return sphereAgainstBox(a.from, a.now, b.from, b.now, from, to);
   if (b.now.kind == ShapeKind::Sphere && a.now.kind == ShapeKind::Box)
-    return sphereAgainstBox(b.before, b.now, a.before, a.now, from, to);
+    return sphereAgainstBox(b.from, b.now, a.from, a.now, from, to);
   if (a.now.kind == ShapeKind::Sphere && b.now.kind == ShapeKind::Sphere)
-    return sphereAgainstSphere(a.before, a.now, b.before, b.now);
+    return sphereAgainstSphere(a.from, a.now, b.from, b.now);
   const float spacing = std::max(innerRadius(a.now) + innerRadius(b.now), kMinSpacing);
   const int samples = std::clamp(static_cast<int>(std::ceil(distance * (to - from) / spacing)), 1, kMaxSamples);
   auto sample = [&](int k) { return from + (to - from) * static_cast<float>(k) / static_cast<float>(samples); };

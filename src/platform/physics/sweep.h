@@ -6,7 +6,7 @@
 //  - Each shape moves in a straight line from its centre at the start of the step
 //    to its centre now, keeping its present orientation and size.
 //  - A sphere (or a point: a sphere of no radius) against a box or another sphere
-//    gets its exact first touch. Other pairs are sampled closer than the two shapes
+//    gets its exact first touch, in closed form. Other pairs are sampled closer than the two shapes
 //    are thick, so a pass through the whole of a thin volume always lands one
 //    inside it; against a box, only the part of the step in which the other shape
 //    can reach the box is sampled.
@@ -16,9 +16,9 @@
 namespace engine {
 
 struct Motion {
-  const Shape& before;  // at the start of the step
-  const Shape& now;     // at its end
-  bool fresh;           // joined during the step: its start pose has not been tested yet
+  Vec3 from;         // its centre at the start of the step
+  const Shape& now;  // at its end
+  bool fresh;        // joined during the step: its start pose has not been tested yet
 };
 
 struct SweepHit {

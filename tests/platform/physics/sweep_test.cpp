@@ -1,3 +1,4 @@
+#include "platform/physics/sweep.h"
 #include "physics_fixture.h"
 
 namespace engine::test {
@@ -64,6 +65,34 @@ TEST_F(PhysicsTest, TwoMoversClosingOnEachOtherMeetMidway) {
   steps(1);  // each moves 2 units: they cross at z = 0 and end 2 apart
   EXPECT_EQ(journal,
             (std::vector<std::string>{"left>enter:right", "right>enter:left", "left>exit:right", "right>exit:left"}));
+}
+
+// A ball of radius 0.5 crossing a still box of half size 1 along x, from x = -3
+// to x = 3 in one step, at the given height and depth: its first touch through a
+// face, past an edge and past a corner, where only a closed form lands exactly.
+TEST(SweepTest, ABallMeetsABoxExactlyWhereItFirstTouchesIt) {
+  struct Case {
+    const char* name;
+    float y, z, startX;
+    bool touched;
+    float time;  // of the first touch, 0..1 of the step
+  };
+  const Case cases[] = {
+      {"face", 0.0f, 0.0f, -3.0f, true, 0.25f},                              // x = -1.5
+      {"edge", 1.3f, 0.0f, -3.0f, true, (3.0f - 1.4f) / 6.0f},               // (|x| - 1)² + 0.3² = 0.5²
+      {"corner", 1.3f, 1.2f, -3.0f, true, (3.0f - 1.0f - 0.34641f) / 6.0f},  // (|x| - 1)² + 0.3² + 0.2² = 0.5²
+      {"past the corner", 1.3f, 1.45f, -3.0f, false, 0.0f},                  // inside the grown box, never touching
+      {"starting inside", 0.0f, 0.0f, 0.5f, true, 0.0f},
+  };
+  const Shape box = boxShape(Vec3(0.0f), identityQuat(), Vec3(1.0f));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Shape ball = sphereShape(Vec3(3.0f, c.y, c.z), 0.5f);
+    const SweepHit hit = sweep({Vec3(c.startX, c.y, c.z), ball, false}, {box.center, box, false});
+    EXPECT_EQ(hit.touched, c.touched);
+    if (c.touched) EXPECT_NEAR(hit.time, c.time, 1e-5f);
+    EXPECT_FALSE(hit.atEnd);
+  }
 }
 
 }  // namespace
