@@ -84,9 +84,11 @@ void buildWall(engine::World& world, engine::GameObject& layout, const PlacedObj
   makeTriggerVolume(object, {3.0f, 2.5f, 0.6f});
   TargetGate& wall = object.addComponent<TargetGate>();
   wall.totalCount = placed.values.number("Total_Count");
-  makeBlobShadow(world, object, {3.6f, 1.4f});
   wall.unbreakable = &makeShape(world, object, "un_BreakAble", Mesh::Cube, {0, 1.25f, 0}, {3.0f, 2.5f, 0.6f}, kBrick);
   brickCourses(world, *wall.unbreakable);
+  // The shadow goes with the standing wall: the burst pieces fly off the bare road.
+  engine::GameObject& shadow = makeBlobShadow(world, *wall.unbreakable, {3.6f / 3.0f, 1.4f / 0.6f});
+  shadow.setLocalPosition(shadow.localPosition() - engine::Vec3(0, 0.5f, 0));
   engine::GameObject& broken = world.create("BreakAble", &object);
   for (int row = 0; row < 3; ++row)
     for (int column = 0; column < 3; ++column)
