@@ -1,5 +1,7 @@
 #include "scenes/game_screens.h"
 
+#include "flow/new_gun_picture.h"
+#include "scenes/prefabs/gun_pictures.h"
 #include "scenes/prefabs/palette.h"
 #include "scenes/prefabs/reward_bar.h"
 #include "scenes/prefabs/ui_builder.h"
@@ -50,6 +52,19 @@ void buildCompletePanel(engine::World& world, engine::GameObject& canvas, UiMana
 
 void buildBonusPanel(engine::World& world, engine::GameObject& canvas, UiManager& ui) {
   engine::GameObject& panel = titledPanel(world, canvas, "BonusePanel", "BONUS LEVEL!");
+  makeLabel(world, panel, "Subtitle", {{0.5f, 0.72f}, {0, 0}, {900, 80}}, "COLLECT CASH AND DIAMONDS", 52.0f);
+  makeImage(world, panel, "Glow", {{0.5f, 0.55f}, {0, 0}, {800, 800}}, engine::Color{1.0f, 0.85f, 0.3f, 0.3f}, "rays")
+      .raycastTarget = false;
+  // A heap of the pickups the bonus road is lined with.
+  constexpr struct {
+    float x, y, size;
+    bool gem;
+  } kHeap[] = {{-170, -40, 170, false}, {170, -40, 170, false}, {0, -90, 190, false},
+               {-80, 80, 150, true},    {90, 90, 160, true},    {0, 20, 200, false}};
+  for (const auto& pickup : kHeap)
+    makeImage(world, panel, "Pickup", {{0.5f, 0.55f}, {pickup.x, pickup.y}, engine::Vec2(pickup.size)},
+              pickup.gem ? palette::kDiamond : palette::kCash, pickup.gem ? "diamond" : "cash")
+        .raycastTarget = false;
   makeButton(world, panel, "PlayBonusButton", {{0.5f, 0.35f}, {0, 0}, {700, 200}}, "PLAY", palette::kGo)
       .onClick(ui, &UiManager::playBonusLevel);
   engine::Button& skip =
@@ -58,14 +73,19 @@ void buildBonusPanel(engine::World& world, engine::GameObject& canvas, UiManager
   ui.bonusPanel = &panel;
 }
 
+// The unlocked gun, large over the glow, light on the dark shade.
+void buildNewGunPictures(engine::World& world, engine::GameObject& panel) {
+  constexpr engine::Color kOutline{0.88f, 0.9f, 0.95f, 1.0f};
+  NewGunPicture& shows = panel.addComponent<NewGunPicture>();
+  for (int number = 1; number <= static_cast<int>(gunPictures().size()); ++number)
+    shows.pictures.emplace_back(makeGunPictureWidget(world, panel, number, {0.5f, 0.52f}, {0, 0}, 1100.0f, kOutline));
+}
+
 void buildNewGunPanel(engine::World& world, engine::GameObject& canvas, UiManager& ui) {
   engine::GameObject& panel = titledPanel(world, canvas, "NewGunPanel", "NEW GUN UNLOCKED");
   makeImage(world, panel, "Glow", {{0.5f, 0.52f}, {0, 0}, {900, 900}}, engine::Color{1.0f, 0.85f, 0.3f, 0.35f}, "rays")
       .raycastTarget = false;
-  for (const float x : {-150.0f, 150.0f})
-    makeImage(world, panel, "NewGun", {{0.5f, 0.52f}, {x, 0}, {380, 380}}, engine::Color{0.75f, 0.78f, 0.85f, 1.0f},
-              "gun")
-        .raycastTarget = false;
+  buildNewGunPictures(world, panel);
   makeButton(world, panel, "NewGunContinueButton", {{0.5f, 0.2f}, {0, 0}, {700, 200}}, "CONTINUE", palette::kGo)
       .onClick<UiManager>(ui, [](UiManager& screens) {
         if (screens.newGunPanel) screens.newGunPanel->setActive(false);

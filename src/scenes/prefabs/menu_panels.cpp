@@ -4,6 +4,7 @@
 
 #include "platform/tween/tween_animation.h"
 #include "platform/ui/rect_transform.h"
+#include "scenes/prefabs/gun_pictures.h"
 #include "scenes/prefabs/palette.h"
 #include "scenes/prefabs/ui_builder.h"
 
@@ -79,6 +80,8 @@ void buildShop(engine::World& world, engine::GameObject& panel, MainMenuUi& menu
       .raycastTarget = false;
 }
 
+constexpr engine::Color kGunOutline{0.08f, 0.1f, 0.16f, 1.0f};  // a gun picture on a bright control
+
 // The mark of a locked gun: a dark plate at the control's right end, shown while it is locked.
 void lockMark(engine::World& world, engine::GameObject& control) {
   engine::Image& plate = makeImage(world, control, "Lock", {{1.0f, 0.5f}, {-105, 0}, {170, 90}}, palette::kBar);
@@ -104,6 +107,7 @@ engine::GameObject& buildGunPanel(engine::World& world, engine::GameObject& canv
         makeButton(world, panel, "GunButton " + std::to_string(number), {{0.5f, 0.5f}, {0, y}, {600, 160}},
                    "GUN " + std::to_string(number), palette::kGo);
     button.onClick<UpgradeGun>(*guns[i], [number](UpgradeGun& gun) { gun.setCurrentGun(number); });
+    makeGunPictureWidget(world, button.gameObject(), number, {0.0f, 0.5f}, {115, 8}, 250.0f, kGunOutline);
     lockMark(world, button.gameObject());
     menu.gunButtons.emplace_back(button);
   }

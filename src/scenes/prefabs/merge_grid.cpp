@@ -9,6 +9,7 @@
 #include "platform/render/particle_effect.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/world_text.h"
+#include "scenes/prefabs/gun_pictures.h"
 
 namespace {
 
@@ -43,52 +44,14 @@ engine::WorldText& addLabel(engine::World& world, engine::GameObject& parent, st
   return label;
 }
 
-// A flat piece of a gun picture: a quad in box units, turned about the view.
-struct Piece {
-  engine::Vec2 at, size;
-  float turn;
-  bool accent;  // in the gun's own colour, else in the dark of the outline
-};
-
-struct GunPicture {
-  engine::Vec4 accent;
-  std::vector<Piece> pieces;
-};
-
-constexpr engine::Vec4 kGunDark{0.05f, 0.05f, 0.09f, 1.0f};
-
-// The four guns as the boxes show them, told apart by shape and by the colour of
-// one part: a gold-gripped pistol, a compact pistol with an orange mark, a
-// revolver with a wooden grip, a long revolver with a red grip.
-const GunPicture kGunPictures[] = {
-    {{0.95f, 0.72f, 0.2f, 1.0f},
-     {{{0.03f, 0.17f}, {0.52f, 0.14f}, 0, false},
-      {{-0.15f, 0.0f}, {0.15f, 0.27f}, -15, true},
-      {{-0.02f, 0.06f}, {0.1f, 0.04f}, 0, false}}},
-    {{1.0f, 0.5f, 0.1f, 1.0f},
-     {{{0.02f, 0.17f}, {0.42f, 0.13f}, 0, false},
-      {{-0.12f, 0.02f}, {0.13f, 0.25f}, -10, false},
-      {{0.08f, 0.1f}, {0.2f, 0.035f}, 0, true},
-      {{0.19f, 0.25f}, {0.04f, 0.04f}, 0, true}}},
-    {{0.62f, 0.36f, 0.18f, 1.0f},
-     {{{-0.06f, 0.17f}, {0.2f, 0.15f}, 0, false},
-      {{0.2f, 0.2f}, {0.34f, 0.07f}, 0, false},
-      {{-0.03f, 0.15f}, {0.14f, 0.14f}, 45, false},
-      {{-0.2f, 0.01f}, {0.12f, 0.24f}, -25, true}}},
-    {{0.85f, 0.16f, 0.16f, 1.0f},
-     {{{-0.08f, 0.17f}, {0.22f, 0.18f}, 0, false},
-      {{0.2f, 0.21f}, {0.42f, 0.09f}, 0, false},
-      {{-0.05f, 0.15f}, {0.17f, 0.17f}, 45, false},
-      {{0.36f, 0.21f}, {0.06f, 0.13f}, 0, true},
-      {{-0.23f, 0.0f}, {0.13f, 0.26f}, -25, true}}},
-};
+constexpr engine::Vec4 kGunDark{0.05f, 0.05f, 0.09f, 1.0f};  // a gun picture's outline on a bright box
 
 // One hidden picture per gun on the box; the cell shows the one of its box's level.
 void addGunPictures(engine::World& world, engine::GameObject& box, CellData& cell) {
   int number = 1;
-  for (const GunPicture& gun : kGunPictures) {
+  for (const GunPicture& gun : gunPictures()) {
     engine::GameObject& picture = world.create("Gun " + std::to_string(number++), &box);
-    for (const Piece& piece : gun.pieces) {
+    for (const GunPicturePiece& piece : gun.pieces) {
       engine::GameObject& part = world.create("Piece", &picture);
       part.setLocalPosition({piece.at.x, piece.at.y, piece.accent ? -0.006f : -0.004f});
       part.setLocalEulerAngles({0.0f, 0.0f, piece.turn});
