@@ -38,7 +38,7 @@ void BM_RenderGather(benchmark::State& state) {
   });
   world.loadSceneNow(2);
   const FontAtlas font(embeddedFont());
-  DrawList list;
+  DrawList list(font);
   EffectsMesh effects;
   TextMesh text(font);
   double time = 0.0;

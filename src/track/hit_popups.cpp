@@ -20,6 +20,7 @@ void HitPopups::start() {
     engine::GameObject& object = world().create("HitNumber", &gameObject());
     engine::WorldText& label = object.addComponent<engine::WorldText>();
     label.size = kNumberSize;
+    label.givesWay = true;  // a count it passes over stays readable
     label.color = kNumberColor;
     label.text.reserve(16);
     object.setActive(false);

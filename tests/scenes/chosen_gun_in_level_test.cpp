@@ -10,6 +10,7 @@
 #include "menu/journey_fixture.h"
 #include "platform/core/game_object.h"
 #include "platform/render/draw_list.h"
+#include "platform/render/embedded_font.h"
 #include "rig/shooting_mechanic.h"
 #include "scenes/prefabs/gun_holder.h"
 
@@ -31,7 +32,8 @@ class ChosenGunInLevelTest : public JourneyTest {
   }
   // The carried guns of the shown gun set: the model each slot draws ("" for none drawn).
   std::vector<std::string> drawnGuns() {
-    engine::DrawList drawn;
+    const engine::FontAtlas font(engine::embeddedFont());
+    engine::DrawList drawn(font);
     drawn.gather(world(), 540, 960);
     const auto isDrawn = [&](const engine::GameObject* part) {
       for (const engine::MeshDraw& mesh : drawn.opaque())

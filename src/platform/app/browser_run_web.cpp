@@ -5,6 +5,7 @@
 
 #include "platform/app/tab_link_opener.h"
 #include "platform/app/window_web.h"
+#include "platform/core/letterbox.h"
 #include "platform/haptics/vibration_haptics.h"
 #include "platform/render/draw_list.h"
 
@@ -123,10 +124,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE double trackfireRigDrawnOffset(void* state) {
   const engine::BrowserRun& run = *static_cast<engine::BrowserRun*>(state);
   const engine::GameObject* rig = run.engine.world.findWithTag(engine::DrawList::kPlayerTag);
   if (!rig) return 0.0;
-  const int width = run.window->framebufferWidth();
-  engine::DrawList list;
-  list.gather(run.engine.world, width, run.window->framebufferHeight());
-  const engine::Mat4 toClip = list.view().projection * list.view().view;
+  const engine::View& view = run.renderer.drawList().view();
+  const int width = engine::letterbox(run.window->framebufferWidth(), run.window->framebufferHeight()).width;
+  const engine::Mat4 toClip = view.projection * view.view;
   const engine::Vec3 at = rig->position();
   const engine::Vec4 drawn = toClip * engine::Vec4(at, 1.0f);
   const engine::Vec4 middle = toClip * engine::Vec4(0.0f, at.y, at.z, 1.0f);

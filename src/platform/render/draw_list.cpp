@@ -6,6 +6,7 @@
 
 #include "platform/render/particle_effect.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/render/text_mesh.h"
 
 namespace engine {
 
@@ -14,6 +15,7 @@ namespace {
 constexpr float kOpaque = 0.99f;
 constexpr float kNearFade = 1.0f;  // world units from the eye over which a mesh fades out
 constexpr float kNearGone = 0.3f;  // nearer than this (about the near plane) it is not drawn
+constexpr float kLabelNearest = 0.3f;  // a label nearer along the view than this is behind the near plane
 
 // The half size of a primitive mesh in its own space: cylinders and capsules are two units tall.
 Vec3 halfExtent(Mesh mesh) {
@@ -45,6 +47,20 @@ const T* enabledComponent(const GameObject& object) {
   return c && c->enabled() ? c : nullptr;
 }
 
+// The turn of a model matrix without its scale.
+Mat4 rotationOf(const Mat4& model) {
+  Mat4 r(1.0f);
+  for (int c = 0; c < 3; ++c) {
+    const float length = glm::length(Vec3(model[c]));
+    r[c] = length > 0.0f ? Vec4(Vec3(model[c]) / length, 0.0f) : Vec4(0.0f);
+  }
+  return r;
+}
+
+bool overlap(const Rect& a, const Rect& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
 Mat4 localMatrix(const GameObject& object) {
   return glm::translate(Mat4(1.0f), object.localPosition()) * glm::mat4_cast(object.localRotation()) *
          glm::scale(Mat4(1.0f), object.localScale());
@@ -64,7 +80,7 @@ void DrawList::gather(const World& world, int width, int height) {
     if (!root->isTemplate()) visit(*root, Mat4(1.0f));
   chooseView(width, height);
   fadeNearEye();
-  fadeFarLabels();
+  placeLabels(width, height);
 
   const Vec3 eye = view_.eye, forward = view_.forward();
   for (std::size_t i = 0; i < translucent_.size(); ++i) {
@@ -125,11 +141,67 @@ void DrawList::fadeNearEye() {
   });
 }
 
-void DrawList::fadeFarLabels() {
-  const Vec3 eye = view_.eye, forward = view_.forward();
-  for (LabelDraw& label : labels_) {
-    const float depth = glm::dot(Vec3(label.model[3]) - eye, forward);
-    label.fade = glm::clamp((kLabelReach - depth) / (kLabelReach - kLabelFadeFrom), 0.0f, 1.0f);
+void DrawList::placeLabels(int width, int height) {
+  const Mat4 toClip = view_.projection * view_.view;
+  const Vec2 frame(static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1)));
+  for (LabelDraw& label : labels_) placeLabel(label, toClip, frame);
+  keepLabelsApart();
+}
+
+// Its depth, its fade by distance and by size on screen, its pose and the box it covers.
+void DrawList::placeLabel(LabelDraw& label, const Mat4& toClip, Vec2 frame) {
+  const WorldText& text = *label.text;
+  const Vec3 at(label.model[3]);
+  label.depth = glm::dot(at - view_.eye, view_.forward());
+  const bool seen = text.color.a > 0.0f || text.outline.a > 0.0f;
+  if (label.depth <= kLabelNearest || text.text.empty() || !seen) {
+    label.fade = 0.0f;
+    return;
+  }
+  const float size = text.size * glm::length(Vec3(label.model[1]));
+  const float share = size * pixelsPerUnit(view_, label.depth, static_cast<int>(frame.y)) / frame.x;
+  const float far = glm::clamp((kLabelReach - label.depth) / (kLabelReach - kLabelFadeFrom), 0.0f, 1.0f);
+  const float small = glm::clamp((share - kLabelTiny) / (kLabelReadable - kLabelTiny), 0.0f, 1.0f);
+  label.fade = std::min(far, small);
+  const Mat4 rotation = text.facesCamera ? glm::mat4_cast(view_.rotation) : rotationOf(label.model);
+  label.place = glm::translate(Mat4(1.0f), at) * rotation * glm::scale(Mat4(1.0f), Vec3(size));
+
+  const TextStyle style{1.0f, text.horizontalAlign, VerticalAlign::Middle};
+  const Rect glyphs = glyphBounds(font_, text.text, style, glyphs_);
+  const Vec2 low = glyphs.min - kLabelOutline, high = glyphs.max + kLabelOutline;
+  Rect box{Vec2(frame), Vec2(0.0f)};
+  for (const Vec2 corner : {low, high, Vec2(low.x, high.y), Vec2(high.x, low.y)}) {
+    const Vec4 clip = toClip * label.place * Vec4(corner, 0.0f, 1.0f);
+    if (clip.w <= 0.0f) {  // reaches behind the eye
+      label.fade = 0.0f;
+      return;
+    }
+    const Vec2 pixel = (Vec2(clip) / clip.w + 1.0f) * 0.5f * frame;
+    box = {glm::min(box.min, pixel), glm::max(box.max, pixel)};
+  }
+  label.screen = box;
+}
+
+// Nearest first, those that give way last: a label whose box meets one already
+// shown is left out.
+void DrawList::keepLabelsApart() {
+  labelOrder_.clear();
+  for (std::size_t i = 0; i < labels_.size(); ++i)
+    if (labels_[i].fade > 0.0f) labelOrder_.push_back(i);
+  std::sort(labelOrder_.begin(), labelOrder_.end(), [&](std::size_t a, std::size_t b) {
+    const LabelDraw &x = labels_[a], &y = labels_[b];
+    if (x.text->givesWay != y.text->givesWay) return y.text->givesWay;
+    return x.depth != y.depth ? x.depth < y.depth : a < b;
+  });
+  labelsKept_.clear();
+  for (const std::size_t i : labelOrder_) {
+    LabelDraw& label = labels_[i];
+    const bool covers = std::any_of(labelsKept_.begin(), labelsKept_.end(),
+                                    [&](const Rect& kept) { return overlap(kept, label.screen); });
+    if (covers)
+      label.fade = 0.0f;
+    else
+      labelsKept_.push_back(label.screen);
   }
 }
 

@@ -10,7 +10,11 @@
 //  - The view is the last active, enabled camera that is not the main camera
 //    (a view switched on for a moment: the gun table, the tower), else the main
 //    camera, else a chase view behind the object tagged "Player".
-//  - World labels fade with their distance along the view (LabelDraw::fade).
+//  - World labels keep the size they have in the world, and fade out with their
+//    distance along the view and as they grow small on screen (LabelDraw::fade).
+//  - World labels never cover each other on screen: of two that would, the one
+//    farther along the view is left out (fade 0); a label that gives way
+//    (WorldText::givesWay, a passing hit number) yields to every other.
 //  - A mesh nearer the eye than one world unit fades out, and one the
 //    eye is about to reach (the near plane) is left out: the camera never
 //    looks out from inside an object.
@@ -21,9 +25,11 @@
 #include <vector>
 
 #include "platform/core/world.h"
+#include "platform/render/font_atlas.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/trail.h"
 #include "platform/render/view.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/world_text.h"
 
 namespace engine {
@@ -40,7 +46,10 @@ struct MeshDraw {
 struct LabelDraw {
   const WorldText* text;
   Mat4 model;
-  float fade = 1.0f;  // 1 up to kLabelFadeFrom along the view, 0 at kLabelReach and beyond
+  float fade = 1.0f;   // how much of it shows; 0: left out
+  float depth = 0.0f;  // distance along the view
+  Mat4 place{1.0f};    // from the text's layout (a line height of 1) to the world: turned, sized
+  Rect screen{};       // what its glyphs and their outline cover, in pixels of the frame
 };
 
 struct TrailDraw {
@@ -59,8 +68,13 @@ struct BurstDraw {
 class DrawList {
  public:
   static constexpr const char* kPlayerTag = "Player";
-  static constexpr float kLabelFadeFrom = 35.0f;  // world labels farther than this fade out,
-  static constexpr float kLabelReach = 70.0f;     // and are gone from here: far labels never crowd together
+  static constexpr float kLabelFadeFrom = 35.0f;   // world labels farther than this fade out,
+  static constexpr float kLabelReach = 70.0f;      // and are gone from here
+  static constexpr float kLabelReadable = 0.028f;  // a line shorter than this share of the frame's width fades,
+  static constexpr float kLabelTiny = 0.02f;       // and one this short is gone
+  static constexpr float kLabelOutline = 0.06f;    // the outline's reach, of a label's line height
+
+  explicit DrawList(const FontAtlas& font) : font_(font) {}
 
   void gather(const World& world, int width, int height);  // this frame's view and lists
 
@@ -75,8 +89,14 @@ class DrawList {
   void visit(const GameObject& object, const Mat4& parent);
   void chooseView(int width, int height);
   void fadeNearEye();
-  void fadeFarLabels();
+  void placeLabels(int width, int height);
+  void placeLabel(LabelDraw& label, const Mat4& toClip, Vec2 frame);
+  void keepLabelsApart();
 
+  const FontAtlas& font_;
+  std::vector<GlyphQuad> glyphs_;         // one label's layout
+  std::vector<std::size_t> labelOrder_;   // the shown labels, first claim on the screen first
+  std::vector<Rect> labelsKept_;
   View view_;
   std::vector<MeshDraw> opaque_, translucent_;
   std::vector<LabelDraw> labels_;

@@ -21,9 +21,7 @@ const Vec4 kGround{0.5f, 0.78f, 0.33f, 1.0f};   // fresh grass: the grey road, b
 const Vec4 kSkyTop{0.22f, 0.52f, 0.95f, 1.0f};  // the sky deepens upwards from the pale horizon (Renderer::kSky)
 constexpr float kGroundSize = 800.0f;
 constexpr float kChecker = 4.0f;
-constexpr float kOutline = 0.06f;         // of a label's line height
-constexpr float kLabelMinPixels = 22.0f;  // far labels grow to stay this tall on screen
-constexpr float kSpriteGlass = 0.55f;     // a sprite's own picture is a glass pane: its tint shows through
+constexpr float kSpriteGlass = 0.55f;  // a sprite's own picture is a glass pane: its tint shows through
 const Vec4 kTextShadow{0.0f, 0.0f, 0.0f, 0.3f};
 
 void setMatrix(const GlProgram& program, const char* name, const Mat4& m) {
@@ -32,15 +30,6 @@ void setMatrix(const GlProgram& program, const char* name, const Mat4& m) {
 
 void setVec4(const GlProgram& program, const char* name, Vec4 v) {
   glUniform4fv(program.uniform(name), 1, glm::value_ptr(v));
-}
-
-Mat4 rotationOf(const Mat4& model) {
-  Mat4 r(1.0f);
-  for (int c = 0; c < 3; ++c) {
-    const float length = glm::length(Vec3(model[c]));
-    r[c] = length > 0.0f ? Vec4(Vec3(model[c]) / length, 0.0f) : Vec4(0.0f);
-  }
-  return r;
 }
 
 int fillCode(FillMethod method) {
@@ -82,7 +71,7 @@ float cornerRadius(const UiDraw& widget) {
 
 }  // namespace
 
-Renderer::Renderer(const World& world) : world_(world), font_(embeddedFont()), text_(font_) {}
+Renderer::Renderer(const World& world) : world_(world), font_(embeddedFont()), list_(font_), text_(font_) {}
 
 Renderer::~Renderer() {
   if (!ready_) return;
@@ -328,12 +317,9 @@ void Renderer::drawEffects(const Mat4& viewProjection) {
 
 // Labels read on anything: an outline first, then the glyphs, nearest last.
 void Renderer::drawLabels(const Mat4& viewProjection) {
-  const View& view = list_.view();
   labels_.clear();
-  for (const LabelDraw& label : list_.labels()) {
-    const float depth = glm::dot(Vec3(label.model[3]) - view.eye, view.forward());
-    if (depth > 0.3f && label.fade > 0.0f && !label.text->text.empty()) labels_.push_back({depth, &label});
-  }
+  for (const LabelDraw& label : list_.labels())
+    if (label.fade > 0.0f) labels_.push_back({label.depth, &label});
   std::sort(labels_.begin(), labels_.end(), [](const auto& a, const auto& b) {
     return a.first != b.first ? a.first > b.first : a.second < b.second;  // far first; ties in list order
   });
@@ -342,17 +328,13 @@ void Renderer::drawLabels(const Mat4& viewProjection) {
   const Rect point{Vec2(0.0f), Vec2(0.0f)};
   for (const auto& [depth, label] : labels_) {
     const WorldText& text = *label->text;
-    const float smallest = kLabelMinPixels / pixelsPerUnit(view, depth, height_);
-    const float size = std::max(text.size * glm::length(Vec3(label->model[1])), smallest);
-    const Mat4 rotation = text.facesCamera ? glm::mat4_cast(view.rotation) : rotationOf(label->model);
-    const Mat4 place =
-        glm::translate(Mat4(1.0f), Vec3(label->model[3])) * rotation * glm::scale(Mat4(1.0f), Vec3(size));
+    const Mat4& place = label->place;
     TextStyle style{1.0f, text.horizontalAlign, VerticalAlign::Middle, text.outline};
     style.color.a *= label->fade;
     if (text.outline.a > 0.0f)
       for (int k = 0; k < 8; ++k) {
         const float angle = 0.785398f * static_cast<float>(k);
-        const Vec3 offset(std::cos(angle) * kOutline, std::sin(angle) * kOutline, 0.0f);
+        const Vec3 offset(std::cos(angle) * DrawList::kLabelOutline, std::sin(angle) * DrawList::kLabelOutline, 0.0f);
         text_.add(text.text, point, style, place * glm::translate(Mat4(1.0f), offset));
       }
     style.color = Vec4(Vec3(text.color), text.color.a * label->fade);

@@ -53,6 +53,7 @@ class Renderer : public System {
   void setViewport(int width, int height);  // framebuffer pixels of the next frames; the game draws in its letterbox
   void render() override;                   // draws the world's current frame
   RgbaImage readPixels() const;             // the framebuffer, top row first
+  const DrawList& drawList() const { return list_; }  // what the last frame drew of the world
 
  private:
   struct MeshBuffer {

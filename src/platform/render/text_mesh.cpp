@@ -74,6 +74,22 @@ void TextMesh::add(std::string_view text, const Rect& box, const TextStyle& styl
   });
 }
 
+Rect glyphBounds(const FontAtlas& font, std::string_view text, const TextStyle& style, std::vector<GlyphQuad>& glyphs) {
+  const Rect point{Vec2(0.0f), Vec2(0.0f)};
+  glyphs.clear();
+  if (!font.ok() || text.empty()) return point;
+  float baseline = firstBaseline(font, point, style, lineCount(text));
+  forEachLine(text, [&](std::string_view line) {
+    font.layoutLine(line, style.size, {lineStart(point, font.lineWidth(line, style.size), style.horizontal), baseline},
+                    glyphs);
+    baseline -= style.size;
+  });
+  if (glyphs.empty()) return point;
+  Rect box{glyphs.front().min, glyphs.front().max};
+  for (const GlyphQuad& g : glyphs) box = {glm::min(box.min, g.min), glm::max(box.max, g.max)};
+  return box;
+}
+
 float fittedSize(const FontAtlas& font, std::string_view text, float size, float width) {
   float widest = 0.0f;
   forEachLine(text, [&](std::string_view line) { widest = std::max(widest, font.lineWidth(line, size)); });

@@ -41,6 +41,10 @@ class TextMesh {
   std::vector<ColorVertex> vertices_;
 };
 
+// The box the glyphs of `text` cover when add() lays them out around a point by
+// `style`; an empty box at the point when nothing shows. `glyphs` is scratch storage.
+Rect glyphBounds(const FontAtlas& font, std::string_view text, const TextStyle& style, std::vector<GlyphQuad>& glyphs);
+
 // The largest size up to `size` at which every line fits `width` (never below half of `size`).
 float fittedSize(const FontAtlas& font, std::string_view text, float size, float width);
 

@@ -18,6 +18,7 @@ class WorldText : public Behaviour<WorldText> {
   HorizontalAlign horizontalAlign = HorizontalAlign::Center;
   bool facesCamera = true;  // false keeps the object's own rotation
   Color outline = kBlack;   // drawn around the glyphs so labels read on any background
+  bool givesWay = false;    // true: left out wherever it would cover another label (a passing number)
 };
 
 }  // namespace engine

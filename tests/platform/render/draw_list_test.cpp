@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/render/draw_list.h"
+#include "platform/render/embedded_font.h"
 #include "platform/render/particle_effect.h"
 #include "platform/render/sprite_renderer.h"
 #include "support/game_test.h"
@@ -29,7 +32,8 @@ class DrawListTest : public GameTest {
   }
   void gather() { list.gather(world, 540, 960); }
 
-  DrawList list;
+  FontAtlas font{embeddedFont()};
+  DrawList list{font};
 };
 
 TEST_F(DrawListTest, OnlyActiveObjectsAndEnabledRenderersAreDrawn) {
@@ -95,20 +99,99 @@ TEST_F(DrawListTest, GlassAndSpritesFollowTheSolidsFarthestFirst) {
   EXPECT_FLOAT_EQ(list.translucent()[2].depth, 5.0f);
 }
 
-// Far labels grow to stay readable; before they crowd into each other they fade out.
-TEST_F(DrawListTest, WorldLabelsFadeOutWithDistanceAlongTheView) {
+// A label keeps its world size: it fades out far along the view, and as its line
+// shrinks on screen below 2.8 % of the frame's width (gone at 2 %). With the 60°
+// view of a 540x960 frame, a line of 1 unit at depth d is 831/d pixels tall.
+TEST_F(DrawListTest, WorldLabelsFadeWithDistanceAndWithTheirSizeOnScreen) {
+  struct Case {
+    float z, size, fade;
+    const char* why;
+  };
+  const Case cases[] = {
+      {10.0f, 2.0f, 1.0f, "near and large"},
+      {35.0f, 2.0f, 1.0f, "where the fade by distance begins"},
+      {52.5f, 2.0f, 0.5f, "halfway through the fade by distance"},
+      {70.0f, 2.0f, 0.0f, "at the reach of labels"},
+      {30.0f, 0.468f, 0.5f, "a line of 13 pixels: halfway through the fade by size"},
+      {30.0f, 0.36f, 0.0f, "a line of 10 pixels: too small to read"},
+      {-5.0f, 2.0f, 0.0f, "behind the eye"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    loadScene(2, [&](World&) {
+      camera("Main", {0, 0, 0}, Camera::kMainTag);
+      GameObject& label = world.create("Label");
+      label.setLocalPosition({0, 0, c.z});
+      WorldText& text = label.addComponent<WorldText>();
+      text.text = "Range";
+      text.size = c.size;
+    });
+    gather();
+    ASSERT_EQ(list.labels().size(), 1u);
+    EXPECT_NEAR(list.labels()[0].fade, c.fade, 0.02f);
+  }
+}
+
+// Side by side and in line along the view, as a gate pair and the pair behind it
+// stand: labels far off keep their places instead of growing into each other,
+// and of two that meet on screen only the nearer shows; a passing number gives way.
+TEST_F(DrawListTest, WorldLabelsNeverCoverEachOtherOnScreen) {
+  struct Placed {
+    const char* text;
+    Vec3 at;
+    float size = 0.9f;
+    bool givesWay = false;
+  };
+  struct Case {
+    const char* why;
+    std::vector<Placed> labels;
+    std::vector<bool> shown;
+  };
+  const std::vector<Case> cases = {
+      {"a far pair of gates", {{"FireRate", {-1.95f, 2, 30}, 0.5f}, {"FireRate", {1.95f, 2, 30}, 0.5f}}, {true, true}},
+      {"a kind over its count", {{"Damage", {0, 2.3f, 20}, 0.5f}, {"+4", {0, 1.4f, 20}}}, {true, true}},
+      {"a gate behind a gate", {{"Range", {0.5f, 2, 30}}, {"Damage", {0, 1, 15}}}, {false, true}},
+      {"the same place", {{"+1", {0, 2, 15}}, {"+2", {0, 2, 15}}}, {true, false}},
+      {"a hit number over a count", {{"-3", {0, 2, 10}, 0.9f, true}, {"12", {0, 2.1f, 14}}}, {false, true}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    loadScene(2, [&](World&) {
+      camera("Main", {0, 0, 0}, Camera::kMainTag);
+      for (const Placed& placed : c.labels) {
+        GameObject& object = world.create("Label");
+        object.setLocalPosition(placed.at);
+        WorldText& text = object.addComponent<WorldText>();
+        text.text = placed.text;
+        text.size = placed.size;
+        text.givesWay = placed.givesWay;
+      }
+    });
+    gather();
+    ASSERT_EQ(list.labels().size(), c.shown.size());
+    for (std::size_t i = 0; i < c.shown.size(); ++i)
+      EXPECT_EQ(list.labels()[i].fade > 0.0f, c.shown[i]) << c.labels[i].text;
+  }
+}
+
+// The box a label claims is where its glyphs are drawn: around the point its
+// anchor projects to, wider than tall for a word, a line height tall.
+TEST_F(DrawListTest, ALabelsScreenBoxIsWhereItsGlyphsAreDrawn) {
   loadScene(2, [&](World&) {
     camera("Main", {0, 0, 0}, Camera::kMainTag);
-    for (float z : {10.0f, 35.0f, 52.5f, 70.0f, 90.0f}) {
-      GameObject& label = world.create("Label");
-      label.setLocalPosition({0, 0, z});
-      label.addComponent<WorldText>().text = "Range";
-    }
+    GameObject& object = world.create("Label");
+    object.setLocalPosition({1, 0.5f, 10});
+    object.addComponent<WorldText>().text = "Range";
   });
   gather();
-  ASSERT_EQ(list.labels().size(), 5u);
-  const float fades[] = {1.0f, 1.0f, 0.5f, 0.0f, 0.0f};
-  for (std::size_t i = 0; i < 5; ++i) EXPECT_NEAR(list.labels()[i].fade, fades[i], 1e-4f) << "label " << i;
+  ASSERT_EQ(list.labels().size(), 1u);
+  const LabelDraw& label = list.labels()[0];
+  const float line = 831.4f / 10.0f;  // pixels of one unit at depth 10
+  EXPECT_NEAR(label.screen.center().x, 270.0f + line, 0.15f * line);
+  EXPECT_NEAR(label.screen.center().y, 480.0f + 0.5f * line, 0.3f * line);
+  EXPECT_GT(label.screen.size().x, 2.0f * line) << "five letters";
+  EXPECT_GT(label.screen.size().y, 0.6f * line);
+  EXPECT_LT(label.screen.size().y, 1.4f * line);
 }
 
 TEST_F(DrawListTest, LabelsTrailsAndPlayingEffectsAreGathered) {
