@@ -39,6 +39,8 @@ void Input::frameStart(const Clock& clock) {
 
 // Under the cover the pointer still moves (the cover needs it), but no press,
 // drag or axis reaches the game; what is held carries on once the cover goes.
+// Only what the game reads is held back: a finger lifted under the cover is
+// still the cover's click.
 void Input::holdBackFromTheGame() {
   coverClick_.reset();
   if (!covered_) return;
@@ -72,10 +74,11 @@ void Input::updatePointer() {
   const bool touchLeads = !deviceButton_ && !devicePressed_ && !touches_.empty();
   const bool touchHolds = touchLeads && touches_.front().phase != TouchPhase::Ended;
   if (touchLeads) devicePointer_ = touches_.front().position;
-  const bool wasHeld = buttonHeld_;
-  buttonHeld_ = deviceButton_ || touchHolds;
-  buttonPressed_ = devicePressed_ || (buttonHeld_ && !wasHeld);
-  buttonReleased_ = deviceReleased_ || (wasHeld && !buttonHeld_);
+  const bool wasHeld = primaryHeld_;
+  primaryHeld_ = deviceButton_ || touchHolds;
+  buttonHeld_ = primaryHeld_;
+  buttonPressed_ = devicePressed_ || (primaryHeld_ && !wasHeld);
+  buttonReleased_ = deviceReleased_ || (wasHeld && !primaryHeld_);
   devicePressed_ = deviceReleased_ = false;
 
   lastPointer_ = pointer_;

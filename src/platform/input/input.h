@@ -105,7 +105,8 @@ class Input : public System {
   bool deviceReleased_ = false;
   Vec2 pointer_{0.0f};
   Vec2 lastPointer_{0.0f};
-  bool buttonHeld_ = false;
+  bool primaryHeld_ = false;  // the button or first finger, as the device holds it, cover or not
+  bool buttonHeld_ = false;   // what the game reads
   bool buttonPressed_ = false;
   bool buttonReleased_ = false;
   float horizontal_ = 0.0f;

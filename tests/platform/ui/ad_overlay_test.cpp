@@ -86,6 +86,14 @@ class AdOverlayTest : public GameTest {
     input.setMouseButton(false);
     frame();
   }
+  // A finger on the screen: lifted before the next frame, or held for one frame.
+  void tap(Vec2 at, bool betweenFrames) {
+    input.setTouch(1, at);
+    if (!betweenFrames) frame();
+    input.endTouch(1);
+    frame();
+    frame();
+  }
   Vec2 closeCentre() {
     const std::optional<Drawn> close = find("AdClose");
     return close ? close->rect.center() * (kWindow.x / Canvas::kReferenceResolution.x) : Vec2(-1.0f);
@@ -119,12 +127,15 @@ TEST_F(AdOverlayTest, TheBannerIsAStripAlongTheBottomWhileItShows) {
 // Every full-screen kind covers the screen, names itself and counts down; the
 // close control comes when the count ends, and a rewarded ad pays at that moment.
 TEST_F(AdOverlayTest, AFullScreenAdShowsItsKindAndACountdownThenAClose) {
+  enum class Close { Click, QuickTap, HeldTap };
   struct Case {
     AdKind kind;
     const char* name;
+    Close close;
   };
-  for (const Case& c : {Case{AdKind::Interstitial, "INTERSTITIAL AD"}, Case{AdKind::Rewarded, "REWARDED AD"},
-                        Case{AdKind::AppOpen, "APP OPEN AD"}}) {
+  for (const Case& c : {Case{AdKind::Interstitial, "INTERSTITIAL AD", Close::Click},
+                        Case{AdKind::Rewarded, "REWARDED AD", Close::QuickTap},
+                        Case{AdKind::AppOpen, "APP OPEN AD", Close::HeldTap}}) {
     SCOPED_TRACE(c.name);
     std::shared_ptr<FullScreenAd> ad = loaded(c.kind);
     ASSERT_TRUE(ad);
@@ -145,7 +156,10 @@ TEST_F(AdOverlayTest, AFullScreenAdShowsItsKindAndACountdownThenAClose) {
     EXPECT_EQ(rewards, c.kind == AdKind::Rewarded ? 1 : 0);
     advance(2.0f);
     EXPECT_TRUE(find("AdCard")) << "a played ad waits for its close control";
-    click(closeCentre());
+    if (c.close == Close::Click)
+      click(closeCentre());
+    else
+      tap(closeCentre(), c.close == Close::QuickTap);
     EXPECT_FALSE(find("AdCard"));
     EXPECT_FALSE(network.showing());
     EXPECT_EQ(rewards, c.kind == AdKind::Rewarded ? 1 : 0) << "paid once";
