@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@
 #include "hubs/reference_manager.h"
 #include "platform/app/engine.h"
 #include "platform/core/game_object.h"
+#include "rig/shooting_mechanic.h"
 #include "scenes/game_content.h"
 #include "scenes/scene_table.h"
 #include "support/gate_pairs.h"
@@ -83,29 +85,43 @@ class AutoplayRun {
 
 // Every bundled layout, from the splash to the menu again, by a new player and by
 // players whose gun has been upgraded: each completes it and, steering for the
-// better gate of a pair, goes through one gate of it, never both.
+// better gate of a pair, goes through one gate of it, never both. An upgraded
+// gun fills the magazines of a layout's add-gun gates with at least one gun.
 class EveryLayout : public ::testing::TestWithParam<std::tuple<int, int>> {};  // layout, gun level (0: a new player)
+
+bool hasAddGunGates(const LevelLayout& layout) {
+  return std::any_of(layout.objects.begin(), layout.objects.end(), [](const PlacedObject& object) {
+    return object.kind == "AddGunGate" || object.kind == "BulletGateSpawner";
+  });
+}
 
 TEST_P(EveryLayout, ThePlayerCompletesItAndGoesThroughOneGateOfAPair) {
   const auto [layout, gunLevel] = GetParam();
-  if (static_cast<std::size_t>(layout) >= loadGameContent(TRACKFIRE_SOURCE_DIR "/data").levels.size())
-    GTEST_SKIP() << "fewer bundled layouts";
+  const GameContent content = loadGameContent(TRACKFIRE_SOURCE_DIR "/data");
+  if (static_cast<std::size_t>(layout) >= content.levels.size()) GTEST_SKIP() << "fewer bundled layouts";
   AutoplayRun run({.layout = layout, .gunLevel = gunLevel});
   std::vector<std::string> bothEntered;
+  int guns = 0;
   bool looked = false;
   ASSERT_TRUE(run.play([&](engine::World& world) {
-    if (!looked && world.activeScene() == kGameplayScene && world.find("LvlCompleteMenu")) {
+    // Once the level is reported, the reward paid, before the game leaves the scene.
+    if (!looked && world.activeScene() == kGameplayScene && !run.player().reports().empty()) {
       bothEntered = gatePairsBothEntered(world);
+      if (const ShootingMechanic* mechanic = ShootingMechanic::instance.get()) guns = mechanic->shownGunSet();
       looked = true;
     }
     return true;
   })) << "layout "
       << layout << ": the player did not get back to the menu";
   ASSERT_EQ(run.player().reports().size(), 1u);
+  EXPECT_TRUE(looked) << "layout " << layout << ": the finished level was never looked at";
   const LevelReport& report = run.player().reports()[0];
   EXPECT_EQ(report.layout, layout);
   EXPECT_EQ(report.result, "complete") << "layout " << layout << " was not finished";
   EXPECT_EQ(bothEntered, std::vector<std::string>{}) << "layout " << layout;
+  if (gunLevel > 0 && hasAddGunGates(content.levels[static_cast<std::size_t>(layout)])) {
+    EXPECT_GE(guns, 2) << "layout " << layout << ": no gun bought by the add-gun gates";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(LayoutsAndGunLevels, EveryLayout,
