@@ -99,6 +99,7 @@ void AutoplayPlayer::startLevel() {
   run_.report.layout = ReferenceManager::gameIndex;
   run_.report.gunLevel = PlayerPrefManager::getPowerUpLevel();
   run_.gates = gatesOf(world());
+  run_.addGunGates = addGunGatesOf(world());
   press("StartButton");
 }
 
@@ -115,7 +116,8 @@ void AutoplayPlayer::runLevel() {
     finishLevel("timeout");
     return;
   }
-  if (const engine::GameObject* runner = rig()) steerTowards(steeringTarget(run_.gates, runner->position()));
+  if (const engine::GameObject* runner = rig())
+    steerTowards(steeringTarget(run_.gates, run_.addGunGates, runner->position()));
 }
 
 void AutoplayPlayer::claimReward() {

@@ -79,6 +79,7 @@ class AutoplayPlayer : public engine::Behaviour<AutoplayPlayer> {
     double claimPressedAt = 0.0;
     LevelReport report;
     std::vector<engine::Ref<Gate>> gates;
+    std::vector<engine::Ref<AddGunsGate>> addGunGates;
   };
 
   void onMenu();

@@ -9,6 +9,7 @@
 #include "rig/bonus_level_controller.h"
 #include "rig/player_controller.h"
 #include "rig/steering.h"
+#include "track/add_guns_gate.h"
 #include "track/gate.h"
 
 namespace {
@@ -34,35 +35,61 @@ Bounds steeringOf(const engine::GameObject& rig) {
   return {};
 }
 
-}  // namespace
-
-std::vector<engine::Ref<Gate>> gatesOf(const engine::World& world) {
-  std::vector<engine::Ref<Gate>> gates;
-  std::vector<Gate*> found;  // refilled for every root
+template <class T>
+std::vector<engine::Ref<T>> liveOf(const engine::World& world) {
+  std::vector<engine::Ref<T>> live;
+  std::vector<T*> found;  // refilled for every root
   for (engine::GameObject* root : world.roots()) {
     if (root->isTemplate()) continue;
     root->getComponentsInChildren(found);
-    gates.insert(gates.end(), found.begin(), found.end());
+    live.insert(live.end(), found.begin(), found.end());
   }
-  return gates;
+  return live;
 }
 
-float steeringTarget(const std::vector<engine::Ref<Gate>>& gates, engine::Vec3 rig) {
+float zOf(const engine::Component& component) { return component.gameObject().position().z; }
+
+bool ahead(const engine::GameObject& object, engine::Vec3 rig) {
+  const float z = object.position().z;
+  return object.activeInHierarchy() && z >= rig.z - kPassed && z <= rig.z + kLookAhead;
+}
+
+// The nearest row of green gates ahead, and in it the biggest count.
+const Gate* bestGreenGate(const std::vector<engine::Ref<Gate>>& gates, engine::Vec3 rig) {
   const Gate* best = nullptr;
-  float bestZ = 0.0f;
   for (const engine::Ref<Gate>& ref : gates) {
     const Gate* gate = ref.get();
-    if (!gate || !gate->isGreenGate || !gate->gameObject().activeInHierarchy()) continue;
-    const engine::Vec3 at = gate->gameObject().position();
-    if (at.z < rig.z - kPassed || at.z > rig.z + kLookAhead) continue;
-    const bool nearer = !best || at.z < bestZ - kSameRow;
-    const bool sameRowBigger = best && std::abs(at.z - bestZ) <= kSameRow && gate->totalCount > best->totalCount;
-    if (nearer || sameRowBigger) {
-      best = gate;
-      bestZ = at.z;
-    }
+    if (!gate || !gate->isGreenGate || !ahead(gate->gameObject(), rig)) continue;
+    const float z = zOf(*gate);
+    const bool nearer = !best || z < zOf(*best) - kSameRow;
+    const bool sameRowBigger = best && std::abs(z - zOf(*best)) <= kSameRow && gate->totalCount > best->totalCount;
+    if (nearer || sameRowBigger) best = gate;
   }
-  return best ? best->gameObject().position().x : 0.0f;
+  return best;
+}
+
+const AddGunsGate* nearestAddGunGate(const std::vector<engine::Ref<AddGunsGate>>& addGunGates, engine::Vec3 rig) {
+  const AddGunsGate* nearest = nullptr;
+  for (const engine::Ref<AddGunsGate>& ref : addGunGates) {
+    const AddGunsGate* gate = ref.get();
+    if (!gate || gate->flying() || !ahead(gate->gameObject(), rig)) continue;
+    if (!nearest || zOf(*gate) < zOf(*nearest)) nearest = gate;
+  }
+  return nearest;
+}
+
+}  // namespace
+
+std::vector<engine::Ref<Gate>> gatesOf(const engine::World& world) { return liveOf<Gate>(world); }
+
+std::vector<engine::Ref<AddGunsGate>> addGunGatesOf(const engine::World& world) { return liveOf<AddGunsGate>(world); }
+
+float steeringTarget(const std::vector<engine::Ref<Gate>>& gates,
+                     const std::vector<engine::Ref<AddGunsGate>>& addGunGates, engine::Vec3 rig) {
+  const Gate* gate = bestGreenGate(gates, rig);
+  const AddGunsGate* magazine = nearestAddGunGate(addGunGates, rig);
+  if (magazine && (!gate || zOf(*magazine) < zOf(*gate) - kSameRow)) return magazine->gameObject().position().x;
+  return gate ? gate->gameObject().position().x : 0.0f;
 }
 
 void AutoplayFinger::steer(engine::ScriptedInput& input, const engine::GameObject& rig, float targetX) {

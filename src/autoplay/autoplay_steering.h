@@ -1,6 +1,7 @@
 #pragma once
 // How the autoplay player steers: where it wants the rig (the nearest green
-// gate ahead, else the centre of the track) and the finger that drags it there.
+// gate or add-gun gate ahead, else the centre of the track) and the finger that
+// drags it there.
 
 #include <vector>
 
@@ -12,11 +13,16 @@ class GameObject;
 class ScriptedInput;
 class World;
 }  // namespace engine
+class AddGunsGate;
 class Gate;
 
 std::vector<engine::Ref<Gate>> gatesOf(const engine::World& world);  // every live stat gate
-// The x of the nearest green gate ahead, the biggest count of a row side by side; 0 with none.
-float steeringTarget(const std::vector<engine::Ref<Gate>>& gates, engine::Vec3 rig);
+std::vector<engine::Ref<AddGunsGate>> addGunGatesOf(const engine::World& world);
+// The x of the nearest goal ahead, 0 with none: a green gate, the biggest count
+// of a row side by side, or an add-gun gate still waiting for bullets, lined up
+// on so that every gun of the set shoots into its magazine.
+float steeringTarget(const std::vector<engine::Ref<Gate>>& gates,
+                     const std::vector<engine::Ref<AddGunsGate>>& addGunGates, engine::Vec3 rig);
 
 // One finger on the screen, dragged a little every frame as a person steers: a
 // brisk drag towards the target, a fresh grip in the middle when it nears an edge.

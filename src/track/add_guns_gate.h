@@ -26,6 +26,7 @@ class AddGunsGate : public engine::Behaviour<AddGunsGate> {
   void start() override;
   void onTriggerEnter(engine::Collider& other) override;
   void visitRefs(engine::RefVisitor& visit) override;
+  bool flying() const { return flying_; }  // launched: on its way to the table
 
  private:
   void updateText();         // saves the store, launches at six, writes the count

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/game_object.h"
+#include "platform/tween/tweens.h"
 #include "support/game_test.h"
+#include "track/add_guns_gate.h"
 #include "track/gate.h"
 
 namespace {
@@ -23,6 +25,11 @@ struct Case {
 
 class SteeringTargetTest : public GameTest {
  protected:
+  SteeringTargetTest() {
+    world.addSystem(tweens);
+    world.provide<engine::Tweens>(tweens);
+  }
+
   std::vector<engine::Ref<Gate>> place(const std::vector<GateAt>& gates) {
     build([&] {
       for (const GateAt& at : gates) {
@@ -35,6 +42,18 @@ class SteeringTargetTest : public GameTest {
     });
     return gatesOf(world);
   }
+  // An add-gun gate, launched from the start when it was filled already.
+  std::vector<engine::Ref<AddGunsGate>> placeAddGunGate(float x, float z, bool filled) {
+    build([&] {
+      engine::GameObject& object = world.create("AddGunsGate");
+      object.setPosition({x, 0.0f, z});
+      object.addComponent<AddGunsGate>().totalCount = filled ? 6.0f : 0.0f;
+    });
+    frame();
+    return addGunGatesOf(world);
+  }
+
+  engine::Tweens tweens;
 };
 
 TEST_F(SteeringTargetTest, HeadsForTheNearestGreenGateAhead) {
@@ -52,7 +71,7 @@ TEST_F(SteeringTargetTest, HeadsForTheNearestGreenGateAhead) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const std::vector<engine::Ref<Gate>> gates = place(c.gates);
-    EXPECT_FLOAT_EQ(steeringTarget(gates, {0.0f, 0.0f, c.rigZ}), c.expectedX);
+    EXPECT_FLOAT_EQ(steeringTarget(gates, {}, {0.0f, 0.0f, c.rigZ}), c.expectedX);
     world.destroyAll();
   }
 }
@@ -60,10 +79,36 @@ TEST_F(SteeringTargetTest, HeadsForTheNearestGreenGateAhead) {
 TEST_F(SteeringTargetTest, GatesThatAreGoneOrHiddenAreNoGoal) {
   std::vector<engine::Ref<Gate>> gates = place({{1.5f, 10.0f, 1.0f}, {-1.5f, 10.0f, 2.0f}});
   gates[1]->gameObject().setActive(false);
-  EXPECT_FLOAT_EQ(steeringTarget(gates, {0, 0, 0}), 1.5f);
+  EXPECT_FLOAT_EQ(steeringTarget(gates, {}, {0, 0, 0}), 1.5f);
   world.destroy(gates[0]->gameObject());
   frame();
-  EXPECT_FLOAT_EQ(steeringTarget(gates, {0, 0, 0}), 0.0f);
+  EXPECT_FLOAT_EQ(steeringTarget(gates, {}, {0, 0, 0}), 0.0f);
+}
+
+// The rig lines up on the magazine of an add-gun gate, so that every gun of its
+// set shoots into it, until the gate flies to the table.
+TEST_F(SteeringTargetTest, LinesUpOnTheNearestAddGunGateWaitingForBullets) {
+  struct AddGunCase {
+    const char* what;
+    std::vector<GateAt> gates;
+    float addGunZ;
+    bool filled;
+    float expectedX;
+  };
+  const AddGunCase cases[] = {
+      {"an add-gun gate ahead", {}, 10.0f, false, 0.5f},
+      {"before a green gate further on", {{1.5f, 16.0f, 1.0f}}, 10.0f, false, 0.5f},
+      {"after a nearer green gate", {{1.5f, 6.0f, 1.0f}}, 10.0f, false, 1.5f},
+      {"a filled gate flies off: no goal", {}, 10.0f, true, 0.0f},
+      {"passed: no goal", {}, -2.0f, false, 0.0f},
+  };
+  for (const AddGunCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::vector<engine::Ref<Gate>> gates = place(c.gates);
+    const std::vector<engine::Ref<AddGunsGate>> addGunGates = placeAddGunGate(0.5f, c.addGunZ, c.filled);
+    EXPECT_FLOAT_EQ(steeringTarget(gates, addGunGates, {0, 0, 0}), c.expectedX);
+    world.destroyAll();
+  }
 }
 
 }  // namespace
