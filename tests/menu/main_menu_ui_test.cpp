@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "hubs/player_pref_manager.h"
 #include "menu/menu_fixture.h"
+#include "platform/ui/ad_overlay.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_clicks.h"
@@ -31,7 +34,15 @@ class MainMenuUiTest : public MenuTest {
     const engine::GameObject* object = world.find("MainMenuCanvas")->findChild(name);
     return object ? list.find(*object) : nullptr;
   }
+  void drawAds() {  // as a window does: the banner's strip and the full-screen cards
+    overlay.emplace(world, ads, input);
+    world.addSystem(*overlay);
+  }
+  ~MainMenuUiTest() override {
+    if (overlay) world.removeSystem(*overlay);
+  }
   engine::UiDrawList list;
+  std::optional<engine::AdOverlay> overlay;
 };
 
 TEST_F(MainMenuUiTest, AFreshStoreSellsTheFirstBoxForOneHundredThenOffersTheNextForAnAd) {
@@ -197,6 +208,49 @@ TEST_F(MainMenuUiTest, TheBuyAndGiftControlsLookDisabledWhenTheyCanGiveNoBox) {
     EXPECT_EQ(!drawn("MainMenu/BuyButton")->disabled, c.buyLive);
     EXPECT_EQ(!drawn("MainMenu/GiftButton")->disabled, c.giftLive);
     EXPECT_EQ(!drawn("MainMenu/GiftButton/Caption")->disabled, c.giftLive);
+  }
+}
+
+bool inside(const engine::GameObject& object, const engine::GameObject& root) {
+  for (const engine::GameObject* o = &object; o; o = o->parent())
+    if (o == &root) return true;
+  return false;
+}
+
+// The banner stays up in the menu: on a 9:16 screen and on a taller phone, no
+// control of the menu lies under its strip, off the screen, or over another.
+TEST_F(MainMenuUiTest, EveryMenuControlStaysClearOfTheBanner) {
+  drawAds();
+  loadMenu();
+  ASSERT_NE(MediationManager::instance.get(), nullptr);
+  MediationManager::instance->showBannerAd();
+  frame();
+  const engine::GameObject& strip = *world.find("AdBanner");
+  const engine::GameObject& menuCanvas = *world.find("MainMenuCanvas");
+  for (const engine::Vec2 window : {engine::Vec2(540, 960), engine::Vec2(1170, 2532), engine::Vec2(720, 1280)}) {
+    SCOPED_TRACE(testing::Message() << window.x << "x" << window.y);
+    list.gather(world, window);
+    const engine::UiDraw* shown = list.find(strip);
+    ASSERT_NE(shown, nullptr) << "the banner is drawn";
+    const engine::Rect under = shown->rect;
+    std::vector<const engine::UiDraw*> controls;
+    for (const engine::UiDraw& widget : list.widgets()) {
+      const engine::Rect& r = widget.rect;
+      const bool onScreen = r.max.y > 0.0f && r.min.y < widget.area.y;  // the closed gun panel waits below
+      const bool control = widget.button || widget.object->name() == "ShopProgressBar";
+      if (!control || !onScreen || !inside(*widget.object, menuCanvas)) continue;
+      for (const engine::UiDraw* other : controls)
+        EXPECT_FALSE(r.min.x < other->rect.max.x && other->rect.min.x < r.max.x && r.min.y < other->rect.max.y &&
+                     other->rect.min.y < r.max.y)
+            << widget.object->name() << " covers " << other->object->name();
+      controls.push_back(&widget);
+      SCOPED_TRACE(widget.object->name());
+      EXPECT_GE(r.min.y - engine::UiDrawList::kButtonLip, under.max.y) << "above the banner, its lip too";
+      EXPECT_GE(r.min.x, 0.0f);
+      EXPECT_LE(r.max.x, widget.area.x);
+      EXPECT_LE(r.max.y, widget.area.y);
+    }
+    EXPECT_GE(controls.size(), 6u) << "PLAY, BUY, its progress, GIFTS, GUNS, SET";
   }
 }
 

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "platform/tween/tween_animation.h"
+#include "platform/ui/ad_overlay.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_draw_list.h"
 #include "scenes/prefabs/gun_pictures.h"
 #include "scenes/prefabs/palette.h"
 #include "scenes/prefabs/ui_builder.h"
@@ -17,6 +19,16 @@ constexpr engine::Color kRange{0.35f, 0.7f, 1.0f, 1.0f};
 constexpr engine::Color kShop{1.0f, 0.6f, 0.15f, 1.0f};
 constexpr engine::Color kGift{0.85f, 0.35f, 0.85f, 1.0f};
 constexpr float kDesignFill = 0.05f;  // the bars' fill before any upgrade
+// The bottom controls stand clear of the banner's strip, shown or not, so a
+// banner never covers them: PLAY just above it, the shop's row above PLAY
+// (its top clear of the merge grid), the shop's progress between its two
+// controls. The row is laid out from the middle, so it fits a phone's narrower canvas.
+// The row: BUY from -435 to -35, the progress from -25 to 165, GIFTS from 175 to 435.
+constexpr float kAboveBanner = engine::AdOverlay::kBannerHeight + engine::UiDrawList::kButtonLip;
+constexpr float kPlayHeight = 110.0f;
+constexpr float kShopHeight = 150.0f;
+constexpr float kPlayY = kAboveBanner + kPlayHeight / 2;
+constexpr float kShopY = kAboveBanner + kPlayHeight + engine::UiDrawList::kButtonLip + kShopHeight / 2;
 
 engine::Text& currencyBar(engine::World& world, engine::GameObject& panel, const char* name, float x,
                           engine::Color icon, const char* picture) {
@@ -44,19 +56,20 @@ void buildGunDetails(engine::World& world, engine::GameObject& panel, MainMenuUi
   menu.fillBarFireRate = fillBar(world, details, "Fire Rate", -90, kFireRate);
   menu.fillBarRange = fillBar(world, details, "Range", -140, kRange);
   engine::Button& guns =
-      makeButton(world, details, "GunsButton", {{1.0f, 0.5f}, {-110, -150}, {200, 120}}, "GUNS", palette::kGo);
+      makeButton(world, details, "GunsButton", {{1.0f, 0.5f}, {-120, -150}, {200, 120}}, "GUNS", palette::kGo);
   guns.onClick(menu, &MainMenuUi::openGunPanel);
 }
 
 void buildShop(engine::World& world, engine::GameObject& panel, MainMenuUi& menu) {
-  // How many buys are left before the shop gives a gift: "NEXT GIFT 3/5".
+  // How many buys are left before the shop gives a gift: "NEXT GIFT" over "3/5", between BUY and GIFTS.
   engine::Image& progress =
-      makeImage(world, panel, "ShopProgressBar", {{0.33f, 0.0f}, {0, 385}, {400, 60}}, palette::kBar);
+      makeImage(world, panel, "ShopProgressBar", {{0.5f, 0.0f}, {70, kShopY}, {190, 120}}, palette::kBar);
   progress.raycastTarget = false;
-  makeLabel(world, progress.gameObject(), "Caption", {{0.0f, 0.5f}, {125, 0}, {230, 50}}, "NEXT GIFT", 34);
+  makeLabel(world, progress.gameObject(), "Caption", {{0.5f, 1.0f}, {0, -32}, {180, 44}}, "NEXT GIFT", 30);
   menu.giftAndTurnsText =
-      makeLabel(world, progress.gameObject(), "ShopProgress", {{1.0f, 0.5f}, {-85, 0}, {150, 50}}, "", 40);
-  engine::Button& buy = makeButton(world, panel, "BuyButton", {{0.33f, 0.0f}, {0, 270}, {460, 150}}, "", kShop);
+      makeLabel(world, progress.gameObject(), "ShopProgress", {{0.5f, 0.0f}, {0, 36}, {180, 50}}, "", 40);
+  engine::Button& buy =
+      makeButton(world, panel, "BuyButton", {{0.5f, 0.0f}, {-235, kShopY}, {400, kShopHeight}}, "", kShop);
   buy.onClick(menu, &MainMenuUi::addBox);
   menu.buyButton = buy;
   menu.gridBoxImage = makeImage(world, buy.gameObject(), "BoxPicture", {{0.0f, 0.5f}, {90, 0}, {120, 120}},
@@ -71,10 +84,11 @@ void buildShop(engine::World& world, engine::GameObject& panel, MainMenuUi& menu
   makeLabel(world, ad.gameObject(), "Label", {{0.5f, 0.5f}, {0, 0}, {80, 60}}, "AD", 36);
   menu.adImage = ad.gameObject();
 
-  engine::Button& gift = makeButton(world, panel, "GiftButton", {{0.78f, 0.0f}, {0, 270}, {300, 150}}, "0", kGift);
+  engine::Button& gift =
+      makeButton(world, panel, "GiftButton", {{0.5f, 0.0f}, {305, kShopY}, {260, kShopHeight}}, "0", kGift);
   gift.onClick(menu, &MainMenuUi::addBoxByGift);
   menu.giftCount = gift.gameObject();  // its first child is the button's label: the count
-  makeLabel(world, gift.gameObject(), "Caption", {{0.5f, 1.0f}, {0, -28}, {280, 40}}, "GIFTS", 32);
+  makeLabel(world, gift.gameObject(), "Caption", {{0.5f, 1.0f}, {0, -28}, {240, 40}}, "GIFTS", 32);
   makeImage(world, gift.gameObject(), "BoxIcon", {{0.0f, 0.5f}, {55, -10}, {80, 80}},
             engine::Color{0.95f, 0.3f, 0.4f, 1.0f}, "gift")
       .raycastTarget = false;
@@ -134,7 +148,7 @@ engine::GameObject& buildMenuPanels(engine::World& world, MainMenuUi& menu, cons
   menu.tutorialPanel = tutorial.gameObject();
   buildShop(world, panel, menu);
   engine::Button& play =
-      makeButton(world, panel, "PlayButton", {{0.5f, 0.0f}, {0, 110}, {600, 150}}, "PLAY", palette::kGo);
+      makeButton(world, panel, "PlayButton", {{0.5f, 0.0f}, {0, kPlayY}, {600, kPlayHeight}}, "PLAY", palette::kGo);
   play.onClick(menu, &MainMenuUi::play);
   menu.gunPanel = buildGunPanel(world, canvas, menu, guns);
   return canvas;
