@@ -102,10 +102,25 @@ test('a level played by touch raises the stored level, which a reload keeps', { 
   await drag(page, cdp, { x: 300, y: 600 }, -120);
   assert.ok(await rigX(page) < rightX - 30, 'a drag to the left moves it back');
 
-  // On to the reward: the panels the level shows on its way are answered as a player would.
+  // On to the reward: the panels the level shows on its way are answered as a player would,
+  // and an ad's card is closed by touch once its countdown has run.
   const deadline = Date.now() + 150000;
   let claimed = false;
-  while (Date.now() < deadline && !(claimed && (await sceneOf(page)) === 1)) {
+  let adsClosed = 0;
+  let cardShot = false;
+  while (Date.now() < deadline && !(claimed && (await sceneOf(page)) === 1 && !(await controlAt(page, 'AdCard')))) {
+    if (!cardShot && (await controlAt(page, 'AdCard'))) {
+      await page.screenshot({ path: path.join(shots, 'ad-card.png') });
+      cardShot = true;
+    }
+    if (await controlAt(page, 'AdClose')) {
+      await page.screenshot({ path: path.join(shots, 'ad-close.png') });
+      await tapControl(page, 'AdClose');
+      await page.waitForFunction(() => Module.ccall('trackfireControlCentre', 'number', ['number', 'string', 'number'],
+        [Module.trackfireRun, 'AdCard', 0]) < 0, null, { timeout: 5000, polling: 100 });
+      ++adsClosed;
+      continue;
+    }
     if (await tapControl(page, 'NewGunContinueButton')) continue;
     if (!claimed && (await controlAt(page, 'ByAdButton'))) {
       await page.waitForTimeout(1500);
@@ -116,6 +131,7 @@ test('a level played by touch raises the stored level, which a reload keeps', { 
     await page.waitForTimeout(250);
   }
   assert.ok(claimed, 'the reward panel showed and its claim was tapped');
+  assert.ok(adsClosed >= 1, 'the claim\'s ad showed its card, and a tap on CLOSE took it away');
   await waitForScene(page, 1);
   await page.reload();  // the old page's "pagehide" saves
   await waitForScene(page, 1);

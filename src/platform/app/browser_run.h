@@ -10,6 +10,8 @@
 //    a closing tab runs no destructor.
 //  - Hiding the page sends the app to the background, showing it brings it to
 //    the foreground (the ad network hears both).
+//  - The ad network's banner and full-screen cards are drawn over the game as in
+//    the window (AdOverlay); a played ad's CLOSE is pressed by touch or click.
 //  - Sound starts with the first touch or click, as browsers allow.
 //  - The vibration call plays haptic pulses; links open in a new tab.
 //  - For the browser test, the page exposes the scene shown and the frames run as

@@ -8,6 +8,7 @@
 #include "platform/core/letterbox.h"
 #include "platform/haptics/vibration_haptics.h"
 #include "platform/render/draw_list.h"
+#include "platform/ui/ad_overlay.h"
 
 namespace engine {
 
@@ -34,12 +35,14 @@ struct BrowserRun {
         window(std::move(window)),
         renderer(engine.world),
         clicks(engine.world, engine.input),
+        adOverlay(engine.world, engine.ads, engine.input),
         audio(engine.world, engine.log),
         links(engine.log) {}
 
   ~BrowserRun() {
     engine.world.removeSystem(audio);
     engine.world.removeSystem(renderer);
+    engine.world.removeSystem(adOverlay);
     engine.world.removeSystem(clicks);
   }
 
@@ -49,6 +52,7 @@ struct BrowserRun {
   std::unique_ptr<WebWindow> window;
   Renderer renderer;
   UiClicks clicks;
+  AdOverlay adOverlay;
   OpenAlOutput audio;
   VibrationHaptics haptics;
   TabLinkOpener links;
@@ -99,6 +103,7 @@ bool runBrowser(Engine& engine, const WindowRun& run, std::shared_ptr<void> game
   engine.world.provide<Haptics>(state->haptics);
   engine.world.provide<LinkOpener>(state->links);
   engine.world.addSystem(state->clicks);
+  engine.world.addSystem(state->adOverlay);
   engine.world.addSystem(state->renderer);
   engine.world.addSystem(state->audio);
   engine.world.loadSceneNow(run.firstScene);
