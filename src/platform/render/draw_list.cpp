@@ -15,7 +15,6 @@ namespace {
 constexpr float kOpaque = 0.99f;
 constexpr float kNearFade = 1.0f;  // world units from the eye over which a mesh fades out
 constexpr float kNearGone = 0.3f;  // nearer than this (about the near plane) it is not drawn
-constexpr float kLabelNearest = 0.3f;  // a label nearer along the view than this is behind the near plane
 
 // The half size of a primitive mesh in its own space: cylinders and capsules are two units tall.
 Vec3 halfExtent(Mesh mesh) {
@@ -154,15 +153,16 @@ void DrawList::placeLabel(LabelDraw& label, const Mat4& toClip, Vec2 frame) {
   const Vec3 at(label.model[3]);
   label.depth = glm::dot(at - view_.eye, view_.forward());
   const bool seen = text.color.a > 0.0f || text.outline.a > 0.0f;
-  if (label.depth <= kLabelNearest || text.text.empty() || !seen) {
+  if (label.depth <= kLabelNearGone || text.text.empty() || !seen) {
     label.fade = 0.0f;
     return;
   }
   const float size = text.size * glm::length(Vec3(label.model[1]));
   const float share = size * pixelsPerUnit(view_, label.depth, static_cast<int>(frame.y)) / frame.x;
   const float far = glm::clamp((kLabelReach - label.depth) / (kLabelReach - kLabelFadeFrom), 0.0f, 1.0f);
+  const float near = glm::clamp((label.depth - kLabelNearGone) / (kLabelNearFrom - kLabelNearGone), 0.0f, 1.0f);
   const float small = glm::clamp((share - kLabelTiny) / (kLabelReadable - kLabelTiny), 0.0f, 1.0f);
-  label.fade = std::min(far, small);
+  label.fade = std::min({far, near, small});
   const Mat4 rotation = text.facesCamera ? glm::mat4_cast(view_.rotation) : rotationOf(label.model);
   label.place = glm::translate(Mat4(1.0f), at) * rotation * glm::scale(Mat4(1.0f), Vec3(size));
 

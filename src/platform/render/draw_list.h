@@ -11,7 +11,8 @@
 //    (a view switched on for a moment: the gun table, the tower), else the main
 //    camera, else a chase view behind the object tagged "Player".
 //  - World labels keep the size they have in the world, and fade out with their
-//    distance along the view and as they grow small on screen (LabelDraw::fade).
+//    distance along the view, as they grow small on screen, and as they pass
+//    over the eye (LabelDraw::fade).
 //  - World labels never cover each other on screen: of two that would, the one
 //    farther along the view is left out (fade 0); a label that gives way
 //    (WorldText::givesWay, a passing hit number) yields to every other.
@@ -70,6 +71,8 @@ class DrawList {
   static constexpr const char* kPlayerTag = "Player";
   static constexpr float kLabelFadeFrom = 35.0f;   // world labels farther than this fade out,
   static constexpr float kLabelReach = 70.0f;      // and are gone from here
+  static constexpr float kLabelNearFrom = 5.0f;    // nearer than this (passing over the eye) they fade,
+  static constexpr float kLabelNearGone = 2.5f;    // and are gone from here
   static constexpr float kLabelReadable = 0.028f;  // a line shorter than this share of the frame's width fades,
   static constexpr float kLabelTiny = 0.02f;       // and one this short is gone
   static constexpr float kLabelOutline = 0.06f;    // the outline's reach, of a label's line height

@@ -99,8 +99,9 @@ TEST_F(DrawListTest, GlassAndSpritesFollowTheSolidsFarthestFirst) {
   EXPECT_FLOAT_EQ(list.translucent()[2].depth, 5.0f);
 }
 
-// A label keeps its world size: it fades out far along the view, and as its line
-// shrinks on screen below 2.8 % of the frame's width (gone at 2 %). With the 60°
+// A label keeps its world size: it fades out far along the view, as it passes
+// over the eye, and as its line shrinks on screen below 2.8 % of the frame's
+// width (gone at 2 %). With the 60°
 // view of a 540x960 frame, a line of 1 unit at depth d is 831/d pixels tall.
 TEST_F(DrawListTest, WorldLabelsFadeWithDistanceAndWithTheirSizeOnScreen) {
   struct Case {
@@ -114,6 +115,8 @@ TEST_F(DrawListTest, WorldLabelsFadeWithDistanceAndWithTheirSizeOnScreen) {
       {70.0f, 2.0f, 0.0f, "at the reach of labels"},
       {30.0f, 0.468f, 0.5f, "a line of 13 pixels: halfway through the fade by size"},
       {30.0f, 0.36f, 0.0f, "a line of 10 pixels: too small to read"},
+      {3.75f, 0.5f, 0.5f, "passing over the eye"},
+      {2.0f, 0.5f, 0.0f, "about to reach the eye"},
       {-5.0f, 2.0f, 0.0f, "behind the eye"},
   };
   for (const Case& c : cases) {
