@@ -186,17 +186,21 @@ TEST_F(MainMenuUiTest, LockedGunsAreDrawnGreyedWithTheirLockMark) {
   }
 }
 
-// The shop's controls look live exactly when a press can give a box.
+// The shop's controls look live exactly when a press can give a box. Short of
+// cash the buy control stays live, since its press asks for a rewarded ad, and it
+// says so on screen: "Free" under the box, with the ad mark.
 TEST_F(MainMenuUiTest, TheBuyAndGiftControlsLookDisabledWhenTheyCanGiveNoBox) {
   struct Case {
     const char* what;
     int cash, gifts;
     bool fullGrid;
     bool buyLive, giftLive;
+    const char* price;
+    bool adMark;
   };
-  for (const Case& c : {Case{"cash and gifts", 500, 2, false, true, true},
-                        Case{"short of cash: the box for an ad", 50, 0, false, true, false},
-                        Case{"a full grid", 500, 2, true, false, false}}) {
+  for (const Case& c : {Case{"cash and gifts", 500, 2, false, true, true, "100", false},
+                        Case{"short of cash: the box for an ad", 50, 0, false, true, false, "Free", true},
+                        Case{"a full grid", 500, 2, true, false, false, "100", false}}) {
     SCOPED_TRACE(c.what);
     freshStore();
     store.setInt("Cash", c.cash);
@@ -208,6 +212,11 @@ TEST_F(MainMenuUiTest, TheBuyAndGiftControlsLookDisabledWhenTheyCanGiveNoBox) {
     EXPECT_EQ(!drawn("MainMenu/BuyButton")->disabled, c.buyLive);
     EXPECT_EQ(!drawn("MainMenu/GiftButton")->disabled, c.giftLive);
     EXPECT_EQ(!drawn("MainMenu/GiftButton/Caption")->disabled, c.giftLive);
+    const engine::UiDraw* price = drawn("MainMenu/BuyButton/Price");
+    ASSERT_TRUE(price && price->text);
+    EXPECT_EQ(price->text->text, c.price);
+    EXPECT_EQ(drawn("MainMenu/BuyButton/AdIcon") != nullptr, c.adMark) << "the ad mark";
+    EXPECT_EQ(drawn("MainMenu/BuyButton/AdIcon/Label") != nullptr, c.adMark) << "reading AD";
   }
 }
 
