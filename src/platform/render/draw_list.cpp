@@ -162,7 +162,8 @@ void DrawList::placeLabel(LabelDraw& label, const Mat4& toClip, Vec2 frame) {
   const float far = glm::clamp((kLabelReach - label.depth) / (kLabelReach - kLabelFadeFrom), 0.0f, 1.0f);
   const float near = glm::clamp((label.depth - kLabelNearGone) / (kLabelNearFrom - kLabelNearGone), 0.0f, 1.0f);
   const float small = glm::clamp((share - kLabelTiny) / (kLabelReadable - kLabelTiny), 0.0f, 1.0f);
-  label.fade = std::min({far, near, small});
+  const float passed = glm::clamp(1.0f - behindThePlayer(at) / kLabelPassedGone, 0.0f, 1.0f);
+  label.fade = std::min({far, near, small, passed});
   const Mat4 rotation = text.facesCamera ? glm::mat4_cast(view_.rotation) : rotationOf(label.model);
   label.place = glm::translate(Mat4(1.0f), at) * rotation * glm::scale(Mat4(1.0f), Vec3(size));
 
@@ -180,6 +181,18 @@ void DrawList::placeLabel(LabelDraw& label, const Mat4& toClip, Vec2 frame) {
     box = {glm::min(box.min, pixel), glm::max(box.max, pixel)};
   }
   label.screen = box;
+}
+
+// How far the player has run past this point, along the ground the view looks
+// down; 0 while it is still ahead or there is no player. A passed gate's or box's
+// label would otherwise sweep under the rig at the bottom of the screen, larger
+// than anything the player is aiming at.
+float DrawList::behindThePlayer(Vec3 at) const {
+  if (!player_) return 0.0f;
+  const Vec3 forward = view_.forward();
+  const Vec3 along(forward.x, 0.0f, forward.z);
+  if (glm::dot(along, along) < 1e-6f) return 0.0f;  // looking straight down: no ahead or behind
+  return std::max(glm::dot(player_->position() - at, glm::normalize(along)), 0.0f);
 }
 
 // Nearest first, those that give way last: a label whose box meets one already

@@ -11,8 +11,8 @@
 //    (a view switched on for a moment: the gun table, the tower), else the main
 //    camera, else a chase view behind the object tagged "Player".
 //  - World labels keep the size they have in the world, and fade out with their
-//    distance along the view, as they grow small on screen, and as they pass
-//    over the eye (LabelDraw::fade).
+//    distance along the view, as they grow small on screen, as they pass
+//    over the eye, and once the player has run past them (LabelDraw::fade).
 //  - World labels never cover each other on screen: of two that would, the one
 //    farther along the view is left out (fade 0); a label that gives way
 //    (WorldText::givesWay, a passing hit number) yields to every other.
@@ -75,6 +75,7 @@ class DrawList {
   static constexpr float kLabelNearGone = 2.5f;    // and are gone from here
   static constexpr float kLabelReadable = 0.028f;  // a line shorter than this share of the frame's width fades,
   static constexpr float kLabelTiny = 0.02f;       // and one this short is gone
+  static constexpr float kLabelPassedGone = 2.0f;  // a label the player has run past is gone this far behind it
   static constexpr float kLabelOutline = 0.06f;    // the outline's reach, of a label's line height
 
   explicit DrawList(const FontAtlas& font) : font_(font) {}
@@ -94,6 +95,7 @@ class DrawList {
   void fadeNearEye();
   void placeLabels(int width, int height);
   void placeLabel(LabelDraw& label, const Mat4& toClip, Vec2 frame);
+  float behindThePlayer(Vec3 at) const;
   void keepLabelsApart();
 
   const FontAtlas& font_;

@@ -135,6 +135,38 @@ TEST_F(DrawListTest, WorldLabelsFadeWithDistanceAndWithTheirSizeOnScreen) {
   }
 }
 
+// Once the rig has run past a gate or a box, its label fades out over two units
+// instead of sweeping, huge, under the rig at the bottom of the screen.
+TEST_F(DrawListTest, WorldLabelsTheRigHasRunPastFadeOut) {
+  struct Case {
+    float z, fade;
+    const char* why;
+  };
+  const Case cases[] = {
+      {24.0f, 1.0f, "ahead of the rig"},
+      {20.0f, 1.0f, "level with the rig"},
+      {19.0f, 0.5f, "one unit behind"},
+      {18.0f, 0.0f, "two units behind"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    loadScene(2, [&](World&) {
+      camera("Main", {0, 0, 0}, Camera::kMainTag);
+      GameObject& rig = world.create("Rig");
+      rig.setTag(DrawList::kPlayerTag);
+      rig.setLocalPosition({0, 0, 20});
+      GameObject& label = world.create("Label");
+      label.setLocalPosition({3, 0, c.z});
+      WorldText& text = label.addComponent<WorldText>();
+      text.text = "42";
+      text.size = 2.0f;
+    });
+    gather();
+    ASSERT_EQ(list.labels().size(), 1u);
+    EXPECT_NEAR(list.labels()[0].fade, c.fade, 0.02f);
+  }
+}
+
 // Side by side and in line along the view, as a gate pair and the pair behind it
 // stand: labels far off keep their places instead of growing into each other,
 // and of two that meet on screen only the nearer shows; a passing number gives way.
