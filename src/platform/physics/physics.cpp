@@ -14,6 +14,17 @@ namespace engine {
 
 namespace {
 
+// An insertion sort: the lists are nearly in order already.
+template <class List>
+void sortByLowZ(List& list) {
+  for (std::size_t i = 1; i < list.size(); ++i) {
+    const auto item = list[i];
+    std::size_t j = i;
+    for (; j > 0 && list[j - 1].box.min.z > item.box.min.z; --j) list[j] = list[j - 1];
+    list[j] = item;
+  }
+}
+
 bool onLayers(int layer, int mask) { return layer >= 0 && layer < 32 && ((static_cast<unsigned>(mask) >> layer) & 1u); }
 
 // Colliders and bodies that came to life before the physics did.
@@ -77,18 +88,16 @@ void Physics::add(Collider& collider) {
   e.collider = &collider;
   e.serial = nextSerial_++;
   e.object = &collider.gameObject();
-  e.body = nearestBody(*e.object);
+  setBody(e, nearestBody(*e.object));
   collider.slot_.index = slot;
-  order_.push_back(slot);
   fresh_.push_back(slot);
 }
 
 void Physics::remove(Collider& collider) {
   if (!collider.slot_.registered()) return;
   const int slot = collider.slot_.index;
-  entries_[static_cast<std::size_t>(slot)].collider = nullptr;
+  entries_[static_cast<std::size_t>(slot)].collider = nullptr;  // its bounds leave the lists at the next step
   freeEntries_.push_back(slot);
-  order_.erase(std::find(order_.begin(), order_.end(), slot));
   collider.slot_.index = PhysicsSlot::kNone;
 }
 
@@ -114,6 +123,7 @@ void Physics::add(Rigidbody& body) {
   if (body.slot_.registered()) return;
   const int slot = takeSlot(bodies_, freeBodies_);
   bodies_[static_cast<std::size_t>(slot)].body = &body;
+  bodies_[static_cast<std::size_t>(slot)].object = &body.gameObject();
   body.slot_.index = slot;
   refreshBodiesBelow(body.gameObject());
 }
@@ -132,11 +142,16 @@ void Physics::refreshBodiesBelow(GameObject& object) {
   Rigidbody* body = nearestBody(object);
   for (const auto& component : object.components()) {
     if (auto* c = dynamic_cast<Collider*>(component.get()); c && c->slot_.registered())
-      entries_[static_cast<std::size_t>(c->slot_.index)].body = body;
+      setBody(entries_[static_cast<std::size_t>(c->slot_.index)], body);
     if (auto* c = dynamic_cast<Collider2D*>(component.get()); c && c->slot_.registered())
       entries2D_[static_cast<std::size_t>(c->slot_.index)].body = body;
   }
   for (GameObject* child : object.children()) refreshBodiesBelow(*child);
+}
+
+void Physics::setBody(Entry& e, Rigidbody* body) {
+  e.body = body;
+  e.bodySlot = body ? body->slot_.index : PhysicsSlot::kNone;
 }
 
 // ---- the step ----------------------------------------------------------------
@@ -188,7 +203,7 @@ void Physics::moveBodies(float dt) {
 // Moves the body's object by a world offset, taken into its parent's space through
 // a cached frame that is read again only when the parent has moved.
 void Physics::moveBody(Body& entry, Vec3 offset) {
-  GameObject& object = entry.body->gameObject();
+  GameObject& object = *entry.object;
   Vec3 local = offset;
   if (const GameObject* parent = object.parent()) {
     if (entry.frameOf != parent || latestStamp(*parent) > entry.frameStamp) {
@@ -197,10 +212,11 @@ void Physics::moveBody(Body& entry, Vec3 offset) {
       entry.frameStamp = world_.poseClock();
       entry.toParent = glm::inverse(frame.rotation);
       entry.parentScale = frame.scale;
+      entry.plainFrame = frame.rotation == identityQuat() && frame.scale == Vec3(1.0f);
     }
     const Vec3 s = entry.parentScale;
     if (s.x == 0.0f || s.y == 0.0f || s.z == 0.0f) return;
-    local = (entry.toParent * offset) / s;
+    if (!entry.plainFrame) local = (entry.toParent * offset) / s;
   }
   entry.offset = offset;
   entry.stampBefore = object.poseStamp();
@@ -218,8 +234,8 @@ bool Physics::refreshShape(Entry& e) const {
     e.now = e.collider->worldShape();
     return true;
   }
-  const Body* moved = e.body ? &bodies_[static_cast<std::size_t>(e.body->slot_.index)] : nullptr;
-  const GameObject* bodyObject = moved ? &moved->body->gameObject() : nullptr;
+  const Body* moved = e.bodySlot != PhysicsSlot::kNone ? &bodies_[static_cast<std::size_t>(e.bodySlot)] : nullptr;
+  const GameObject* bodyObject = moved ? moved->object : nullptr;
   bool unchanged = true, onlyTheBody = moved && moved->stampAfter != 0;
   for (const GameObject* o = e.object; o; o = o->parent()) {
     if (o->poseStamp() <= e.shapeStamp) continue;
@@ -236,34 +252,50 @@ bool Physics::refreshShape(Entry& e) const {
 }
 
 // Poses now, bounds around the whole move (read again only while the collider
-// moves), and the broad phase's order along z (an insertion sort: the order
-// changes little from one step to the next).
+// moves), and the broad phase's lists by low z. The lists are kept from one step
+// to the next, so an insertion sort puts them back in order: their order changes
+// little, and the still triggers do not move at all.
 void Physics::sweepColliders() {
-  for (int slot : order_) {
+  switched_.clear();
+  sweepListed(triggers_, true);
+  sweepListed(others_, false);
+  for (const Bounds& b : switched_)
+    (entries_[static_cast<std::size_t>(b.slot)].collider->isTrigger ? triggers_ : others_).push_back(b);
+  for (int slot : fresh_) {
     Entry& e = entries_[static_cast<std::size_t>(slot)];
-    if (e.moved && !e.fresh) e.from = e.now.center;  // where the last step ended
-    const bool changed = refreshShape(e);
-    e.shapeStamp = world_.poseClock();
-    if (changed || e.moved || e.fresh) {
-      const Aabb end = bounds(e.now);
-      const Vec3 back = e.from - e.now.center;
-      e.swept = merged(end, {end.min + back, end.max + back});
-    }
-    e.moved = changed;
+    if (!e.collider || e.listed) continue;
+    sweepCollider(e);
+    e.listed = true;
+    (e.collider->isTrigger ? triggers_ : others_).push_back({e.swept, slot, e.serial});
   }
-  for (std::size_t i = 1; i < order_.size(); ++i) {
-    const int slot = order_[i];
-    const float z = entries_[static_cast<std::size_t>(slot)].swept.min.z;
-    std::size_t j = i;
-    for (; j > 0 && entries_[static_cast<std::size_t>(order_[j - 1])].swept.min.z > z; --j) order_[j] = order_[j - 1];
-    order_[j] = slot;
+  sortByLowZ(triggers_);
+  sortByLowZ(others_);
+}
+
+// Drops the colliders that left, sweeps the rest, and sets apart the ones that
+// stopped or started being triggers.
+void Physics::sweepListed(std::vector<Bounds>& list, bool triggers) {
+  std::size_t kept = 0;
+  for (Bounds b : list) {
+    Entry& e = entries_[static_cast<std::size_t>(b.slot)];
+    if (!e.collider || e.serial != b.serial) continue;
+    sweepCollider(e);
+    b.box = e.swept;
+    (e.collider->isTrigger == triggers ? list[kept++] : switched_.emplace_back()) = b;
   }
-  triggers_.clear();
-  others_.clear();
-  for (int slot : order_) {
-    const Entry& e = entries_[static_cast<std::size_t>(slot)];
-    (e.collider->isTrigger ? triggers_ : others_).push_back({e.swept, slot});
+  list.resize(kept);
+}
+
+void Physics::sweepCollider(Entry& e) {
+  if (e.moved && !e.fresh) e.from = e.now.center;  // where the last step ended
+  const bool changed = refreshShape(e);
+  e.shapeStamp = world_.poseClock();
+  if (changed || e.moved || e.fresh) {
+    const Aabb end = bounds(e.now);
+    const Vec3 back = e.from - e.now.center;
+    e.swept = {glm::min(end.min, end.min + back), glm::max(end.max, end.max + back)};
   }
+  e.moved = changed;
 }
 
 bool Physics::qualifies(GameObject* objectA, Rigidbody* bodyA, bool triggerA, GameObject* objectB, Rigidbody* bodyB,

@@ -87,18 +87,22 @@ class Physics final : public System {
     std::uint32_t serial = 0;      // order of joining: pair keys and stable query order
     GameObject* object = nullptr;
     Rigidbody* body = nullptr;
-    Vec3 from{0.0f};               // its centre at the last step
-    Shape now;                     // its shape at this one
-    std::uint64_t shapeStamp = 0;  // the World's pose clock when `now` was read
-    ShapeSettings settings{};      // the collider's settings when `now` was read
-    Aabb swept;                    // around the shape along its whole move
-    bool fresh = true;             // joined since the last step
-    bool moved = true;             // `now` changed in the last step: `from` and `swept` follow it
+    int bodySlot = PhysicsSlot::kNone;  // the body's slot in bodies_
+    Vec3 from{0.0f};                    // its centre at the last step
+    Shape now;                          // its shape at this one
+    std::uint64_t shapeStamp = 0;       // the World's pose clock when `now` was read
+    ShapeSettings settings{};           // the collider's settings when `now` was read
+    Aabb swept;                         // around the shape along its whole move
+    bool fresh = true;                  // joined since the last step
+    bool moved = true;                  // `now` changed in the last step: `from` and `swept` follow it
+    bool listed = false;                // in one of the broad phase's lists
   };
-  // A collider's swept bounds in the broad phase's compact lists.
+  // A collider's swept bounds in the broad phase's compact lists; the serial tells
+  // a collider that left from one that took its slot since.
   struct Bounds {
     Aabb box;
     int slot = 0;
+    std::uint32_t serial = 0;
   };
   struct Entry2D {
     Collider2D* collider = nullptr;
@@ -109,6 +113,7 @@ class Physics final : public System {
   };
   struct Body {
     Rigidbody* body = nullptr;            // null while the slot is free
+    GameObject* object = nullptr;         // the body's
     Vec3 offset{0.0f};                    // how far this step moved it
     std::uint64_t stampBefore = 0;        // its object's pose stamp before this step's move
     std::uint64_t stampAfter = 0;         // and after it; 0 when it did not move
@@ -116,14 +121,18 @@ class Physics final : public System {
     std::uint64_t frameStamp = 0;         // the World's pose clock when it was read
     Quat toParent = identityQuat();       // turns world offsets into the parent's space
     Vec3 parentScale{1.0f};               // and this scales them
+    bool plainFrame = false;              // neither turns nor scales: world offsets are the parent's
   };
 
   template <class Table>
   static int takeSlot(Table& table, std::vector<int>& freeSlots);
   void refreshBodiesBelow(GameObject& object);
+  void setBody(Entry& e, Rigidbody* body);
   void moveBodies(float dt);
   void moveBody(Body& body, Vec3 offset);
   void sweepColliders();
+  void sweepListed(std::vector<Bounds>& list, bool triggers);
+  void sweepCollider(Entry& e);
   bool refreshShape(Entry& e) const;
   void findPairs();
   void addPair(int slotA, int slotB);
@@ -137,9 +146,10 @@ class Physics final : public System {
   std::uint32_t nextSerial_ = 1;
   std::vector<Entry> entries_;
   std::vector<int> freeEntries_;
-  std::vector<int> order_;                 // live slots by the low z of their swept bounds
-  std::vector<int> fresh_;                 // slots joined since the last step
-  std::vector<Bounds> triggers_, others_;  // this step's bounds by low z: triggers, and the rest
+  std::vector<int> fresh_;  // slots joined since the last step
+  // Every collider's swept bounds by their low z, kept from step to step: the
+  // triggers, and the rest; and those that turned from one to the other this step.
+  std::vector<Bounds> triggers_, others_, switched_;
   std::vector<Entry2D> entries2D_;
   std::vector<int> freeEntries2D_;
   std::vector<Body> bodies_;

@@ -133,6 +133,34 @@ TEST_F(PhysicsTest, ATriggerResizedWhileLiveCoversItsNewSize) {
   EXPECT_EQ(journal, (Journal{"zone>enter:shot", "shot>enter:zone"}));
 }
 
+TEST_F(PhysicsTest, AColliderTurnedIntoATriggerAndBackEntersThenLeaves) {
+  BoxCollider& zone = wall("zone", 0.0f, 1.0f);
+  zone.isTrigger = false;
+  bullet("shot", Vec3(0, 0, 0), 0.0f);
+  steps(2);
+  EXPECT_TRUE(journal.empty()) << "two solid colliders make no pair";
+  zone.isTrigger = true;
+  steps(1);
+  EXPECT_EQ(journal, (Journal{"zone>enter:shot", "shot>enter:zone"}));
+  journal.clear();
+  zone.isTrigger = false;
+  steps(1);
+  EXPECT_EQ(journal, (Journal{"zone>exit:shot", "shot>exit:zone"}));
+}
+
+TEST_F(PhysicsTest, AColliderSwitchedOffAndOnWithinOneFrameEntersOnce) {
+  wall("gate", 0.0f, 1.0f);
+  auto& sphere = *bullet("shot", Vec3(0, 0, 0), 0.0f).gameObject().getComponent<SphereCollider>();
+  steps(1);
+  journal.clear();
+  for (int i = 0; i < 2; ++i) {
+    sphere.setEnabled(false);
+    sphere.setEnabled(true);
+  }
+  steps(2);
+  EXPECT_EQ(journal, (Journal{"gate>enter:shot", "shot>enter:gate"}));
+}
+
 // A gate that consumes the bullets it catches, as the game's gates do.
 struct Consumer : Behaviour<Consumer> {
   void onTriggerEnter(Collider& other) override { other.gameObject().setActive(false); }
