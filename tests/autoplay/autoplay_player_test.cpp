@@ -126,9 +126,9 @@ TEST_P(EveryLayout, ThePlayerCompletesItAndGoesThroughOneGateOfAPair) {
 
 INSTANTIATE_TEST_SUITE_P(LayoutsAndGunLevels, EveryLayout,
                          ::testing::Combine(::testing::Range(0, 30), ::testing::Values(0, 10, 20, 39)),
-                         [](const ::testing::TestParamInfo<std::tuple<int, int>>& info) {
-                           return "Layout" + std::to_string(std::get<0>(info.param) + 1) + "GunLevel" +
-                                  std::to_string(std::get<1>(info.param));
+                         [](const ::testing::TestParamInfo<std::tuple<int, int>>& test) {
+                           return "Layout" + std::to_string(std::get<0>(test.param) + 1) + "GunLevel" +
+                                  std::to_string(std::get<1>(test.param));
                          });
 
 // How the reward gets claimed: by ad while the network fills; by diamonds, timed

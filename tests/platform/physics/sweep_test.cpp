@@ -90,7 +90,9 @@ TEST(SweepTest, ABallMeetsABoxExactlyWhereItFirstTouchesIt) {
     const Shape ball = sphereShape(Vec3(3.0f, c.y, c.z), 0.5f);
     const SweepHit hit = sweep({Vec3(c.startX, c.y, c.z), ball, false}, {box.center, box, false});
     EXPECT_EQ(hit.touched, c.touched);
-    if (c.touched) EXPECT_NEAR(hit.time, c.time, 1e-5f);
+    if (c.touched) {
+      EXPECT_NEAR(hit.time, c.time, 1e-5f);
+    }
     EXPECT_FALSE(hit.atEnd);
   }
 }
