@@ -14,17 +14,17 @@
 
 #include <unistd.h>
 
+#include "app/data_dir.h"
+#include "app/engine.h"
+#include "app/headless_driver.h"
+#include "app/layout_trial.h"
+#include "app/options.h"
+#include "app/window_run.h"
 #include "autoplay/autoplay_menu_player.h"
 #include "autoplay/autoplay_player.h"
-#include "platform/app/data_dir.h"
-#include "platform/app/engine.h"
-#include "platform/app/headless_driver.h"
-#include "platform/app/options.h"
-#include "platform/app/window_run.h"
 #include "platform/content/content_node.h"
 #include "scenes/game_content.h"
 #include "scenes/layout_overview.h"
-#include "scenes/layout_trial.h"
 #include "scenes/level_check.h"
 #include "scenes/scene_table.h"
 

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/app/browser_run.h"
-#include "platform/app/engine.h"
-#include "platform/app/options.h"
+#include "app/browser_run.h"
+#include "app/engine.h"
+#include "app/options.h"
 #include "platform/content/content_node.h"
 #include "scenes/game_content.h"
 #include "scenes/scene_table.h"

@@ -17,9 +17,10 @@
 #include <utility>
 #include <vector>
 
+#include "app/engine.h"
+#include "app/frame_systems.h"
 #include "autoplay/autoplay_player.h"
 #include "flow/ui_manager.h"
-#include "platform/app/engine.h"
 #include "platform/app/window_glfw.h"
 #include "platform/core/game_object.h"
 #include "platform/render/png_file.h"
@@ -211,9 +212,7 @@ bool runSession(const Session& session, int number, const GameContent& content, 
   renderer.setViewport(window.framebufferWidth(), window.framebufferHeight());
   engine::UiClicks clicks(engine.world, engine.input);
   engine::AdOverlay adOverlay(engine.world, engine.ads, engine.input);
-  engine.world.addSystem(clicks);
-  engine.world.addSystem(adOverlay);
-  engine.world.addSystem(renderer);
+  const engine::FrameSystems systems(engine, {.clicks = &clicks, .adOverlay = &adOverlay, .renderer = &renderer});
   engine.world.loadSceneNow(session.firstScene);
 
   std::vector<int> dueAt(session.shots.size(), -1);
@@ -247,9 +246,6 @@ bool runSession(const Session& session, int number, const GameContent& content, 
   }
   for (std::size_t s = 0; s < session.shots.size(); ++s)
     if (dueAt[s] != -2) std::fprintf(stderr, "screens: %s: its moment never came\n", session.shots[s].name.c_str());
-  engine.world.removeSystem(renderer);
-  engine.world.removeSystem(adOverlay);
-  engine.world.removeSystem(clicks);
   return ok;
 }
 

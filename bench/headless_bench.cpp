@@ -12,10 +12,10 @@
 #include <optional>
 #include <string>
 
+#include "app/engine.h"
+#include "app/headless_driver.h"
 #include "autoplay/autoplay_player.h"
 #include "hubs/player_pref_manager.h"
-#include "platform/app/engine.h"
-#include "platform/app/headless_driver.h"
 #include "scenes/game_content.h"
 #include "scenes/scene_table.h"
 

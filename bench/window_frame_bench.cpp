@@ -14,10 +14,11 @@
 #include <memory>
 #include <string>
 
+#include "app/engine.h"
+#include "app/frame_systems.h"
+#include "app/window_run.h"
 #include "hubs/scene_index.h"
-#include "platform/app/engine.h"
 #include "platform/app/window_glfw.h"
-#include "platform/app/window_run.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/ad_overlay.h"
 #include "platform/ui/ui_clicks.h"
@@ -58,9 +59,7 @@ void windowFrame(benchmark::State& state, engine::Renderer::Layers layers) {
     renderer.layers = layers;
     engine::UiClicks clicks(engine.world, engine.input);
     engine::AdOverlay adOverlay(engine.world, engine.ads, engine.input);
-    engine.world.addSystem(clicks);
-    engine.world.addSystem(adOverlay);
-    engine.world.addSystem(renderer);
+    const engine::FrameSystems systems(engine, {.clicks = &clicks, .adOverlay = &adOverlay, .renderer = &renderer});
     engine.world.loadSceneNow(kGameplayScene);
     engine::WindowRun run;
     run.click = "StartButton";
@@ -75,9 +74,6 @@ void windowFrame(benchmark::State& state, engine::Renderer::Layers layers) {
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     state.counters["fps"] = static_cast<double>(state.iterations()) / wall;
-    engine.world.removeSystem(renderer);
-    engine.world.removeSystem(adOverlay);
-    engine.world.removeSystem(clicks);
   }
   fs::remove_all(data);
 }

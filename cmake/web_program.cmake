@@ -3,7 +3,7 @@
 # are emscripten's own; nothing here downloads anything.
 
 add_executable(trackfire app/main_web.cpp)
-target_link_libraries(trackfire PRIVATE trackfire_game)
+target_link_libraries(trackfire PRIVATE trackfire_app)
 trackfire_warnings(trackfire)
 set_target_properties(trackfire PROPERTIES SUFFIX .js)
 target_link_options(trackfire PRIVATE

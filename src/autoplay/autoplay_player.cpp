@@ -8,9 +8,11 @@
 #include "hubs/player_pref_manager.h"
 #include "hubs/reference_manager.h"
 #include "hubs/scene_index.h"
-#include "platform/app/engine.h"
+#include "platform/ads/simulated_ad_network.h"
 #include "platform/core/game_object.h"
+#include "platform/core/quit_request.h"
 #include "platform/core/world.h"
+#include "platform/input/scripted_input.h"
 #include "platform/ui/button.h"
 #include "track/rewarded_bar.h"
 
@@ -63,9 +65,9 @@ void AutoplayPlayer::onMenu() {
     quit();
     return;
   }
-  engine::Engine* engine = program();
-  if (playMenu && engine)
-    playMenu(world(), engine->input);
+  engine::ScriptedInput* pointer = input();
+  if (playMenu && pointer)
+    playMenu(world(), *pointer);
   else
     press("PlayButton");
 }
@@ -194,19 +196,19 @@ void AutoplayPlayer::onBonus() {
 }
 
 void AutoplayPlayer::steerTowards(float targetX) {
-  engine::Engine* engine = program();
+  engine::ScriptedInput* pointer = input();
   const engine::GameObject* runner = rig();
-  if (engine && runner) finger_.steer(engine->input, *runner, targetX);
+  if (pointer && runner) finger_.steer(*pointer, *runner, targetX);
 }
 
 void AutoplayPlayer::liftFinger() {
-  if (engine::Engine* engine = program()) finger_.lift(engine->input);
+  if (engine::ScriptedInput* pointer = input()) finger_.lift(*pointer);
 }
 
 void AutoplayPlayer::quit() {
   quitting_ = true;
   liftFinger();
-  if (engine::Engine* engine = program()) engine->requestQuit();
+  if (auto* program = world().findService<engine::QuitRequest>()) program->requestQuit();
 }
 
 double AutoplayPlayer::now() const { return world().clock().time; }
@@ -231,8 +233,8 @@ bool AutoplayPlayer::shown(std::string_view name) { return lookups_.find(world()
 const engine::GameObject* AutoplayPlayer::rig() { return lookups_.findWithTag(world(), "Player"); }
 
 bool AutoplayPlayer::adOnScreen() const {
-  const engine::Engine* engine = program();
-  return engine && engine->ads.showing().has_value();
+  const auto* ads = world().findService<engine::SimulatedAdNetwork>();
+  return ads && ads->showing().has_value();
 }
 
-engine::Engine* AutoplayPlayer::program() const { return world().findService<engine::Engine>(); }
+engine::ScriptedInput* AutoplayPlayer::input() const { return world().findService<engine::ScriptedInput>(); }

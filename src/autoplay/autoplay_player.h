@@ -36,7 +36,6 @@
 
 namespace engine {
 class Button;
-class Engine;
 class ScriptedInput;
 class World;
 }  // namespace engine
@@ -100,7 +99,7 @@ class AutoplayPlayer : public engine::Behaviour<AutoplayPlayer> {
   bool shown(std::string_view name);
   const engine::GameObject* rig();
   bool adOnScreen() const;
-  engine::Engine* program() const;
+  engine::ScriptedInput* input() const;  // the program's pointer, null in a World without one
 
   Run run_;
   double bonusStartedAt_ = -1.0;

@@ -9,10 +9,11 @@
 #include <tuple>
 #include <vector>
 
+#include "app/engine.h"
+#include "app/frame_systems.h"
 #include "hubs/level.h"
 #include "hubs/player_pref_manager.h"
 #include "hubs/reference_manager.h"
-#include "platform/app/engine.h"
 #include "platform/core/game_object.h"
 #include "rig/shooting_mechanic.h"
 #include "scenes/game_content.h"
@@ -45,6 +46,7 @@ class AutoplayRun {
     options.levels = setup.levels;
     options.ads = setup.ads;
     engine_.emplace(options);
+    systems_.emplace(*engine_, engine::FrontEnd{});
     content_.onlyLayout = setup.layout;
     registerScenes(engine_->world, content_);
     PlayerPrefManager::setLevel(setup.storedLevel);
@@ -54,6 +56,7 @@ class AutoplayRun {
         &addAutoplayPlayer(engine_->world, setup.levels, [this](const std::string& line) { lines.push_back(line); });
   }
   ~AutoplayRun() {
+    systems_.reset();
     engine_.reset();
     ReferenceManager::gameIndex = 1;  // run-wide values a level sets
     Level::AddGunOnBullet = 0;
@@ -80,6 +83,7 @@ class AutoplayRun {
   TempDir data_;
   GameContent content_;
   std::optional<engine::Engine> engine_;
+  std::optional<engine::FrameSystems> systems_;
   AutoplayPlayer* player_ = nullptr;
 };
 

@@ -30,11 +30,11 @@ JourneyTest::JourneyTest(engine::AdsMode ads) : content(loadGameContent(TRACKFIR
   engine_.emplace(journeyOptions(data.path(), ads));
   registerScenes(engine_->world, content);
   clicks_.emplace(engine_->world, engine_->input);
-  engine_->world.addSystem(*clicks_);
+  systems_.emplace(*engine_, engine::FrontEnd{.clicks = &*clicks_});
 }
 
 JourneyTest::~JourneyTest() {
-  engine_->world.removeSystem(*clicks_);
+  systems_.reset();
   engine_.reset();
   ReferenceManager::gameIndex = 1;
   Level::AddGunOnBullet = 0;

@@ -9,8 +9,9 @@
 #include <optional>
 #include <string>
 
+#include "app/engine.h"
+#include "app/frame_systems.h"
 #include "menu/cell_data.h"
-#include "platform/app/engine.h"
 #include "platform/ui/ui_clicks.h"
 #include "scenes/game_content.h"
 #include "support/temp_dir.h"
@@ -41,4 +42,5 @@ class JourneyTest : public ::testing::Test {
 
   std::optional<engine::Engine> engine_;
   std::optional<engine::UiClicks> clicks_;
+  std::optional<engine::FrameSystems> systems_;
 };

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <string_view>
 
+#include "app/data_dir.h"
+#include "app/headless_driver.h"
 #include "autoplay/autoplay_menu_player.h"
 #include "autoplay/autoplay_player.h"
-#include "platform/app/data_dir.h"
-#include "platform/app/headless_driver.h"
 #include "scenes/game_content.h"
 #include "scenes/scene_table.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/app/engine.h"
+#include "app/engine.h"
 
 struct InProcessRun {
   std::vector<std::string> levelLines;  // the JSON line of each level played

@@ -9,12 +9,12 @@
 #include <cstdint>
 #include <string>
 
+#include "app/engine.h"
+#include "app/headless_driver.h"
 #include "autoplay/autoplay_player.h"
 #include "hubs/level.h"
 #include "hubs/player_pref_manager.h"
 #include "hubs/reference_manager.h"
-#include "platform/app/engine.h"
-#include "platform/app/headless_driver.h"
 #include "scenes/game_content.h"
 #include "scenes/scene_table.h"
 #include "support/sqlite_file.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/app/engine_fixture.h"
+#include "app/engine_fixture.h"
 
 namespace engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/app/data_dir.h"
+#include "app/data_dir.h"
 
 #include <system_error>
 

@@ -1,4 +1,4 @@
-#include "platform/app/window_run.h"
+#include "app/window_run.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "platform/app/engine.h"
+#include "app/engine.h"
 
 #include "platform/store/progress_store.h"
 
@@ -33,17 +33,15 @@ Engine::Engine(const Options& chosen, bool logToStderr)
       links(log),
       world(log, random),
       physics(world) {
-  world.provide<Engine>(*this);
-  world.addSystem(frameSaves);  // first, so saves of every later system's frame start wait too
+  world.provide<QuitRequest>(*this);
   world.provide<Store>(frameSaves);
-  world.addSystem(tweens);
   world.provide<Tweens>(tweens);
-  world.addSystem(ads);
   world.provide<AdNetwork>(ads);
+  world.provide<SimulatedAdNetwork>(ads);  // what the autoplay player watches for an ad on screen
   world.provide<GameAnalytics>(gameAnalytics);
   world.provide<AppAnalytics>(appAnalytics);
-  world.addSystem(input);
   world.provide<Input>(input);
+  world.provide<ScriptedInput>(input);  // the pointer the autoplay player presses with
   world.provide<Haptics>(haptics);
   world.provide<LinkOpener>(links);
 }

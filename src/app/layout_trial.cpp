@@ -1,11 +1,11 @@
-#include "scenes/layout_trial.h"
+#include "app/layout_trial.h"
 
 #include <vector>
 
+#include "app/engine.h"
+#include "app/headless_driver.h"
 #include "autoplay/autoplay_player.h"
 #include "hubs/player_pref_manager.h"
-#include "platform/app/engine.h"
-#include "platform/app/headless_driver.h"
 #include "platform/core/game_object.h"
 #include "rig/shooting_mechanic.h"
 #include "scenes/scene_table.h"

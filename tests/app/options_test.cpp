@@ -1,4 +1,4 @@
-#include "platform/app/options.h"
+#include "app/options.h"
 
 #include <gtest/gtest.h>
 

@@ -22,8 +22,8 @@
 
 #include <memory>
 
-#include "platform/app/engine.h"
-#include "platform/app/window_run.h"
+#include "app/engine.h"
+#include "app/window_run.h"
 
 namespace engine {
 

@@ -4,7 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/app/engine.h"
+#include "app/engine.h"
+#include "app/frame_systems.h"
 #include "support/temp_dir.h"
 
 namespace engine {
@@ -18,6 +19,11 @@ struct EngineFixture : ::testing::Test {
     return o;
   }();
   Engine engine{options};
+};
+
+// The same program with its Systems in the frame, for tests that step its World themselves.
+struct SteppedEngineFixture : EngineFixture {
+  FrameSystems systems{engine, {}};
 };
 
 }  // namespace engine

@@ -13,7 +13,7 @@
 #include <functional>
 #include <optional>
 
-#include "platform/app/engine.h"
+#include "app/engine.h"
 
 namespace engine {
 

@@ -1,8 +1,9 @@
-#include "platform/app/browser_run.h"
+#include "app/browser_run.h"
 
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include "app/frame_systems.h"
 #include "platform/app/tab_link_opener.h"
 #include "platform/app/window_web.h"
 #include "platform/core/letterbox.h"
@@ -26,7 +27,7 @@ EM_JS(void, showPageState, (int scene, double frames), {
   document.body.dataset.frames = frames;
 });
 
-// Everything the loop needs, owned together; systems leave the World before they go.
+// Everything the loop needs, owned together; its systems leave the World before they go.
 struct BrowserRun {
   BrowserRun(Engine& engine, const WindowRun& run, std::shared_ptr<void> game, std::unique_ptr<WebWindow> window)
       : game(std::move(game)),
@@ -39,13 +40,6 @@ struct BrowserRun {
         audio(engine.world, engine.log),
         links(engine.log) {}
 
-  ~BrowserRun() {
-    engine.world.removeSystem(audio);
-    engine.world.removeSystem(renderer);
-    engine.world.removeSystem(adOverlay);
-    engine.world.removeSystem(clicks);
-  }
-
   std::shared_ptr<void> game;  // first, so the game outlives every part of its loop
   Engine& engine;
   const WindowRun run;
@@ -56,6 +50,7 @@ struct BrowserRun {
   OpenAlOutput audio;
   VibrationHaptics haptics;
   TabLinkOpener links;
+  std::unique_ptr<FrameSystems> systems;  // after the parts it adds, so it goes before them
   std::unique_ptr<WindowLoop> loop;
   bool soundStarted = false;
   std::int64_t frames = 0;
@@ -102,10 +97,10 @@ bool runBrowser(Engine& engine, const WindowRun& run, std::shared_ptr<void> game
   }
   engine.world.provide<Haptics>(state->haptics);
   engine.world.provide<LinkOpener>(state->links);
-  engine.world.addSystem(state->clicks);
-  engine.world.addSystem(state->adOverlay);
-  engine.world.addSystem(state->renderer);
-  engine.world.addSystem(state->audio);
+  state->systems = std::make_unique<FrameSystems>(engine, FrontEnd{.clicks = &state->clicks,
+                                                                   .adOverlay = &state->adOverlay,
+                                                                   .renderer = &state->renderer,
+                                                                   .audio = &state->audio});
   engine.world.loadSceneNow(run.firstScene);
   state->loop = std::make_unique<WindowLoop>(engine, *state->window, state->renderer, state->run);
   emscripten_set_visibilitychange_callback(state, EM_FALSE, onVisibility);

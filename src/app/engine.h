@@ -1,24 +1,25 @@
 #pragma once
-// The running program: owns the log, the shared random generator, the store and
-// the World, and provides them to the game as World services.
+// The running program: owns the log, the shared random generator, the store, the
+// World and the engine's subsystems, and provides them to the game as World services.
 //
 // Adding a subsystem: declare its member below (after what it needs, before
 // `world`), initialise it in the constructor's list and add one provide line
-// in its body.
+// in its body; a System also takes its place in FrameSystems (frame_systems.h).
 //
-// Stopping: game code reaches the Engine as a service and calls requestQuit();
-// the frame loop (headless driver, window) stops after the current frame.
+// Stopping: game code calls requestQuit() through the QuitRequest service; the
+// frame loop (headless driver, window) stops after the current frame.
 
 #include <memory>
 
+#include "app/options.h"
 #include "platform/ads/simulated_ad_network.h"
 #include "platform/analytics/analytics_journal.h"
 #include "platform/analytics/journal_app_analytics.h"
 #include "platform/analytics/journal_game_analytics.h"
 #include "platform/app/log_output.h"
 #include "platform/app/logged_link_opener.h"
-#include "platform/app/options.h"
 #include "platform/core/log.h"
+#include "platform/core/quit_request.h"
 #include "platform/core/random.h"
 #include "platform/core/world.h"
 #include "platform/haptics/recording_haptics.h"
@@ -30,7 +31,7 @@
 
 namespace engine {
 
-class Engine {
+class Engine final : public QuitRequest {
  public:
   // Logs to stderr and <data-dir>/trackfire.log and opens <data-dir>/progress.db.
   // The data folder must exist already (createDataDir). A run the program plays to
@@ -40,7 +41,7 @@ class Engine {
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
-  void requestQuit() { quitRequested_ = true; }  // stop after this frame
+  void requestQuit() override { quitRequested_ = true; }  // stop after this frame
   bool quitRequested() const { return quitRequested_; }
 
   const Options options;

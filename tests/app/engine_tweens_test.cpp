@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "platform/app/engine_fixture.h"
+#include "app/engine_fixture.h"
 #include "platform/tween/tweens.h"
 
 namespace engine {
 namespace {
 
-using EngineTweens = EngineFixture;
+using EngineTweens = SteppedEngineFixture;
 
 TEST_F(EngineTweens, TheProgramsWorldRunsTweensAndDelayedCalls) {
   World& world = engine.world;

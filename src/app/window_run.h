@@ -17,7 +17,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/app/engine.h"
+#include "app/engine.h"
 #include "platform/app/fps_label.h"
 #include "platform/app/frame_pacer.h"
 #include "platform/app/window.h"

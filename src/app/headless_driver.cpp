@@ -1,5 +1,6 @@
-#include "platform/app/headless_driver.h"
+#include "app/headless_driver.h"
 
+#include "app/frame_systems.h"
 #include "platform/ui/ui_clicks.h"
 
 namespace engine {
@@ -23,12 +24,9 @@ RunEnd runFrames(Engine& engine, const HeadlessRun& run) {
 }  // namespace
 
 RunEnd runHeadless(Engine& engine, const HeadlessRun& run) {
-  World& world = engine.world;
-  UiClicks clicks(world, engine.input);  // pointer clicks press controls, as in a window
-  world.addSystem(clicks);
-  const RunEnd end = runFrames(engine, run);
-  world.removeSystem(clicks);
-  return end;
+  UiClicks clicks(engine.world, engine.input);  // pointer clicks press controls, as in a window
+  const FrameSystems systems(engine, {.clicks = &clicks});
+  return runFrames(engine, run);
 }
 
 }  // namespace engine

@@ -1,8 +1,8 @@
-#include "platform/app/headless_driver.h"
+#include "app/headless_driver.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/app/engine_fixture.h"
+#include "app/engine_fixture.h"
 #include "platform/store/sqlite_store.h"
 #include "support/sqlite_file.h"
 #include "support/temp_dir.h"
@@ -16,7 +16,7 @@ struct Probe : Behaviour<Probe> {
   void start() override { ++starts; }
   void update() override {
     ++frames;
-    if (frames == quitAfter) world().service<Engine>().requestQuit();
+    if (frames == quitAfter) world().service<QuitRequest>().requestQuit();
     if (frames == loadAfter) world().loadScene(loadIndex);
   }
 };

@@ -2,8 +2,9 @@
 
 #include <cstdio>
 
+#include "app/frame_systems.h"
+#include "app/window_run.h"
 #include "platform/app/window_glfw.h"
-#include "platform/app/window_run.h"
 #include "platform/ui/ad_overlay.h"
 
 namespace engine {
@@ -28,19 +29,13 @@ int runWindow(Engine& engine, const WindowRun& run) {
   AdOverlay adOverlay(engine.world, engine.ads, engine.input);
   OpenAlOutput audio(engine.world, engine.log);
   if (run.screenshot.empty()) audio.open();  // a picture needs no sound
-  engine.world.addSystem(clicks);
-  engine.world.addSystem(adOverlay);
-  engine.world.addSystem(renderer);
-  engine.world.addSystem(audio);
+  const FrameSystems systems(engine,
+                             {.clicks = &clicks, .adOverlay = &adOverlay, .renderer = &renderer, .audio = &audio});
   engine.world.loadSceneNow(run.firstScene);
   WindowLoop loop(engine, *window, renderer, run);
   while (loop.frame()) {
   }
   if (run.reportFps) std::fprintf(stderr, "%s\n", loop.stats().line().c_str());
-  engine.world.removeSystem(audio);
-  engine.world.removeSystem(renderer);
-  engine.world.removeSystem(adOverlay);
-  engine.world.removeSystem(clicks);
   return loop.failed() ? 1 : 0;
 }
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/app/engine_fixture.h"
+#include "app/engine_fixture.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/sphere_collider.h"
@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 
-using EnginePhysics = EngineFixture;
+using EnginePhysics = SteppedEngineFixture;
 
 struct Hits : Behaviour<Hits> {
   int* count = nullptr;
