@@ -42,11 +42,11 @@ void write(const engine::Ref<engine::Text>& label, int value) {
 }  // namespace
 
 const std::array<UiManager::DeveloperCommand, 5> UiManager::DeveloperCommands = {{
-    {"Show Main Menu", &UiManager::showMainMenu},
+    {"Show Main Menu", nullptr},
     {"Show Game Menu", &UiManager::showInGameUi},
     {"Show Level Complete Menu", &UiManager::showLevelCompleteMenu},
-    {"Show Level Fail Menu", &UiManager::showLevelFailMenu},
-    {"Show Setting", &UiManager::setting},
+    {"Show Level Fail Menu", nullptr},
+    {"Show Setting", nullptr},
 }};
 
 void UiManager::onCreate() {

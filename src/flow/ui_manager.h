@@ -52,14 +52,14 @@ class UiManager : public engine::Behaviour<UiManager, LevelScreens> {
   void playCashAnimation();                               // plays cashAdd, activates cashAnimation
   void reportLevelStart(int level);                       // "LevelStart<level>" and levelStarted to the analytics
   void reportLevelPass(int level);                        // "LevelComplete<level>" and levelComplete to the analytics
-  void showMainMenu() {}
-  void restart() {}
-  void setting() {}
 
-  // Operations a developer can run by label from a debugging front-end.
+  // Operations a developer can run by label from a debugging front-end. The main
+  // menu, the fail screen and the settings have labels of their own but nothing to
+  // show in the level: the menu is a scene of its own, a level cannot be lost and
+  // the settings live in the menu. Their `run` is null.
   struct DeveloperCommand {
     std::string_view label;
-    void (UiManager::*run)();
+    void (UiManager::*run)();  // null: the label does nothing
   };
   static const std::array<DeveloperCommand, 5> DeveloperCommands;
 
@@ -69,7 +69,6 @@ class UiManager : public engine::Behaviour<UiManager, LevelScreens> {
 
  private:
   void disableAllPanels();
-  void showLevelFailMenu() {}
   void leaveLevel();
   void showLabels();
   void play(engine::Ref<engine::SoundSource> SoundManager::*sound) const;

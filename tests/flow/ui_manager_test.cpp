@@ -219,7 +219,7 @@ TEST_F(UiManagerTest, DeveloperCommandsRunTheirOperations) {
   playLevel(6);
   const auto run = [&](const std::string& label) {
     for (const auto& command : UiManager::DeveloperCommands)
-      if (command.label == label) (screens().*command.run)();
+      if (command.label == label && command.run) (screens().*command.run)();
   };
   run("Show Level Complete Menu");
   EXPECT_EQ(PlayerPrefManager::getLevel(), 7);
