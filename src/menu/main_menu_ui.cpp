@@ -68,7 +68,22 @@ bool MainMenuUi::gridHasRoom() {
   return false;
 }
 
+bool MainMenuUi::gridHasABox() {
+  const GridManager* grid = GridManager::instance.get();
+  if (!grid) return false;
+  for (const engine::Ref<CellData>& cell : grid->cells)
+    if (cell && cell->boxLevel != 0) return true;
+  return false;
+}
+
+void MainMenuUi::showTutorialHint() {
+  if (!tutorialHint || !tutorialPanel || !tutorialPanel->activeSelf()) return;
+  const char* hint = gridHasABox() ? kDragHint : kBuyHint;
+  if (tutorialHint->text != hint) tutorialHint->text = hint;
+}
+
 void MainMenuUi::update() {
+  showTutorialHint();
   const bool room = gridHasRoom();
   if (engine::Button* buy = buyButton.get()) buy->interactable = room;
   if (engine::Button* gift = giftCount ? giftCount->getComponent<engine::Button>() : nullptr)
@@ -236,4 +251,5 @@ void MainMenuUi::visitRefs(engine::RefVisitor& visit) {
   visit(gunPanel);
   visit(gunButtons);
   visit(tutorialPanel);
+  visit(tutorialHint);
 }

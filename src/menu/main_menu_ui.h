@@ -19,6 +19,8 @@
 //    cash, its press asks for the ad, and so for the next ad to load); the gift
 //    control while a gift is held and a cell is empty. Otherwise they look disabled.
 //    A locked gun's control shows its lock mark (its child "Lock").
+//  - The tutorial's line says to buy a box while the grid holds none, and to
+//    drag one onto the gun slot once it does, so it never points at nothing.
 //  - The ad manager and the grid are reached through their single instances and
 //    skipped while they do not exist.
 
@@ -41,6 +43,8 @@ class MainMenuUi : public engine::Behaviour<MainMenuUi> {
   // Two reference screens down: a phone taller than 9:16 shows more than one
   // reference height of canvas, and a panel one screen down would cover its PLAY.
   static constexpr engine::Vec3 kGunPanelClosed{0.0f, -3840.0f, 0.0f};
+  static constexpr const char* kBuyHint = "Tap BUY for a box";
+  static constexpr const char* kDragHint = "Drag a box onto the gun slot";
 
   engine::Ref<engine::Image> fillBarDamage;  // the "Gun Details" bars
   engine::Ref<engine::Image> fillBarFireRate;
@@ -56,6 +60,7 @@ class MainMenuUi : public engine::Behaviour<MainMenuUi> {
   engine::Ref<engine::GameObject> gunPanel;             // carries the tween animation openGunPanel restarts
   std::vector<engine::Ref<engine::Button>> gunButtons;  // one per gun, in gun order
   engine::Ref<engine::GameObject> tutorialPanel;        // first-run tutorial
+  engine::Ref<engine::Text> tutorialHint;               // its line: what to do next
   ::GiftBoxTable GiftBoxTable;                          // the gift-box table
 
   void checkThePanel();        // the tutorial panel while Tutorial is 0
@@ -87,4 +92,6 @@ class MainMenuUi : public engine::Behaviour<MainMenuUi> {
   void showGiftCount();
   engine::Text* giftCountLabel() const;
   static bool gridHasRoom();
+  static bool gridHasABox();
+  void showTutorialHint();
 };

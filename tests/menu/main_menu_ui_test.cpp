@@ -70,6 +70,24 @@ TEST_F(MainMenuUiTest, AFreshStoreSellsTheFirstBoxForOneHundredThenOffersTheNext
   EXPECT_TRUE(store.pendingChanges().empty()) << "and saved with the purchase";
 }
 
+// At the first run the grid is empty: the tutorial's line sends the player to
+// BUY, and only once a box stands in the grid to the gun slot.
+TEST_F(MainMenuUiTest, TheTutorialLineNeverPointsAtABoxThatIsNotThere) {
+  loadMenu();
+  const auto hint = [&] {
+    frame();
+    const engine::UiDraw* line = drawn("MainMenu/TutorialPanel/Hint");
+    return line && line->text ? line->text->text : std::string("(not drawn)");
+  };
+  EXPECT_EQ(hint(), MainMenuUi::kBuyHint) << "an empty grid";
+
+  press("BuyButton");
+  EXPECT_EQ(hint(), MainMenuUi::kDragHint) << "a box to drag";
+
+  cell(0).boxLevel = 0;  // the box merged away or moved on; the tutorial is still open
+  EXPECT_EQ(hint(), MainMenuUi::kBuyHint);
+}
+
 TEST_F(MainMenuUiTest, ThePurchaseThatReachesARowsTargetAlreadyYieldsTheNextLevel) {
   store.setInt("Cash", 10000);
   loadMenu();

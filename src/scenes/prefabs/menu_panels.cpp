@@ -142,8 +142,8 @@ engine::GameObject& buildMenuPanels(engine::World& world, MainMenuUi& menu, cons
   engine::Image& tutorial =
       makeImage(world, panel, "TutorialPanel", {{0.5f, 0.0f}, {0, 1130}, {900, 70}}, palette::kBar);
   tutorial.raycastTarget = false;
-  makeLabel(world, tutorial.gameObject(), "Hint", {{0.5f, 0.5f}, {0, 0}, {900, 70}}, "Drag a box onto the gun slot",
-            40);
+  menu.tutorialHint =
+      makeLabel(world, tutorial.gameObject(), "Hint", {{0.5f, 0.5f}, {0, 0}, {900, 70}}, MainMenuUi::kBuyHint, 40);
   tutorial.gameObject().setActive(false);
   menu.tutorialPanel = tutorial.gameObject();
   buildShop(world, panel, menu);
