@@ -3,6 +3,8 @@
 // gun stat table, B the gift-box table, T the tuning; any other byte by its value),
 // the rest being the file's text. Every input is either read or refused with a
 // ContentError; a crash, a sanitizer report or any other exception is a fault.
+// A layout that passes is then built, object by object, as scene 2 builds it:
+// the builds trust what the checks accepted, and the fuzzer holds them to it.
 // Built by the fuzz preset; scripts/fuzz-content SECONDS runs it.
 
 #include <cstddef>
@@ -11,18 +13,33 @@
 
 #include "menu/gift_boxes_file.h"
 #include "platform/content/content_node.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/core/world.h"
 #include "rig/gun_stats_file.h"
 #include "scenes/prefabs/layout_playability.h"
+#include "scenes/prefabs/level_kinds.h"
 #include "scenes/prefabs/level_layout.h"
 #include "services/tuning.h"
 
 namespace {
 
+void build(const LevelLayout& layout) {
+  engine::Log log;
+  engine::Random random(1);
+  engine::World world(log, random);
+  engine::GameObject& root = world.createTemplate("fuzzed");
+  for (const PlacedObject& placed : layout.objects) findLevelKind(placed.kind)->build(world, root, placed);
+}
+
 void read(char reader, const engine::ContentNode& file) {
   switch (reader) {
-    case 'L':
-      checkPlayable(file, readLevelLayout(file));
+    case 'L': {
+      const LevelLayout layout = readLevelLayout(file);
+      checkPlayable(file, layout);
+      build(layout);
       break;
+    }
     case 'G':
       readGunStats(file);
       break;
