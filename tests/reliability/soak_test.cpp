@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -30,10 +31,20 @@ constexpr long kSampleEvery = 50;  // levels between two readings of the residen
 // What a run may grow by after its settled level: 2 MB over 30,000 levels, the
 // same share a level in a shorter run, but never less than the allocator's own
 // give and take (steps of up to 200 KB). A leak of half a kilobyte a level fails
-// within the thousand levels of ./test.
+// within the thousand levels of ./test. The growth is read from the run's last
+// readings, not its highest one: on a loaded machine one reading has caught a
+// passing peak of 500 KB that the readings after it no longer showed.
 long allowedGrowthKb(int levels) {
-  constexpr long kLongRunKb = 2048, kLongRunLevels = 30000, kFloorKb = 400;
+  constexpr long kLongRunKb = 2048, kLongRunLevels = 30000, kFloorKb = 300;
   return std::max(kFloorKb, kLongRunKb * (levels - kSettledLevel) / (kLongRunLevels - kSettledLevel));
+}
+
+// The middle of the last five readings: where the run ends up, whatever one
+// reading caught in passing.
+long lateFigure(std::vector<long> readings) {
+  const auto late = readings.end() - std::min<std::ptrdiff_t>(5, std::ssize(readings));
+  std::nth_element(late, late + (readings.end() - late) / 2, readings.end());
+  return *(late + (readings.end() - late) / 2);
 }
 
 int soakLevels() {
@@ -111,7 +122,8 @@ TEST(Soak, ResidentMemoryStaysFlatOverALongHeadlessRun) {
   TempDir data;
   ProgramLines program({"--headless", "--levels", std::to_string(levels), "--seed", "3", "--ads", "fill", "--data-dir",
                         data.path().string()});
-  long settled = -1, highest = -1, last = -1;
+  long settled = -1, highest = -1;
+  std::vector<long> readings;
   int played = 0;
   while (const auto line = program.nextLine()) {
     ++played;
@@ -120,14 +132,15 @@ TEST(Soak, ResidentMemoryStaysFlatOverALongHeadlessRun) {
     if (now < 0) continue;  // the last level's line can come as the program ends
     if (played == kSettledLevel) settled = now;
     highest = std::max(highest, now);
-    last = now;
+    readings.push_back(now);
   }
   EXPECT_EQ(program.wait(), 0);
   ASSERT_EQ(played, levels);
   ASSERT_GT(settled, 0);
+  const long late = lateFigure(readings);
   std::printf("soak: %d levels, resident at level %d: %ld KB, at the end: %ld KB, highest after level %d: %ld KB\n",
-              levels, kSettledLevel, settled, last, kSettledLevel, highest);
-  EXPECT_LE(highest - settled, allowedGrowthKb(levels)) << "resident memory grows with the levels played";
+              levels, kSettledLevel, settled, late, kSettledLevel, highest);
+  EXPECT_LE(late - settled, allowedGrowthKb(levels)) << "resident memory grows with the levels played";
 }
 
 }  // namespace
