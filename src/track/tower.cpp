@@ -20,9 +20,11 @@ void Tower::updateText() {
   if (engine::WorldText* label = totalCountText.get()) label->text = formatWhole(totalCount);
 }
 
-// The first child is the part that disappears, the second the base whose body is released.
+// The first child is the part that disappears, the second the base whose body is released;
+// the counter goes with the top, so no negative number hangs over the rubble.
 void Tower::collapse() {
   if (auto* collider = gameObject().getComponent<engine::BoxCollider>()) collider->setEnabled(false);
+  if (engine::WorldText* label = totalCountText.get()) label->gameObject().setActive(false);
   if (engine::GameObject* top = gameObject().child(0)) top->setActive(false);
   if (engine::GameObject* base = gameObject().child(1))
     if (auto* body = base->getComponent<engine::Rigidbody>()) body->isKinematic = false;

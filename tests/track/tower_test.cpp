@@ -36,6 +36,7 @@ TEST_F(TowerTest, ItsCounterIsTheDesignValueTimesTheNewestGun) {
   EXPECT_FALSE(t.gameObject().child(0)->activeSelf());
   EXPECT_FALSE(t.gameObject().child(1)->getComponent<engine::Rigidbody>()->isKinematic);
   EXPECT_FALSE(t.gameObject().getComponent<engine::BoxCollider>()->enabled());
+  EXPECT_FALSE(t.totalCountText->gameObject().activeSelf());
 }
 
 TEST_F(TowerTest, TheRigReachingAStandingTowerCompletesTheLevel) {

@@ -28,8 +28,9 @@ void buildTowerCamera(engine::World& world, engine::GameObject& layout, const Pl
   engine::GameObject& object = placeOnLayout(world, layout, "TowerCamera", placed.position);
   makeTriggerVolume(object, kAcrossTheTrack);
   engine::GameObject& camera = world.create("Tower_Camera", &object);
-  camera.setLocalPosition({6.0f, 8.0f, 4.0f});
-  camera.setLocalEulerAngles({30.0f, -60.0f, 0.0f});
+  // Low, behind the rig and to its right: the whole keep stands in the frame with the rig running at it.
+  camera.setLocalPosition({4.5f, 3.5f, -8.0f});
+  camera.setLocalEulerAngles({6.0f, -20.0f, 0.0f});
   camera.addComponent<engine::Camera>();
   camera.setActive(false);
   object.addComponent<TowerCamera>().towerCamera = &camera;
