@@ -1,5 +1,7 @@
 #include "scenes/game_screens.h"
 
+#include <string>
+
 #include "flow/new_gun_picture.h"
 #include "scenes/prefabs/gun_pictures.h"
 #include "scenes/prefabs/palette.h"
@@ -73,12 +75,18 @@ void buildBonusPanel(engine::World& world, engine::GameObject& canvas, UiManager
   ui.bonusPanel = &panel;
 }
 
-// The unlocked gun, large over the glow, light on the dark shade.
+// The unlocked gun, large over the glow: steel with a dark rim, its grip in the gun's
+// colour, and its name under it.
 void buildNewGunPictures(engine::World& world, engine::GameObject& panel) {
-  constexpr engine::Color kOutline{0.88f, 0.9f, 0.95f, 1.0f};
+  constexpr engine::Color kSteel{0.5f, 0.55f, 0.64f, 1.0f};
+  constexpr GunPictureRim kRim{{0.06f, 0.07f, 0.11f, 1.0f}, 14.0f};
   NewGunPicture& shows = panel.addComponent<NewGunPicture>();
-  for (int number = 1; number <= static_cast<int>(gunPictures().size()); ++number)
-    shows.pictures.emplace_back(makeGunPictureWidget(world, panel, number, {0.5f, 0.52f}, {0, 0}, 1100.0f, kOutline));
+  for (int number = 1; number <= static_cast<int>(gunPictures().size()); ++number) {
+    engine::GameObject& picture =
+        makeGunPictureWidget(world, panel, number, {0.5f, 0.52f}, {0, 0}, 1100.0f, kSteel, kRim);
+    makeLabel(world, picture, "Name", {{0.5f, 0.5f}, {0, -370}, {500, 100}}, "GUN " + std::to_string(number), 80);
+    shows.pictures.emplace_back(picture);
+  }
 }
 
 void buildNewGunPanel(engine::World& world, engine::GameObject& canvas, UiManager& ui) {

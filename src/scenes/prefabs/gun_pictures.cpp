@@ -35,16 +35,20 @@ const std::vector<GunPicture>& gunPictures() {
 
 engine::GameObject& makeGunPictureWidget(engine::World& world, engine::GameObject& parent, int number,
                                          engine::Vec2 anchor, engine::Vec2 offset, float pixelsPerUnit,
-                                         engine::Color outline) {
+                                         engine::Color outline, GunPictureRim rim) {
   const GunPicture& gun = gunPictures()[static_cast<std::size_t>(number - 1)];
   engine::Image& frame =
       makeImage(world, parent, "GunPicture " + std::to_string(number), {anchor, offset, {10, 10}}, engine::kClear);
   frame.raycastTarget = false;
-  for (const GunPicturePiece& piece : gun.pieces) {
-    const engine::Vec2 at = (piece.at - kGunPictureCentre) * pixelsPerUnit;
-    makeImage(world, frame.gameObject(), "Piece", {{0.5f, 0.5f}, at, piece.size * pixelsPerUnit},
-              piece.accent ? gun.accent : outline)
-        .raycastTarget = false;
-  }
+  auto piecesOf = [&](const char* name, float grow, bool asRim) {
+    for (const GunPicturePiece& piece : gun.pieces) {
+      const engine::Vec2 at = (piece.at - kGunPictureCentre) * pixelsPerUnit;
+      const engine::Color color = asRim ? rim.color : piece.accent ? gun.accent : outline;
+      makeImage(world, frame.gameObject(), name, {{0.5f, 0.5f}, at, piece.size * pixelsPerUnit + 2.0f * grow}, color)
+          .raycastTarget = false;
+    }
+  };
+  if (rim.pixels > 0.0f) piecesOf("Rim", rim.pixels, true);
+  piecesOf("Piece", 0.0f, false);
   return frame.gameObject();
 }

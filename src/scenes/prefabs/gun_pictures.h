@@ -26,9 +26,16 @@ inline constexpr engine::Vec2 kGunPictureCentre{0.05f, 0.15f};  // the middle of
 
 const std::vector<GunPicture>& gunPictures();  // in gun order
 
+// A rim drawn round every piece, under all of them, so a large picture reads as
+// one solid gun; none by default.
+struct GunPictureRim {
+  engine::Color color = engine::kClear;
+  float pixels = 0.0f;  // reference pixels on each side
+};
+
 // Gun `number`'s picture as screen widgets: an empty widget at `offset` from the
 // parent's `anchor`, its pieces `pixelsPerUnit` reference pixels to a box unit,
 // the outline in `outline`.
 engine::GameObject& makeGunPictureWidget(engine::World& world, engine::GameObject& parent, int number,
                                          engine::Vec2 anchor, engine::Vec2 offset, float pixelsPerUnit,
-                                         engine::Color outline);
+                                         engine::Color outline, GunPictureRim rim = {});

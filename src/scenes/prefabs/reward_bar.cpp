@@ -16,6 +16,8 @@
 
 namespace {
 
+constexpr float kClaimFontSize = 60.0f;  // "CLAIM (AD)" fits its control with a margin
+
 constexpr float kBarWidth = 900.0f;
 constexpr float kBarHeight = 90.0f;
 constexpr float kSwingSeconds = 1.2f;                  // from one end of the bar to the other
@@ -123,6 +125,8 @@ RewardedBar& buildRewardBar(engine::World& world, engine::GameObject& panel) {
   rewards.adClaimLabel = byAd.gameObject().getComponentInChildren<engine::Text>();
   engine::Button& byDiamond =
       makeButton(world, panel, "ByDiamondButton", {{0.5f, 0.3f}, {230, 0}, {420, 170}}, "CLAIM (10)", kDiamond);
+  for (engine::Button* claim : {&byAd, &byDiamond})
+    if (auto* label = claim->gameObject().getComponentInChildren<engine::Text>()) label->fontSize = kClaimFontSize;
   byDiamond.onClick(rewards, &RewardedBar::byDiamond);
   rewards.diamondClaim = byDiamond;
   engine::Button& noThanks =
