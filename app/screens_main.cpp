@@ -71,6 +71,14 @@ Moment showing(const char* name) {
   };
 }
 
+// Once the object has shown and gone again (the rig has left the gun table).
+Moment gone(const char* name) {
+  return [name, seen = false](engine::Engine& engine) mutable {
+    seen = seen || shown(engine, name);
+    return seen && !shown(engine, name);
+  };
+}
+
 Moment adShowing(engine::AdKind kind) {
   return [kind](engine::Engine& engine) {
     const auto ad = engine.ads.showing();
@@ -136,6 +144,7 @@ std::vector<Session> sessions() {
       {"07_hit_burst", started, 100, {}},
       {"08_mid_run", started, 200, {}},
       {"09_gun_table", showing("TableCamera"), 40, {}},
+      {"25_gun_set", gone("TableCamera"), 150, {}},
       {"17_ad_rewarded", adShowing(engine::AdKind::Rewarded), 20, {}},
       {"24_ad_close", adShowing(engine::AdKind::Rewarded), kAdFrames + 10, {}},
       {"18_ad_interstitial", adShowing(engine::AdKind::Interstitial), 20, {}},
@@ -146,7 +155,6 @@ std::vector<Session> sessions() {
        },
        240,
        {}},
-      {"10_tower", showing("Tower_Camera"), 25, {}},
   };
   Session targets;
   targets.stored = {{"Level", 3}};
@@ -154,6 +162,11 @@ std::vector<Session> sessions() {
   targets.frameLimit = 60 * 30;
   targets.shots = {
       {"21_targets", started, 60, {}}, {"22_targets_hit", started, 150, {}}, {"23_targets_broken", started, 260, {}}};
+  Session tower;  // a fresh gun: the keep still stands when its camera comes on
+  tower.stored = {{"Level", 5}};
+  tower.autoplayLevels = 1;
+  tower.frameLimit = 60 * 60;
+  tower.shots = {{"10_tower", showing("Tower_Camera"), 60, {}}};
   Session reward;  // below level 3 no interstitial covers the panel
   reward.stored = {{"Level", 2}, {"Diamond", 40}};
   reward.autoplayLevels = 1;
@@ -180,7 +193,7 @@ std::vector<Session> sessions() {
   newGun.shots = {{"", inScene(kGameplayScene), 20, screensDo(&UiManager::showNewGun)},
                   {"12_new_gun_panel", showing("NewGunPanel"), 30, {}}};
   newGun.frameLimit = 60 * 4;
-  return {firstRun, boxes, levelStart, played, targets, reward, appOpen, bonusOffer, newGun};
+  return {firstRun, boxes, levelStart, played, targets, tower, reward, appOpen, bonusOffer, newGun};
 }
 
 // A played full-screen ad waits for its close control: the player presses it a moment after it shows.
