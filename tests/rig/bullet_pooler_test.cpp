@@ -2,18 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/core/world.h"
 #include "platform/render/trail.h"
+#include "support/game_test.h"
 
 namespace {
 
 using engine::GameObject;
 
 // A pool of bullets whose template has a trail on child 0 and a fire effect on child 2.
-struct BulletPoolerTest : ::testing::Test {
-  engine::Log log;
-  engine::Random random{1};
-  engine::World world{log, random};
+struct BulletPoolerTest : GameTest {
   BulletPooler* pooler = nullptr;
 
   void SetUp() override {
@@ -21,11 +18,11 @@ struct BulletPoolerTest : ::testing::Test {
     world.create("Trail", &prefab).addComponent<engine::Trail>().setEnabled(false);
     world.create("Body", &prefab);
     world.create("Fire", &prefab).setActive(false);
-    world.batch([&] {
+    build([&] {
       pooler = &world.create("Pool").addComponent<BulletPooler>();
       pooler->bulletPrefab = prefab;
     });
-    world.step(1.0f / 60);
+    frame();
   }
 
   // Puts every free bullet in flight.

@@ -2,21 +2,20 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/core/world.h"
+#include "support/game_test.h"
 
 namespace {
 
-TEST(ParticlePoolerTest, PlayingWhenEveryEffectIsInUseGrowsByTenAndPlaysTheFirstNewOne) {
-  engine::Log log;
-  engine::Random random{1};
-  engine::World world{log, random};
+using ParticlePoolerTest = GameTest;
+
+TEST_F(ParticlePoolerTest, PlayingWhenEveryEffectIsInUseGrowsByTenAndPlaysTheFirstNewOne) {
   engine::GameObject& prefab = world.createTemplate("Hit");
   ParticlePooler* pooler = nullptr;
-  world.batch([&] {
+  build([&] {
     pooler = &world.create("Effects").addComponent<ParticlePooler>();
     pooler->particlePrefab = prefab;
   });
-  world.step(1.0f / 60);
+  frame();
   ASSERT_EQ(pooler->paricles.size(), 10u);
 
   const engine::Vec3 first(0, 1, 5);

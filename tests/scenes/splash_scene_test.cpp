@@ -2,28 +2,24 @@
 
 #include <vector>
 
-#include "platform/core/world.h"
 #include "platform/tween/tweens.h"
 #include "platform/ui/image.h"
 #include "platform/ui/ui_draw_list.h"
 #include "scenes/game_content.h"
 #include "scenes/splash_scene.h"
+#include "support/game_test.h"
 
 namespace {
 
-struct SplashSceneTest : ::testing::Test {
-  engine::Log log;
-  engine::Random random{1};
-  engine::World world{log, random};
+struct SplashSceneTest : GameTest {
   engine::Tweens tweens;
   GameContent content;
 
   SplashSceneTest() {
     world.addSystem(tweens);
     world.provide(tweens);
-    world.registerScene(0, [this](engine::World& w) { buildSplashScene(w, content); });
     world.registerScene(1, [](engine::World& w) { w.create("menu"); });
-    world.loadSceneNow(0);
+    loadScene(0, [this](engine::World& w) { buildSplashScene(w, content); });
   }
   ~SplashSceneTest() override { world.destroyAll(); }
 
@@ -35,21 +31,21 @@ TEST_F(SplashSceneTest, LoadsTheMenuThreeAndAHalfSecondsAfterStartWhateverTheBar
     SCOPED_TRACE(startingFill);
     world.loadSceneNow(0);
     bar().setFillAmount(startingFill);
-    world.advance(1.75f);
+    advance(1.75f);
     EXPECT_NEAR(bar().fillAmount(), startingFill + (1.0f - startingFill) * 0.75f, 0.01f)
         << "halfway in time, out-quad from the bar's own amount";
-    world.advance(1.75f - 2.0f / 60);
+    advance(1.75f - 2.0f / 60);
     EXPECT_EQ(world.activeScene(), 0) << "still filling just before 3.5 s";
-    world.advance(3.0f / 60);
+    advance(3.0f / 60);
     EXPECT_EQ(world.activeScene(), 1);
   }
 }
 
 TEST_F(SplashSceneTest, LogoTiltsForTwoSecondsThenSwingsBackWithinTheThird) {
   engine::GameObject& logo = *world.find("Logo");
-  world.advance(2.0f);
+  advance(2.0f);
   EXPECT_NEAR(logo.eulerAngles().z, 345.0f, 0.5f);
-  world.advance(1.05f);
+  advance(1.05f);
   const float z = logo.eulerAngles().z;
   EXPECT_NEAR(z > 180.0f ? z - 360.0f : z, 0.0f, 0.01f);
   EXPECT_EQ(world.activeScene(), 0) << "the bar is not full yet";
@@ -66,7 +62,7 @@ TEST_F(SplashSceneTest, TheLogoIsDrawnTiltedWithItsTitle) {
     return drawn ? engine::Vec2(drawn->turn * engine::Vec4(drawn->rect.max, 0.0f, 1.0f)) : engine::Vec2(0.0f);
   };
   const engine::Vec2 upright = corner(logo);
-  world.advance(2.0f);
+  advance(2.0f);
   const engine::Vec2 tilted = corner(logo);
   EXPECT_GT(glm::distance(upright, tilted), 20.0f) << "a corner 400 px out moves about 100 px at 15 degrees";
   EXPECT_LT(tilted.y, upright.y) << "a clockwise tilt lowers the top right corner";

@@ -1,24 +1,21 @@
 #include <gtest/gtest.h>
 
-#include "platform/core/world.h"
 #include "platform/input/scripted_input.h"
+#include "support/game_test.h"
 
 namespace engine {
 namespace {
 
-struct InputTest : ::testing::Test {
-  static constexpr float kFrame = 1.0f / 60.0f;
-  Log log;
-  Random random{1};
-  World world{log, random};
+struct InputTest : GameTest {
   ScriptedInput input;
 
   InputTest() {
     world.addSystem(input);
     world.provide<Input>(input);
   }
+  ~InputTest() override { world.destroyAll(); }  // the objects go while the input still runs
   void frames(int count) {
-    for (int i = 0; i < count; ++i) world.step(kFrame);
+    for (int i = 0; i < count; ++i) frame();
   }
 };
 

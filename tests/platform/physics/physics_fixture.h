@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/world.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/box_collider_2d.h"
 #include "platform/physics/capsule_collider.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/sphere_collider.h"
+#include "support/game_test.h"
 
 namespace engine::test {
 
@@ -27,12 +27,11 @@ struct EventLog : Behaviour<EventLog> {
   void onTriggerEnter2D(Collider2D& other) override { note("enter2D", other); }
 };
 
-struct PhysicsTest : ::testing::Test {
-  Log log;
-  Random random{1};
-  World world{log, random};
+struct PhysicsTest : GameTest {
   Physics physics{world};
   std::vector<std::string> journal;
+
+  ~PhysicsTest() override { world.destroyAll(); }  // the colliders leave while physics still exists
 
   GameObject& object(const char* name, Vec3 position, GameObject* parent = nullptr) {
     GameObject& o = world.create(name, parent);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/core/world.h"
+#include "support/game_test.h"
 
 namespace engine {
 namespace {
@@ -13,11 +13,7 @@ void expectNear(Vec3 actual, Vec3 expected, const char* what) {
   EXPECT_NEAR(actual.z, expected.z, 1e-3f) << what;
 }
 
-struct CameraTest : ::testing::Test {
-  Log log;
-  Random random{1};
-  World world{log, random};
-
+struct CameraTest : GameTest {
   // Behind and above the rig, looking down the track, as the game's camera sits.
   Camera& camera(bool orthographic) {
     GameObject& o = world.create("camera");

@@ -1,23 +1,19 @@
 #pragma once
 // A World with the tweening facility plugged in, driven frame by frame like the game.
 
-#include <gtest/gtest.h>
-
-#include "platform/core/world.h"
 #include "platform/tween/tweens.h"
+#include "support/game_test.h"
 
 namespace engine {
 
-struct TweenFixture : ::testing::Test {
-  Log log;
-  Random random{1};
-  World world{log, random};
+struct TweenFixture : GameTest {
   Tweens tweens;
 
   TweenFixture() {
     world.addSystem(tweens);
     world.provide<Tweens>(tweens);
   }
+  ~TweenFixture() override { world.destroyAll(); }  // the objects go while their tweens still exist
 
   GameObject& object(const char* name, Vec3 at = Vec3(0.0f)) {
     GameObject& o = world.create(name);

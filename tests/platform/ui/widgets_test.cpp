@@ -4,21 +4,17 @@
 #include <limits>
 #include <vector>
 
-#include "platform/core/world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "support/call_counter.h"
+#include "support/game_test.h"
 
 namespace engine {
 namespace {
 
-struct UiTest : ::testing::Test {
-  Log log;
-  Random random{1};
-  World world{log, random};
-};
+using UiTest = GameTest;
 
 TEST(ImageFill, IsClampedToZeroOne) {
   struct Case {

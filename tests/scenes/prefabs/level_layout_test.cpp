@@ -1,14 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "hubs/level.h"
-#include "platform/core/world.h"
 #include "scenes/content_dir.h"
 #include "scenes/game_content.h"
 #include "scenes/layout_prefab.h"
+#include "support/game_test.h"
 
 namespace {
 
-TEST(LevelLayouts, BundledLayoutsEachEndWithAFinishBetweenSpawnAndTrackEnd) {
+using LevelLayouts = GameTest;
+
+TEST_F(LevelLayouts, BundledLayoutsEachEndWithAFinishBetweenSpawnAndTrackEnd) {
   const GameContent content = loadGameContent(TRACKFIRE_SOURCE_DIR "/data");
   ASSERT_GE(content.levels.size(), 12u);
   for (const LevelLayout& layout : content.levels) {
@@ -25,10 +27,7 @@ TEST(LevelLayouts, BundledLayoutsEachEndWithAFinishBetweenSpawnAndTrackEnd) {
   }
 }
 
-TEST(LevelLayouts, TemplateCarriesTheLevelItsPointsAndItsObjects) {
-  engine::Log log;
-  engine::Random random{1};
-  engine::World world{log, random};
+TEST_F(LevelLayouts, TemplateCarriesTheLevelItsPointsAndItsObjects) {
   const engine::ContentNode file = engine::ContentNode::parse(R"({
     "SpawnPosition": [1, 0, 2], "LastPoint": [0, 0, 90],
     "Current_Level_CashReward": 120, "Current_Level_DiamondReward": 3, "Current_Level_GiftReward": 1,

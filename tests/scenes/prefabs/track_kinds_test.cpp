@@ -10,6 +10,7 @@
 #include "scenes/layout_prefab.h"
 #include "scenes/prefabs/level_layout.h"
 #include "support/content_error.h"
+#include "support/game_test.h"
 #include "track/add_guns_gate.h"
 #include "track/bamboo.h"
 #include "track/bomb.h"
@@ -64,7 +65,7 @@ TEST(TrackKinds, BadDesignValuesStopWithOneLineNamingTheFileThePlaceAndTheFault)
   for (const Case& c : cases) expectContentError(read, c.object, c.error);
 }
 
-class TrackKindTrees : public ::testing::Test {
+class TrackKindTrees : public GameTest {
  protected:
   engine::GameObject& built(const std::string& objects) {
     root = &buildLayoutTemplate(world, read(objects));
@@ -76,9 +77,6 @@ class TrackKindTrees : public ::testing::Test {
     return *found;
   }
 
-  engine::Log log;
-  engine::Random random{1};
-  engine::World world{log, random};
   engine::GameObject* root = nullptr;
 };
 
