@@ -36,7 +36,7 @@ std::string strip() {
                R"(], "Gate_Type": "Damage", "Total_Count": 5, "Multiplier": 1},)" +
                R"({"kind": "Wall", "position": [0, 0, )" + z + R"(], "Total_Count": 1e9},)" +
                R"({"kind": "BonusGate", "position": [0.6, 0, )" + z +
-               R"(], "Bouns_Type": "Cash", "Total_Count": 0, "Multiplier": 0})";
+               R"(], "Bonus_Type": "Cash", "Total_Count": 0, "Multiplier": 0})";
   }
   return R"({"SpawnPosition": [0, 0, 0], "LastPoint": [0, 0, 400], "Current_Level_CashReward": 1,
              "Current_Level_DiamondReward": 0, "Current_Level_GiftReward": 0, "objects": [)" +

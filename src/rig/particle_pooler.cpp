@@ -5,14 +5,14 @@
 void ParticlePooler::onCreate() { instance = this; }
 
 void ParticlePooler::start() {
-  if (particlePrefab) pool::addCopies(gameObject(), *particlePrefab, poolSize, paricles);
+  if (particlePrefab) pool::addCopies(gameObject(), *particlePrefab, poolSize, particles);
 }
 
 engine::GameObject* ParticlePooler::getParticle() {
-  if (engine::GameObject* effect = pool::takeFree(paricles, currentIndex)) return effect;
-  if (newBulletCount < 1 || !particlePrefab) return nullptr;
-  pool::addCopies(gameObject(), *particlePrefab, newBulletCount, paricles);
-  return pool::takeFree(paricles, currentIndex);
+  if (engine::GameObject* effect = pool::takeFree(particles, currentIndex)) return effect;
+  if (newParticleCount < 1 || !particlePrefab) return nullptr;
+  pool::addCopies(gameObject(), *particlePrefab, newParticleCount, particles);
+  return pool::takeFree(particles, currentIndex);
 }
 
 void ParticlePooler::playParticleAtPosition(engine::Vec3 position) {
@@ -24,5 +24,5 @@ void ParticlePooler::playParticleAtPosition(engine::Vec3 position) {
 
 void ParticlePooler::visitRefs(engine::RefVisitor& visit) {
   visit(particlePrefab);
-  visit(paricles);
+  visit(particles);
 }

@@ -13,11 +13,11 @@ class ParticlePooler : public engine::Behaviour<ParticlePooler> {
  public:
   static inline engine::Ref<ParticlePooler> instance;  // set when created
 
-  int poolSize = 10;                                      // effects made at start
-  engine::Ref<engine::GameObject> particlePrefab;         // the hit-effect template
-  std::vector<engine::Ref<engine::GameObject>> paricles;  // in creation order
-  int currentIndex = 0;                                   // where the next search starts
-  int newBulletCount = 10;                                // effects added when the pool runs dry
+  int poolSize = 10;                                       // effects made at start
+  engine::Ref<engine::GameObject> particlePrefab;          // the hit-effect template
+  std::vector<engine::Ref<engine::GameObject>> particles;  // in creation order
+  int currentIndex = 0;                                    // where the next search starts
+  int newParticleCount = 10;                               // effects added when the pool runs dry
 
   engine::GameObject* getParticle();                   // a free effect (inactive) or null
   void playParticleAtPosition(engine::Vec3 position);  // plays a free effect there

@@ -183,7 +183,7 @@ class SetRules {
       for (const PlacedObject& o : layout.objects) {
         kinds.insert(o.kind);
         if (o.kind == "Gate") statTypes.insert(o.values.text("Gate_Type"));
-        if (o.kind == "BonusGate") bonusTypes.insert(o.values.text("Bouns_Type"));
+        if (o.kind == "BonusGate") bonusTypes.insert(o.values.text("Bonus_Type"));
       }
     missing("every kind used", levelKinds(), kinds);
     missing("every stat gate type used", std::vector<std::string>(std::begin(kStatTypes), std::end(kStatTypes)),

@@ -14,9 +14,9 @@ void AnalyticsMediator::onCreate() {
   world().log().error("GA_Done_Initialization");
 }
 
-void AnalyticsMediator::sendProgress(engine::ProgressionStatus status, const std::string& mode, int levelnumber) {
+void AnalyticsMediator::sendProgress(engine::ProgressionStatus status, const std::string& mode, int levelNumber) {
   if (engine::GameAnalytics* analytics = service())
-    analytics->progression(status, "KUV_Level_" + mode + std::to_string(levelnumber) + "1");
+    analytics->progression(status, "KUV_Level_" + mode + std::to_string(levelNumber) + "1");
 }
 
 void AnalyticsMediator::analyticsSendLevelStart(int levelNumber, const std::string& mode) {

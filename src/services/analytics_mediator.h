@@ -13,8 +13,8 @@ class AnalyticsMediator : public engine::Behaviour<AnalyticsMediator> {
  public:
   static inline engine::Ref<AnalyticsMediator> instance;  // the live mediator
 
-  // Progression event named "KUV_Level_" + mode + levelnumber + "1": mode M, level 12 gives KUV_Level_M121.
-  void sendProgress(engine::ProgressionStatus status, const std::string& mode, int levelnumber);
+  // Progression event named "KUV_Level_" + mode + levelNumber + "1": mode M, level 12 gives KUV_Level_M121.
+  void sendProgress(engine::ProgressionStatus status, const std::string& mode, int levelNumber);
   void analyticsSendLevelStart(int levelNumber, const std::string& mode);               // status start
   void analyticsSendLevelComplete(int levelNumber, const std::string& mode);            // status complete
   void analyticsSendLevelFail(int levelNumber, const std::string& mode);                // status fail

@@ -53,12 +53,12 @@ void AddGunsGate::onTriggerEnter(engine::Collider& other) {
 }
 
 void AddGunsGate::magazineAnimation() {
-  if (magzinebullet < 0 || magzinebullet >= static_cast<int>(bullets.size())) return;
+  if (magazineBullet < 0 || magazineBullet >= static_cast<int>(bullets.size())) return;
   if (magazine)
-    engine::Tweens::of(world()).rotate(*magazine, {0.0f, 0.0f, kMagazineStep * static_cast<float>(magzinebullet)},
+    engine::Tweens::of(world()).rotate(*magazine, {0.0f, 0.0f, kMagazineStep * static_cast<float>(magazineBullet)},
                                        kMagazineSeconds);
-  if (engine::GameObject* bullet = bullets[magzinebullet].get()) bullet->setActive(true);
-  ++magzinebullet;
+  if (engine::GameObject* bullet = bullets[magazineBullet].get()) bullet->setActive(true);
+  ++magazineBullet;
 }
 
 void AddGunsGate::startAnimation() {

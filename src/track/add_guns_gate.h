@@ -21,7 +21,7 @@ class AddGunsGate : public engine::Behaviour<AddGunsGate> {
   engine::Ref<engine::GameObject> magazine;              // turns 30 degrees further per hit
   std::vector<engine::Ref<engine::GameObject>> bullets;  // shown one per hit, in order
   float totalCount = 0.0f;                               // bullets counted by this gate
-  int magzinebullet = 0;                                 // next magazine bullet to show
+  int magazineBullet = 0;                                // next magazine bullet to show
 
   void start() override;
   void onTriggerEnter(engine::Collider& other) override;

@@ -29,7 +29,7 @@ void CashAnimation::start() {
 void CashAnimation::playAnimation() {
   engine::Ref<CashAnimation> self = this;
   engine::Tweens::of(world())
-      .scale(gameObject(), 1.0f, durationforScale)
+      .scale(gameObject(), 1.0f, durationForScale)
       .setEase(engine::Ease::OutQuad)
       .onComplete([self] {
         if (self) self->fly();

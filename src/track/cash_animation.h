@@ -12,7 +12,7 @@ class CashAnimation : public engine::Behaviour<CashAnimation> {
  public:
   engine::Ref<engine::GameObject> targetPosition;  // where the icon flies to
   float duration = 1.0f;                           // the flight, seconds
-  float durationforScale = 0.3f;                   // the grow-in, seconds
+  float durationForScale = 0.3f;                   // the grow-in, seconds
   engine::Vec3 initialPosition{0.0f};              // world position, remembered at start
   engine::Vec3 initialScale{1.0f};                 // local scale, remembered at start
 

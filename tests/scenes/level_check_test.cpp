@@ -109,7 +109,7 @@ TEST(LevelCheck, ABrokenRuleNamesTheLayoutAndTheRule) {
        [](Fixture& f) {
          for (LevelLayout& layout : f.layouts)
            for (PlacedObject& o : layout.objects)
-             if (o.kind == "BonusGate" && o.values.text("Bouns_Type") == "Split") setValue(o, "Bouns_Type", "Fire");
+             if (o.kind == "BonusGate" && o.values.text("Bonus_Type") == "Split") setValue(o, "Bonus_Type", "Fire");
        }},
       {"the layouts", "rewards grow with the layout",
        [](Fixture& f) { f.layout(11).currentLevelCashReward = f.layout(10).currentLevelCashReward; }},

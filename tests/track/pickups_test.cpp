@@ -87,7 +87,7 @@ TEST_F(PickupsTest, TheFlyingCashGrowsWaitsFliesAndSnapsBack) {
     icon.setLocalScale(engine::Vec3(0.2f));
     effect = &icon.addComponent<CashAnimation>();
     effect->targetPosition = &target;
-    effect->durationforScale = 0.3f;
+    effect->durationForScale = 0.3f;
     effect->duration = 1.0f;
   });
   engine::GameObject& icon = effect->gameObject();

@@ -154,18 +154,18 @@ void buildBulletGateSpawner(engine::World& world, engine::GameObject& layout, co
 const std::initializer_list<const char*> kBonusTypes = {"Cash", "GiftBox", "Penetration", "Split", "Fire"};
 
 void checkBonusGate(const engine::ContentNode& object) {
-  readChoice(object, "Bouns_Type", kBonusTypes);
+  readChoice(object, "Bonus_Type", kBonusTypes);
   readIntegerAtLeast(object, "Total_Count", 0);
   readIntegerAtLeast(object, "Multiplier", 0);
 }
 
 void buildBonusGate(engine::World& world, engine::GameObject& layout, const PlacedObject& placed) {
-  engine::GameObject& object = placeOnLayout(world, layout, "BounsGate", placed.position);
+  engine::GameObject& object = placeOnLayout(world, layout, "BonusGate", placed.position);
   makeTriggerVolume(object, {2.8f, 3.0f, 0.3f});
   gateFrame(world, object, 1.0f);
   makeShape(world, object, "Glass", engine::Mesh::Quad, {0, 1.5f, 0}, {2.8f, 3.0f, 1}, kGlass);
   BonusGate& gate = object.addComponent<BonusGate>();
-  gate.bonusType = static_cast<BonusGateType>(readChoice(placed.values, "Bouns_Type", kBonusTypes));
+  gate.bonusType = static_cast<BonusGateType>(readChoice(placed.values, "Bonus_Type", kBonusTypes));
   gate.totalCount = placed.values.integer("Total_Count");
   gate.multiplier = placed.values.integer("Multiplier");
   gate.powerUpTypeText = &makeWorldLabel(world, object, {0, 2.4f, 0}, 0.5f);

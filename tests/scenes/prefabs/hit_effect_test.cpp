@@ -13,7 +13,7 @@ TEST_F(HitEffectTest, APlayedEffectSwitchesItselfOffWhenDoneAndIsReusedNext) {
   build([&] { pool = &buildHitEffectPool(world); });
   frame();
   pool->playParticleAtPosition({0, 1, 2});
-  engine::GameObject* effect = pool->paricles[0].get();
+  engine::GameObject* effect = pool->particles[0].get();
   ASSERT_TRUE(effect->activeSelf());
   advance(kHitEffectSeconds + 2 * kFrame);
   EXPECT_FALSE(effect->activeSelf()) << "free again";
@@ -21,7 +21,7 @@ TEST_F(HitEffectTest, APlayedEffectSwitchesItselfOffWhenDoneAndIsReusedNext) {
   pool->playParticleAtPosition({3, 1, 2});
   EXPECT_TRUE(effect->activeSelf());
   EXPECT_EQ(effect->position(), engine::Vec3(3, 1, 2));
-  EXPECT_EQ(pool->paricles.size(), 10u);
+  EXPECT_EQ(pool->particles.size(), 10u);
 }
 
 }  // namespace

@@ -51,10 +51,10 @@ TEST(TrackKinds, BadDesignValuesStopWithOneLineNamingTheFileThePlaceAndTheFault)
        "levels/level07.json: objects[0].Total_Count: expected a number"},
       {R"({"kind": "TNT", "position": [0, 0, 5], "Total_Count": 3, "detectionRadius": -1})",
        "levels/level07.json: objects[0].detectionRadius: expected a number of at least 0"},
-      {R"({"kind": "BonusGate", "position": [0, 0, 5], "Bouns_Type": "Cash", "Total_Count": 1.5, "Multiplier": 1})",
+      {R"({"kind": "BonusGate", "position": [0, 0, 5], "Bonus_Type": "Cash", "Total_Count": 1.5, "Multiplier": 1})",
        "levels/level07.json: objects[0].Total_Count: expected a whole number"},
-      {R"({"kind": "BonusGate", "position": [0, 0, 5], "Bouns_Type": "Gold", "Total_Count": 1, "Multiplier": 1})",
-       "levels/level07.json: objects[0].Bouns_Type: expected one of Cash, GiftBox, Penetration, Split, Fire"},
+      {R"({"kind": "BonusGate", "position": [0, 0, 5], "Bonus_Type": "Gold", "Total_Count": 1, "Multiplier": 1})",
+       "levels/level07.json: objects[0].Bonus_Type: expected one of Cash, GiftBox, Penetration, Split, Fire"},
       {R"({"kind": "GateSpawner", "position": [0, 0, 5], "Multiplier": 1, "markers": [[0, 0]]})",
        "levels/level07.json: objects[0].markers[0]: expected [x, y, z]"},
       {R"({"kind": "AddGunGate", "position": [0, 0, 5], "Total_Count": -3})",
@@ -114,7 +114,7 @@ TEST_F(TrackKindTrees, TargetsHaveTheChildrenTheirBehavioursReachFor) {
 
 TEST_F(TrackKindTrees, GatesCarryTheirLabelsFillAndMagazine) {
   built(R"({"kind": "Gate", "position": [-1.5, 0, 10], "Gate_Type": "FireRate", "Total_Count": -2, "Multiplier": 0.5},
-           {"kind": "BonusGate", "position": [1.5, 0, 20], "Bouns_Type": "Split", "Total_Count": 0, "Multiplier": 0},
+           {"kind": "BonusGate", "position": [1.5, 0, 20], "Bonus_Type": "Split", "Total_Count": 0, "Multiplier": 0},
            {"kind": "AddGunGate", "position": [0, 0, 30], "Total_Count": 2},
            {"kind": "GateSpawner", "position": [0, 0, 40], "Multiplier": 1, "markers": [[-1.5, 0, 0], [1.5, 0, 2]]},
            {"kind": "BulletGateSpawner", "position": [0, 0, 50], "markers": [[0, 0, 0]]})");
@@ -123,7 +123,7 @@ TEST_F(TrackKindTrees, GatesCarryTheirLabelsFillAndMagazine) {
   EXPECT_FLOAT_EQ(gate.multiplier, 0.5f);
   EXPECT_FLOAT_EQ(child("Gate").localScale().x, 29.0f) << "the pulse comes back to the resting scale";
   EXPECT_NE(gate.image.get(), nullptr);
-  const BonusGate& bonus = *child("BounsGate").getComponent<BonusGate>();
+  const BonusGate& bonus = *child("BonusGate").getComponent<BonusGate>();
   EXPECT_EQ(bonus.bonusType, BonusGateType::Split);
   EXPECT_FLOAT_EQ(bonus.fillImage->fillAmount(), 0.0f);
   const AddGunsGate& addGun = *child("AddGunsGate").getComponent<AddGunsGate>();
