@@ -97,6 +97,7 @@ std::string Renderer::init() {
 std::string Renderer::buildPrograms() {
   const std::pair<GlProgram*, std::pair<const char*, const char*>> programs[] = {
       {&meshProgram_, {shaders::kMeshVertex, shaders::kMeshFragment}},
+      {&groundProgram_, {shaders::kMeshVertex, shaders::kGroundFragment}},
       {&panelProgram_, {shaders::kPanelVertex, shaders::kPanelFragment}},
       {&glyphProgram_, {shaders::kGlyphVertex, shaders::kGlyphFragment}},
       {&colorProgram_, {shaders::kColorVertex, shaders::kColorFragment}},
@@ -222,23 +223,22 @@ void Renderer::drawWorld() {
   glDepthMask(GL_TRUE);
 }
 
-void Renderer::useMeshProgram(const Mat4& viewProjection) {
-  meshProgram_.use();
-  setMatrix(meshProgram_, "uViewProjection", viewProjection);
-  glUniform3fv(meshProgram_.uniform("uEye"), 1, glm::value_ptr(list_.view().eye));
-  setVec4(meshProgram_, "uFog", kSky);
+void Renderer::useWorldProgram(const GlProgram& program, const Mat4& viewProjection) {
+  program.use();
+  setMatrix(program, "uViewProjection", viewProjection);
+  glUniform3fv(program.uniform("uEye"), 1, glm::value_ptr(list_.view().eye));
+  setVec4(program, "uFog", kSky);
   // A view from straight above (orthographic) shows everything at one distance: no haze.
   const bool orthographic = list_.view().projection[3][3] != 0.0f;
   const Vec2 haze = orthographic ? Vec2(1e9f, 2e9f) : kHaze;
-  glUniform2fv(meshProgram_.uniform("uHaze"), 1, glm::value_ptr(haze));
+  glUniform2fv(program.uniform("uHaze"), 1, glm::value_ptr(haze));
 }
 
 // With culling, a mirrored view (the world's +z goes into the screen) or model
 // (negative scale) turns the faces' winding, and a flat quad has no back to hide.
 void Renderer::drawMeshes(const std::vector<MeshDraw>& draws, const Mat4& viewProjection, bool culled) {
-  useMeshProgram(viewProjection);
+  useWorldProgram(meshProgram_, viewProjection);
   glUniform3fv(meshProgram_.uniform("uLight"), 1, glm::value_ptr(kLight));
-  glUniform1f(meshProgram_.uniform("uChecker"), 0.0f);
   const GLint model = meshProgram_.uniform("uModel"), color = meshProgram_.uniform("uColor"),
               lit = meshProgram_.uniform("uLit");
   const bool viewMirrors = glm::determinant(glm::mat3(list_.view().view)) < 0.0f;
@@ -299,11 +299,10 @@ void Renderer::drawGround(const Mat4& viewProjection) {
   const Vec3 eye = list_.view().eye;
   const Mat4 model = glm::translate(Mat4(1.0f), Vec3(eye.x, -0.03f, eye.z)) *
                      glm::scale(Mat4(1.0f), Vec3(kGroundSize, 0.02f, kGroundSize));
-  useMeshProgram(viewProjection);
-  setMatrix(meshProgram_, "uModel", model);
-  setVec4(meshProgram_, "uColor", kGround);
-  glUniform1f(meshProgram_.uniform("uLit"), 0.0f);
-  glUniform1f(meshProgram_.uniform("uChecker"), kChecker);
+  useWorldProgram(groundProgram_, viewProjection);
+  setMatrix(groundProgram_, "uModel", model);
+  setVec4(groundProgram_, "uColor", kGround);
+  glUniform1f(groundProgram_.uniform("uChecker"), kChecker);
   glBindVertexArray(meshes_[static_cast<int>(Mesh::Cube)].vao);
   glDrawArrays(GL_TRIANGLES, 0, meshes_[static_cast<int>(Mesh::Cube)].count);
 }

@@ -67,7 +67,7 @@ class Renderer : public System {
   void uploadFontAtlas();       // the embedded font as a mipmapped texture
 
   void drawWorld();
-  void useMeshProgram(const Mat4& viewProjection);
+  void useWorldProgram(const GlProgram& program, const Mat4& viewProjection);  // the view, the eye and the haze
   void drawMeshes(const std::vector<MeshDraw>& draws, const Mat4& viewProjection, bool culled);
   void drawSky(const Mat4& viewProjection);
   void drawGround(const Mat4& viewProjection);
@@ -86,7 +86,7 @@ class Renderer : public System {
   int windowWidth_ = 540, windowHeight_ = 960;  // the whole framebuffer
   Letterbox frame_;
   FontAtlas font_;
-  GlProgram meshProgram_, panelProgram_, glyphProgram_, colorProgram_;
+  GlProgram meshProgram_, groundProgram_, panelProgram_, glyphProgram_, colorProgram_;
   MeshBuffer meshes_[kMeshKinds];
   MeshBuffer dynamic_;  // text, trails and particles, refilled per draw
   GLsizeiptr dynamicCapacity_ = 0;

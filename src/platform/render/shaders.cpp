@@ -17,10 +17,8 @@ void main() {
 }
 )";
 
-// Half-lambert with a floor, so no face goes dark: the look stays bright.
-// uChecker > 0 lays world-space squares of that size over the surface (the ground);
-// far surfaces fade into the sky colour uFog between the distances uHaze, so the
-// ground meets the sky softly.
+// Half-lambert with a floor, so no face goes dark: the look stays bright. Far
+// surfaces fade into the sky colour uFog between the distances uHaze.
 const char* const kMeshFragment = R"(#version 300 es
 precision highp float;
 in vec3 vNormal;
@@ -28,7 +26,6 @@ in vec3 vWorld;
 uniform vec4 uColor;
 uniform vec3 uLight;
 uniform float uLit;
-uniform float uChecker;
 uniform vec3 uEye;
 uniform vec4 uFog;
 uniform vec2 uHaze;
@@ -36,11 +33,27 @@ out vec4 fragColor;
 void main() {
   float facing = dot(normalize(vNormal), uLight) * 0.5 + 0.5;
   float shade = mix(1.0, 0.55 + 0.5 * facing, uLit);
-  if (uChecker > 0.0) {
-    vec2 cell = floor(vWorld.xz / uChecker);
-    shade *= 0.94 + 0.06 * mod(cell.x + cell.y, 2.0);
-  }
   vec3 color = min(uColor.rgb * shade, vec3(1.0));
+  float haze = smoothstep(uHaze.x, uHaze.y, distance(vWorld, uEye));
+  fragColor = vec4(mix(color, uFog.rgb, haze), uColor.a);
+}
+)";
+
+// Unlit world-space squares of size uChecker, fading into the sky colour as the
+// meshes do, so the ground meets the sky softly. Most of the screen is ground:
+// it does no more per pixel than that.
+const char* const kGroundFragment = R"(#version 300 es
+precision highp float;
+in vec3 vWorld;
+uniform vec4 uColor;
+uniform float uChecker;
+uniform vec3 uEye;
+uniform vec4 uFog;
+uniform vec2 uHaze;
+out vec4 fragColor;
+void main() {
+  vec2 cell = floor(vWorld.xz / uChecker);
+  vec3 color = min(uColor.rgb * (0.94 + 0.06 * mod(cell.x + cell.y, 2.0)), vec3(1.0));
   float haze = smoothstep(uHaze.x, uHaze.y, distance(vWorld, uEye));
   fragColor = vec4(mix(color, uFog.rgb, haze), uColor.a);
 }

@@ -2,6 +2,7 @@
 // The renderer's GLSL ES 3.00 shaders.
 //
 //   mesh   flat-shaded primitives: one light from above and behind the viewer
+//   ground the checkered grass, unlit (with the mesh vertex shader)
 //   panel  rectangles of the UI and sprites: rounded corners and fills
 //   glyph  text from the font atlas, colour per vertex
 //   color  trails and particles, colour per vertex
@@ -10,6 +11,7 @@ namespace engine::shaders {
 
 extern const char* const kMeshVertex;
 extern const char* const kMeshFragment;
+extern const char* const kGroundFragment;
 extern const char* const kPanelVertex;
 extern const char* const kPanelFragment;
 extern const char* const kGlyphVertex;
