@@ -40,6 +40,35 @@ float nearFade(const MeshDraw& draw, Vec3 eye) {
   return glm::clamp((distanceToEye(draw, eye) - kNearGone) / (kNearFade - kNearGone), 0.0f, 1.0f);
 }
 
+// Whether the mesh's box, grown by `radius` world units on every side, crosses the
+// sight line from `from` to `to`: the small parts of a thing on the line go with it.
+bool crossesSightLine(const MeshDraw& draw, Vec3 from, Vec3 to, float radius) {
+  const Vec3 scale(glm::length(Vec3(draw.model[0])), glm::length(Vec3(draw.model[1])),
+                   glm::length(Vec3(draw.model[2])));
+  if (glm::min(scale.x, glm::min(scale.y, scale.z)) < 1e-6f) return false;  // squashed flat: nothing to see
+  const Vec3 half = halfExtent(draw.mesh) + radius / scale;
+  const Vec3 centre(draw.model[3]);
+  const float reach = glm::length(scale * half);
+  const Vec3 line = to - from;
+  const float along = glm::clamp(glm::dot(centre - from, line) / glm::dot(line, line), 0.0f, 1.0f);
+  if (glm::distance(from + along * line, centre) > reach) return false;  // the usual case: well off the line
+  const Mat4 toLocal = glm::inverse(draw.model);
+  const Vec3 start(toLocal * Vec4(from, 1.0f)), step = Vec3(toLocal * Vec4(to, 1.0f)) - start;
+  float enter = 0.0f, leave = 1.0f;  // the part of the line inside the box, slab by slab
+  for (int axis = 0; axis < 3; ++axis) {
+    if (std::abs(step[axis]) < 1e-6f) {
+      if (std::abs(start[axis]) > half[axis]) return false;
+      continue;
+    }
+    float low = (-half[axis] - start[axis]) / step[axis], high = (half[axis] - start[axis]) / step[axis];
+    if (low > high) std::swap(low, high);
+    enter = std::max(enter, low);
+    leave = std::min(leave, high);
+    if (enter > leave) return false;
+  }
+  return true;
+}
+
 template <class T>
 const T* enabledComponent(const GameObject& object) {
   const T* c = object.getComponent<T>();
@@ -127,13 +156,17 @@ void DrawList::visit(const GameObject& object, const Mat4& parent) {
 // glass, and what reaches the near plane is not drawn at all.
 void DrawList::fadeNearEye() {
   const Vec3 eye = view_.eye;
+  const auto fadeOf = [&](const MeshDraw& draw) {
+    const float near = nearFade(draw, eye);
+    return near > 0.0f && hidesThePlayer(draw) ? std::min(near, kHidingAlpha) : near;
+  };
   std::erase_if(translucent_, [&](MeshDraw& draw) {
     if (!draw.lit) return false;  // sprites face the viewer and are flat
-    draw.color.a *= nearFade(draw, eye);
+    draw.color.a *= fadeOf(draw);
     return draw.color.a <= 0.0f;
   });
   std::erase_if(opaque_, [&](const MeshDraw& draw) {
-    const float fade = nearFade(draw, eye);
+    const float fade = fadeOf(draw);
     if (fade >= 1.0f) return false;
     if (fade > 0.0f) translucent_.push_back({draw.mesh, draw.model, Vec4(Vec3(draw.color), draw.color.a * fade), true});
     return true;
@@ -181,6 +214,18 @@ void DrawList::placeLabel(LabelDraw& label, const Mat4& toClip, Vec2 frame) {
     box = {glm::min(box.min, pixel), glm::max(box.max, pixel)};
   }
   label.screen = box;
+}
+
+// A mesh on the line from the eye to the player's chest, short of the rig itself:
+// a gate flying to the gun table that the camera overtakes, which would
+// otherwise fill the screen.
+bool DrawList::hidesThePlayer(const MeshDraw& draw) const {
+  if (!player_ || otherCamera_) return false;  // a view switched on frames its own scene
+  const Vec3 chest = player_->position() + Vec3(0.0f, kPlayerChest, 0.0f);
+  const Vec3 line = chest - view_.eye;
+  const float length = glm::length(line);
+  if (length <= kPlayerClearance) return false;
+  return crossesSightLine(draw, view_.eye, chest - line * (kPlayerClearance / length), kSightRadius);
 }
 
 // How far the player has run past this point, along the ground the view looks

@@ -19,6 +19,9 @@
 //  - A mesh nearer the eye than one world unit fades out, and one the
 //    eye is about to reach (the near plane) is left out: the camera never
 //    looks out from inside an object.
+//  - Seen from the main camera or the chase view, a mesh between the eye and
+//    the player is drawn as faint glass: nothing the camera overtakes hides
+//    the rig or fills the screen.
 //  - The lists keep their storage from frame to frame: a steady scene gathers
 //    without allocating.
 
@@ -75,6 +78,10 @@ class DrawList {
   static constexpr float kLabelNearGone = 2.5f;    // and are gone from here
   static constexpr float kLabelReadable = 0.028f;  // a line shorter than this share of the frame's width fades,
   static constexpr float kLabelTiny = 0.02f;       // and one this short is gone
+  static constexpr float kHidingAlpha = 0.25f;     // how much shows of a mesh in front of the player
+  static constexpr float kPlayerChest = 1.0f;      // the sight line ends this high on the player,
+  static constexpr float kPlayerClearance = 2.0f;  // and stops this short of it, clear of the rig's own meshes;
+  static constexpr float kSightRadius = 0.6f;      // a mesh this near the line counts as on it
   static constexpr float kLabelPassedGone = 2.0f;  // a label the player has run past is gone this far behind it
   static constexpr float kLabelOutline = 0.06f;    // the outline's reach, of a label's line height
 
@@ -96,6 +103,7 @@ class DrawList {
   void placeLabels(int width, int height);
   void placeLabel(LabelDraw& label, const Mat4& toClip, Vec2 frame);
   float behindThePlayer(Vec3 at) const;
+  bool hidesThePlayer(const MeshDraw& draw) const;
   void keepLabelsApart();
 
   const FontAtlas& font_;

@@ -78,6 +78,29 @@ TEST_F(DrawListTest, WhatTheEyeReachesIsLeftOutAndWhatComesNearFadesIntoGlass) {
   EXPECT_LT(nearSolid, 1.0f) << "the near solid fades";
 }
 
+// Behind the rig, the camera overtakes an add-gun gate flying to the gun table:
+// what stands on the sight line to the rig turns to faint glass; the road under
+// it, a post beside it and what lies ahead stay solid.
+TEST_F(DrawListTest, WhatStandsBetweenTheEyeAndTheRigIsFaintGlass) {
+  loadScene(2, [&](World&) {
+    GameObject& rig = world.create("Rig");
+    rig.setTag(DrawList::kPlayerTag);
+    rig.setLocalPosition({0, 0, 30});
+    shape("Body", {0, 1, 30}, {0, 0, 1, 1}, &rig).setLocalPosition({0, 1, 0});  // the rig's own mesh
+    shape("Drum", {0, 3.5f, 26.5f});                                          // halfway from the eye to the rig
+    shape("Post", {3, 3.5f, 26.5f});
+    shape("Road", {0, 0, 30}).setLocalScale({6, 0.1f, 100});
+    shape("Ahead", {0, 1, 36});
+  });
+  gather();
+  ASSERT_EQ(list.view().eye, Vec3(0, 0, 30) + kChaseOffset) << "the chase view";
+  ASSERT_EQ(list.translucent().size(), 1u);
+  EXPECT_FLOAT_EQ(list.translucent()[0].model[3].y, 3.5f);
+  EXPECT_FLOAT_EQ(list.translucent()[0].model[3].x, 0.0f);
+  EXPECT_LE(list.translucent()[0].color.a, DrawList::kHidingAlpha);
+  EXPECT_EQ(list.opaque().size(), 4u) << "the rig, the post, the road and what is ahead";
+}
+
 TEST_F(DrawListTest, GlassAndSpritesFollowTheSolidsFarthestFirst) {
   loadScene(2, [&](World&) {
     camera("Main", {0, 0, 0}, Camera::kMainTag);
