@@ -16,8 +16,9 @@ constexpr float kArmsForward = -80.0f;
 constexpr float kBob = 0.07f;  // units at each footfall
 constexpr float kEase = 6.0f;  // how fast the pose changes between rest and run, per second
 
+// A turn about x alone, made directly: four limbs of every figure, every frame.
 void pitch(engine::GameObject* limb, float degrees) {
-  if (limb) limb->setLocalEulerAngles({degrees, 0.0f, 0.0f});
+  if (limb) limb->setLocalRotation(glm::angleAxis(glm::radians(degrees), engine::kRight));
 }
 
 }  // namespace
