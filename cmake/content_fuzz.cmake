@@ -34,6 +34,7 @@ content_fuzz_files(scenes/prefabs finish_point_kind gate_icons gate_kinds gun_ta
   level_layout pickup_kinds speed_zone_kind target_kinds track_shapes track_trigger_kinds)
 
 add_executable(trackfire_content_fuzz ${CONTENT_FUZZ_SOURCES})
+trackfire_precompile(trackfire_content_fuzz)
 target_include_directories(trackfire_content_fuzz PRIVATE src)
 # Without the vptr check, whose type records would reach into the whole game.
 target_compile_options(trackfire_content_fuzz PRIVATE -fsanitize=fuzzer,address,undefined -fno-sanitize=vptr
