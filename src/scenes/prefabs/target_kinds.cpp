@@ -33,6 +33,7 @@ const engine::Vec4 kWindow{0.18f, 0.16f, 0.24f, 1.0f};
 const engine::Vec4 kDoor{0.45f, 0.28f, 0.16f, 1.0f};
 const engine::Vec4 kFlag{0.92f, 0.2f, 0.2f, 1.0f};
 const engine::Vec4 kCashGreen{0.3f, 0.8f, 0.35f, 1.0f};
+const engine::Vec4 kNoteLight{0.55f, 0.9f, 0.55f, 1.0f};
 const engine::Vec4 kGiftRed{0.9f, 0.25f, 0.35f, 1.0f};
 const engine::Vec4 kTntRed{0.8f, 0.1f, 0.1f, 1.0f};
 const engine::Vec4 kBamboo{0.55f, 0.8f, 0.3f, 1.0f};
@@ -51,9 +52,11 @@ engine::Rigidbody& body(engine::GameObject& object) {
   return rigidbody;
 }
 
-// The wall's cash: a pickup held up by a kinematic body until the wall breaks.
+// The wall's cash: a wad of notes with a paper band, held up by a kinematic body until the wall breaks.
 engine::GameObject& hiddenCash(engine::World& world, engine::GameObject& wall) {
   engine::GameObject& cash = makeShape(world, wall, "Cash", Mesh::Cube, {0, 1.0f, 0}, {0.8f, 0.3f, 0.5f}, kCashGreen);
+  makeShape(world, cash, "Band", Mesh::Cube, {0, 0, 0}, {0.22f, 1.08f, 1.06f}, kMortar);
+  makeShape(world, cash, "TopNote", Mesh::Cube, {0, 0.52f, 0}, {0.92f, 0.06f, 0.86f}, kNoteLight);
   cash.addComponent<engine::SphereCollider>().isTrigger = true;
   cash.addComponent<AddCash>();
   body(cash);
