@@ -79,6 +79,15 @@ Moment gone(const char* name) {
   };
 }
 
+// The rig within `distance` units of the object ahead of it along the track.
+Moment closeTo(const char* name, float distance) {
+  return [name, distance](engine::Engine& engine) {
+    const engine::GameObject* rig = engine.world.find("Player");
+    const engine::GameObject* ahead = engine.world.find(name);
+    return rig && ahead && ahead->position().z - rig->position().z < distance;
+  };
+}
+
 Moment adShowing(engine::AdKind kind) {
   return [kind](engine::Engine& engine) {
     const auto ad = engine.ads.showing();
@@ -144,7 +153,6 @@ std::vector<Session> sessions() {
       {"07_hit_burst", started, 100, {}},
       {"08_mid_run", started, 200, {}},
       {"09_gun_table", showing("TableCamera"), 40, {}},
-      {"25_gun_set", gone("TableCamera"), 150, {}},
       {"17_ad_rewarded", adShowing(engine::AdKind::Rewarded), 20, {}},
       {"24_ad_close", adShowing(engine::AdKind::Rewarded), kAdFrames + 10, {}},
       {"18_ad_interstitial", adShowing(engine::AdKind::Interstitial), 20, {}},
@@ -162,11 +170,16 @@ std::vector<Session> sessions() {
   targets.frameLimit = 60 * 30;
   targets.shots = {
       {"21_targets", started, 60, {}}, {"22_targets_hit", started, 150, {}}, {"23_targets_broken", started, 260, {}}};
-  Session tower;  // a fresh gun: the keep still stands when its camera comes on
-  tower.stored = {{"Level", 5}};
+  Session gunSet;  // a quick gun fills every add-gun gate of the layout: the rig leaves the table with three
+  gunSet.stored = {{"Level", 16}, {"Gun 1 DF", 30}, {"Tutorial", 1}};
+  gunSet.autoplayLevels = 1;
+  gunSet.frameLimit = 60 * 90;
+  gunSet.shots = {{"25_gun_set", gone("TableCamera"), 90, {}}};
+  Session tower;  // the newest gun four times over the keep's counter: it stands long as the rig comes at it
+  tower.stored = {{"Level", 5}, {"LastNewGun", 4}};
   tower.autoplayLevels = 1;
-  tower.frameLimit = 60 * 60;
-  tower.shots = {{"10_tower", showing("Tower_Camera"), 60, {}}};
+  tower.frameLimit = 60 * 90;
+  tower.shots = {{"10_tower", closeTo("Tower", 38.0f), 0, {}}};
   Session reward;  // below level 3 no interstitial covers the panel
   reward.stored = {{"Level", 2}, {"Diamond", 40}};
   reward.autoplayLevels = 1;
@@ -193,7 +206,7 @@ std::vector<Session> sessions() {
   newGun.shots = {{"", inScene(kGameplayScene), 20, screensDo(&UiManager::showNewGun)},
                   {"12_new_gun_panel", showing("NewGunPanel"), 30, {}}};
   newGun.frameLimit = 60 * 4;
-  return {firstRun, boxes, levelStart, played, targets, tower, reward, appOpen, bonusOffer, newGun};
+  return {firstRun, boxes, levelStart, played, targets, gunSet, tower, reward, appOpen, bonusOffer, newGun};
 }
 
 // A played full-screen ad waits for its close control: the player presses it a moment after it shows.
