@@ -4,6 +4,7 @@
 
 #include "platform/tween/tween_animation.h"
 #include "platform/ui/ad_overlay.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_draw_list.h"
 #include "scenes/prefabs/gun_pictures.h"
@@ -139,8 +140,12 @@ engine::GameObject& buildMenuPanels(engine::World& world, MainMenuUi& menu, cons
   menu.cashText = currencyBar(world, panel, "CashBar", 0.27f, palette::kCash, "cash");
   menu.diamondText = currencyBar(world, panel, "DiamondBar", 0.73f, palette::kDiamond, "diamond");
   buildGunDetails(world, panel, menu);
+  // The grid is drawn by the menu's camera, which keeps it at the same share of the
+  // screen's height on any phone: the hint between the gun slots and the grid keeps
+  // its share too, instead of sliding over the grid's top row on a tall screen.
+  constexpr float kTutorialHeightShare = 1130.0f / engine::Canvas::kReferenceResolution.y;
   engine::Image& tutorial =
-      makeImage(world, panel, "TutorialPanel", {{0.5f, 0.0f}, {0, 1130}, {900, 70}}, palette::kBar);
+      makeImage(world, panel, "TutorialPanel", {{0.5f, kTutorialHeightShare}, {0, 0}, {900, 70}}, palette::kBar);
   tutorial.raycastTarget = false;
   menu.tutorialHint =
       makeLabel(world, tutorial.gameObject(), "Hint", {{0.5f, 0.5f}, {0, 0}, {900, 70}}, MainMenuUi::kBuyHint, 40);
