@@ -102,9 +102,11 @@ void MainMenuUi::setBoxValue() {
   if (PlayerPrefManager::getCash() < cost) {
     setText(gridBoxText, "Free");
     if (adImage) adImage->setActive(true);
+    if (coinImage) coinImage->setActive(false);
     return;
   }
   if (adImage) adImage->setActive(false);
+  if (coinImage) coinImage->setActive(true);
   setText(gridBoxText, std::to_string(cost));
   const int row = shopRow();
   if (gridBoxImage && row >= 0) gridBoxImage->sprite = GiftBoxTable.pictureOf(row);
@@ -246,6 +248,7 @@ void MainMenuUi::visitRefs(engine::RefVisitor& visit) {
   visit(giftAndTurnsText);
   visit(gridBoxImage);
   visit(adImage);
+  visit(coinImage);
   visit(giftCount);
   visit(buyButton);
   visit(gunPanel);

@@ -55,6 +55,7 @@ class MainMenuUi : public engine::Behaviour<MainMenuUi> {
   engine::Ref<engine::Text> giftAndTurnsText;           // purchases so far "/" the current row's target
   engine::Ref<engine::Image> gridBoxImage;              // on the buy button: the box on sale
   engine::Ref<engine::GameObject> adImage;              // shown while the box is offered for an ad
+  engine::Ref<engine::GameObject> coinImage;            // beside the price; hidden while the box is free
   engine::Ref<engine::GameObject> giftCount;            // the gift button; its first child holds the count label
   engine::Ref<engine::Button> buyButton;                // the shop's buy control
   engine::Ref<engine::GameObject> gunPanel;             // carries the tween animation openGunPanel restarts

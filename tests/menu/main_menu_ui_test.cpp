@@ -53,6 +53,7 @@ TEST_F(MainMenuUiTest, AFreshStoreSellsTheFirstBoxForOneHundredThenOffersTheNext
   EXPECT_EQ(text(menu().gridBoxText), "100");
   EXPECT_EQ(text(menu().giftAndTurnsText), "0/5");
   EXPECT_FALSE(adIcon());
+  EXPECT_NE(drawn("MainMenu/BuyButton/CoinIcon"), nullptr) << "the price in coins";
   EXPECT_EQ(menu().gridBoxImage->sprite, "Shop 0");
   EXPECT_TRUE(menu().tutorialPanel->activeSelf());
 
@@ -63,6 +64,7 @@ TEST_F(MainMenuUiTest, AFreshStoreSellsTheFirstBoxForOneHundredThenOffersTheNext
   EXPECT_EQ(PlayerPrefManager::getCurrentGiftTurns(), 1);
   EXPECT_EQ(text(menu().gridBoxText), "Free");
   EXPECT_TRUE(adIcon());
+  EXPECT_EQ(drawn("MainMenu/BuyButton/CoinIcon"), nullptr) << "a free box shows no coin beside its price";
   EXPECT_EQ(text(menu().giftAndTurnsText), "1/5");
   EXPECT_EQ(cell(0).boxLevel, 1);
   EXPECT_EQ(boxPicture(0), "Shop 0") << "the shop's picture until the box is moved";

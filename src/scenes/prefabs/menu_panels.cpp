@@ -79,6 +79,7 @@ void buildShop(engine::World& world, engine::GameObject& panel, MainMenuUi& menu
   engine::Image& coin =
       makeImage(world, buy.gameObject(), "CoinIcon", {{0.5f, 0.5f}, {-20, -30}, {50, 50}}, palette::kCash, "cash");
   coin.raycastTarget = false;
+  menu.coinImage = coin.gameObject();
   menu.gridBoxText = makeLabel(world, buy.gameObject(), "Price", {{0.5f, 0.5f}, {90, -30}, {200, 70}}, "", 56);
   engine::Image& ad =
       makeImage(world, buy.gameObject(), "AdIcon", {{1.0f, 1.0f}, {-30, -30}, {80, 60}}, palette::kDiamond);
