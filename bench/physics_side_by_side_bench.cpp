@@ -184,7 +184,8 @@ BENCHMARK(BM_PhysicsStep300x150Box2D)->Name("BM_PhysicsStep300x150/box2d")->Unit
 void BM_PhysicsStep300x150SortSweep(benchmark::State& state) {
   Bullets bullets;
   std::vector<Aabb> bounds(kBullets + kBoxes);
-  for (int i = 0; i < kBoxes; ++i) bounds[static_cast<std::size_t>(kBullets + i)] = boxBounds(i);
+  for (int i = 0; i < kBoxes; ++i)
+    bounds[static_cast<std::size_t>(kBullets) + static_cast<std::size_t>(i)] = boxBounds(i);
   std::vector<int> order(bounds.size());
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
   std::vector<Pair> pairs;

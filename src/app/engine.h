@@ -36,7 +36,7 @@ class Engine final : public QuitRequest {
   // Logs to stderr and <data-dir>/trackfire.log and opens <data-dir>/progress.db.
   // The data folder must exist already (createDataDir). A run the program plays to
   // measure it (the level check) keeps its log lines to the file: `logToStderr` false.
-  explicit Engine(const Options& options, bool logToStderr = true);
+  explicit Engine(const Options& chosen, bool logToStderr = true);
   ~Engine();  // destroys every object with its callbacks, then saves the store
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;

@@ -19,8 +19,8 @@ namespace engine {
 
 struct HeadlessRun {
   int firstScene = 0;
-  std::optional<int> stopAtScene;          // stop once this scene has run a frame
-  std::int64_t frameLimit = 60 * 60 * 30;  // 30 minutes of game time at 60 frames per second
+  std::optional<int> stopAtScene;                        // stop once this scene has run a frame
+  std::int64_t frameLimit = std::int64_t{60} * 60 * 30;  // 30 minutes of game time at 60 frames per second
   float frameSeconds = 1.0f / 60.0f;
   std::function<void(World&)> afterFrame;  // called after every frame, for runs that measure the game
 };

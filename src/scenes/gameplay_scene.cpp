@@ -43,7 +43,7 @@ void buildGameplayScene(engine::World& world, const GameContent& content) {
   levels.levelPosition = &world.create("Level_Pos");
   levels.onlyLayout = content.onlyLayout;
   for (const LevelLayout& layout : content.levels)
-    levels.layouts.push_back(
+    levels.layouts.emplace_back(
         [&layout](engine::World& w) -> engine::GameObject& { return buildLayoutTemplate(w, layout); });
 
   buildGameScreens(world);

@@ -200,7 +200,7 @@ class SetRules {
   void missing(const std::string& rule, const std::vector<std::string>& wanted, const std::set<std::string>& used) {
     std::string absent;
     for (const std::string& name : wanted)
-      if (!used.count(name)) absent += (absent.empty() ? "" : ", ") + name;
+      if (!used.contains(name)) absent += (absent.empty() ? "" : ", ") + name;
     if (!absent.empty()) broke(rule, "none places " + absent);
   }
 

@@ -1,6 +1,7 @@
 #include "services/mediation_manager.h"
 
 #include <sstream>
+#include <utility>
 
 #include "platform/tween/tweens.h"
 
@@ -278,17 +279,17 @@ engine::AdEvents MediationManager::eventsFor(const std::shared_ptr<engine::FullS
   events.paid = [this, kind](const engine::AdValue& paid) { log().info(paidLine(kind, paid)); };
   events.impression = [this, kind] { log().info(line(kind, " recorded an impression.")); };
   events.clicked = [this, kind] { log().info(line(kind, " was clicked.")); };
-  events.opened = [this, kind, opened] {
+  events.opened = [this, kind, opened = std::move(opened)] {
     log().info(line(kind, " full screen content opened."));
     if (opened) opened();
   };
   // The close reloads the slot, which lets go of this very ad and of the handler
   // that is running; the ad is held until the handler returns.
-  events.closed = [weak = std::weak_ptr<engine::FullScreenAd>(ad), closed] {
+  events.closed = [weak = std::weak_ptr<engine::FullScreenAd>(ad), closed = std::move(closed)] {
     const std::shared_ptr<engine::FullScreenAd> held = weak.lock();
     closed();
   };
-  events.failedToOpen = [this, kind, failedToOpen](const engine::AdError& error) {
+  events.failedToOpen = [this, kind, failedToOpen = std::move(failedToOpen)](const engine::AdError& error) {
     log().error(line(kind, " failed to open full screen content with error : ") + error.text());
     if (failedToOpen) failedToOpen();
   };
@@ -296,17 +297,17 @@ engine::AdEvents MediationManager::eventsFor(const std::shared_ptr<engine::FullS
 }
 
 engine::BannerEvents MediationManager::bannerEvents() {
-  const engine::AdKind kind = engine::AdKind::Banner;
+  constexpr engine::AdKind kind = engine::AdKind::Banner;
   engine::BannerEvents events;
   events.loaded = [this] { log().info(textsFor(engine::AdKind::Banner).loaded + bannerView->responseInfo()); };
-  events.loadFailed = [this, kind](const engine::AdError& error) {
+  events.loadFailed = [this](const engine::AdError& error) {
     log().error(line(kind, " failed to load an ad with error : ") + error.text());
   };
-  events.paid = [this, kind](const engine::AdValue& paid) { log().info(paidLine(kind, paid)); };
-  events.impression = [this, kind] { log().info(line(kind, " recorded an impression.")); };
-  events.clicked = [this, kind] { log().info(line(kind, " was clicked.")); };
-  events.opened = [this, kind] { log().info(line(kind, " full screen content opened.")); };
-  events.closed = [this, kind] { log().info(line(kind, " full screen content closed.")); };
+  events.paid = [this](const engine::AdValue& paid) { log().info(paidLine(kind, paid)); };
+  events.impression = [this] { log().info(line(kind, " recorded an impression.")); };
+  events.clicked = [this] { log().info(line(kind, " was clicked.")); };
+  events.opened = [this] { log().info(line(kind, " full screen content opened.")); };
+  events.closed = [this] { log().info(line(kind, " full screen content closed.")); };
   return events;
 }
 

@@ -21,7 +21,7 @@
 #include "support/sqlite_file.h"
 #include "support/temp_dir.h"
 
-extern char** environ;
+extern char** environ;  // NOLINT(readability-redundant-declaration): POSIX asks the program to declare it
 
 namespace {
 

@@ -50,7 +50,7 @@ TEST(Program, AHeadlessRunCreatesTheDataFolderAndLogsToBothPlaces) {
   const ProgramRun run = runTrackfire({"--headless", "--data-dir", data.string(), "--seed", "3"});
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_TRUE(fs::exists(data / "progress.db"));
-  EXPECT_TRUE(storedRows(data / "progress.db").count("Level") == 0) << "nothing played, nothing stored";
+  EXPECT_FALSE(storedRows(data / "progress.db").contains("Level")) << "nothing played, nothing stored";
   EXPECT_EQ(readBytes(data / "trackfire.log"), run.err);
 }
 

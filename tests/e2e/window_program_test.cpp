@@ -90,7 +90,7 @@ TEST_F(WindowProgramTest, TheLevelIsDrawnInAPortraitPictureAndAClickOnItsStartCo
   const unsigned char* where = running.at(130, buttonRow);
   EXPECT_FALSE(where[0] < 100 && where[1] > 190 && where[2] < 100) << "the start control hides once clicked";
   std::set<std::uint32_t> colours;
-  for (std::size_t i = 0; i < running.rgba.size(); i += 4 * 7)
+  for (std::size_t i = 0; i < running.rgba.size(); i += std::size_t{4} * 7)
     colours.insert(running.rgba[i] << 16 | running.rgba[i + 1] << 8 | running.rgba[i + 2]);
   EXPECT_GT(colours.size(), 50u) << "sky, ground, rig, gates, labels and bars, not one flat colour";
 }

@@ -32,9 +32,9 @@ class MenuTest : public GameTest {
   MainMenuUi& menu() const { return *MainMenuUi::instance; }
   std::string boxPicture(int index) const;  // the sprite on the cell's box, "" while it is hidden
 
-  void pointerAt(engine::Vec3 world);   // moves the pointer over a world point
-  void press(engine::Vec3 world);       // pointer down there, one frame
-  void release(engine::Vec3 world);     // moves there while down, then up, one frame each
+  void pointerAt(engine::Vec3 point);   // moves the pointer over a world point
+  void press(engine::Vec3 point);       // pointer down there, one frame
+  void release(engine::Vec3 point);     // moves there while down, then up, one frame each
   void drag(int fromCell, int toCell);  // a whole drag from one cell's box to another cell
   engine::Vec3 at(int index) const;     // a cell's world position
 

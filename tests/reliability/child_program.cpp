@@ -5,7 +5,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
-extern char** environ;
+extern char** environ;  // NOLINT(readability-redundant-declaration): POSIX asks the program to declare it
 
 ChildProgram::ChildProgram(const std::vector<std::string>& args, const std::vector<std::string>& launcher) {
   std::vector<std::string> all = launcher;

@@ -37,9 +37,10 @@ GameContent contentWithManyPickups() {
   const PlacedObject pickup = *cash;
   constexpr int kAcross = 6;
   for (int i = 0; i < kPickups; ++i) {
+    const int column = i % kAcross, row = i / kAcross;
     PlacedObject copy = pickup;
-    copy.position = {-0.75f + 0.3f * static_cast<float>(i % kAcross), 0.0f,
-                     layout.spawnPosition.z + 8.0f + 0.01f * static_cast<float>(i / kAcross)};
+    copy.position = {-0.75f + 0.3f * static_cast<float>(column), 0.0f,
+                     layout.spawnPosition.z + 8.0f + 0.01f * static_cast<float>(row)};
     layout.objects.push_back(copy);
   }
   return content;

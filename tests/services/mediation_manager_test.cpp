@@ -8,7 +8,6 @@
 namespace {
 
 using engine::AdError;
-using engine::AdValue;
 using engine::LogLevel;
 
 class MediationManagerTest : public MediationManagerFixture {};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 
@@ -242,7 +243,7 @@ void SimulatedAdNetwork::payShowing() {
   if (reward && showing_->kind() == AdKind::Rewarded && showing_->live()) fire(reward, kReward);
 }
 
-void SimulatedAdNetwork::fail(const std::shared_ptr<Ad>& ad, AdError error) {
+void SimulatedAdNetwork::fail(const std::shared_ptr<Ad>& ad, const AdError& error) {
   after(0.0, [ad, error] {
     if (ad->live()) fire(ad->events().failedToOpen, error);
   });
@@ -261,8 +262,7 @@ void SimulatedAdNetwork::timers(const Clock& clock) {
   due_.clear();
   for (Pending& p : pending_) {
     if (!isDue(p)) continue;
-    due_.push_back(std::move(p));
-    p.fire = nullptr;  // marks the moved-out entry for removal
+    due_.push_back({p.due, p.order, std::exchange(p.fire, nullptr)});  // an empty fire marks it for removal
   }
   std::erase_if(pending_, [](const Pending& p) { return !p.fire; });
   std::sort(due_.begin(), due_.end(),

@@ -94,7 +94,7 @@ class SimulatedAdNetwork : public AdNetwork, public System {
   void play(const std::shared_ptr<Ad>& ad, RewardHandler onReward);
   void finishShowing(bool earned);
   void payShowing();  // the reward of the ad on screen, once
-  void fail(const std::shared_ptr<Ad>& ad, AdError error);
+  void fail(const std::shared_ptr<Ad>& ad, const AdError& error);
 
   Options options_;
   AdViewer viewer_ = AdViewer::EarnsReward;

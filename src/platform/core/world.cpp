@@ -367,7 +367,8 @@ void World::step(float realSeconds) {
 }
 
 void World::advance(float realSeconds, float frameSeconds) {
-  const int frames = static_cast<int>(realSeconds / frameSeconds + 0.5f);
+  // The nearest whole count of frames; the seconds are never negative.
+  const int frames = static_cast<int>(realSeconds / frameSeconds + 0.5f);  // NOLINT(bugprone-incorrect-roundings)
   for (int i = 0; i < frames; ++i) step(frameSeconds);
 }
 

@@ -129,7 +129,7 @@ class Physics final : public System {
   void refreshBodiesBelow(GameObject& object);
   void setBody(Entry& e, Rigidbody* body);
   void moveBodies(float dt);
-  void moveBody(Body& body, Vec3 offset);
+  void moveBody(Body& entry, Vec3 offset);
   void sweepColliders();
   void sweepListed(std::vector<Bounds>& list, bool triggers);
   void sweepCollider(Entry& e);

@@ -31,12 +31,12 @@ Shape sphereShape(Vec3 center, float radius);                  // a ball
 Shape capsuleShape(Vec3 capA, Vec3 capB, float radius);        // between its cap centres
 Shape boxShape(Vec3 center, Quat rotation, Vec3 halfExtents);  // a turned box
 
-Aabb bounds(const Shape& shape);                 // smallest axis-aligned box around the shape
-Aabb merged(const Aabb& a, const Aabb& b);       // box around both
-bool touches(const Aabb& a, const Aabb& b);      // the boxes share a point
-bool overlaps(const Shape& a, const Shape& b);   // the shapes share a point
-float innerRadius(const Shape& shape);           // of the largest ball inside the shape
-float outerRadius(const Shape& shape);           // of the smallest ball about its centre holding it
-Shape movedTo(const Shape& shape, Vec3 center);  // the same shape around another centre
+Aabb bounds(const Shape& shape);                         // smallest axis-aligned box around the shape
+Aabb merged(const Aabb& a, const Aabb& b);               // box around both
+bool touches(const Aabb& a, const Aabb& b);              // the boxes share a point
+bool overlaps(const Shape& first, const Shape& second);  // the shapes share a point
+float innerRadius(const Shape& shape);                   // of the largest ball inside the shape
+float outerRadius(const Shape& shape);                   // of the smallest ball about its centre holding it
+Shape movedTo(const Shape& shape, Vec3 center);          // the same shape around another centre
 
 }  // namespace engine

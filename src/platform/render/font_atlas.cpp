@@ -11,7 +11,7 @@ constexpr int kReplacement = '?';
 
 }  // namespace
 
-FontAtlas::FontAtlas(std::span<const unsigned char> ttf) : pixels_(kSize * kSize, 0) {
+FontAtlas::FontAtlas(std::span<const unsigned char> ttf) : pixels_(static_cast<std::size_t>(kSize) * kSize, 0) {
   stbtt_fontinfo info;
   if (ttf.empty() || !stbtt_InitFont(&info, ttf.data(), stbtt_GetFontOffsetForIndex(ttf.data(), 0))) return;
   std::vector<stbtt_bakedchar> baked(kCount);

@@ -318,7 +318,7 @@ void Renderer::drawEffects(const Mat4& viewProjection) {
 void Renderer::drawLabels(const Mat4& viewProjection) {
   labels_.clear();
   for (const LabelDraw& label : list_.labels())
-    if (label.fade > 0.0f) labels_.push_back({label.depth, &label});
+    if (label.fade > 0.0f) labels_.emplace_back(label.depth, &label);
   std::sort(labels_.begin(), labels_.end(), [](const auto& a, const auto& b) {
     return a.first != b.first ? a.first > b.first : a.second < b.second;  // far first; ties in list order
   });

@@ -79,7 +79,7 @@ std::vector<engine::Ref<engine::GameObject>> markers(engine::World& world, engin
   for (const engine::ContentNode& at : list.items()) {
     engine::GameObject& marker = world.create("Marker", &spawner);
     marker.setLocalPosition(at.vec3());
-    made.push_back(&marker);
+    made.emplace_back(&marker);
   }
   return made;
 }
@@ -111,7 +111,7 @@ void addGunGate(engine::World& world, engine::GameObject& root, float count) {
         makeShape(world, magazine, "MagzineBullet", engine::Mesh::Cylinder, at, {0.26f, 0.05f, 0.26f}, kGold);
     bullet.setLocalEulerAngles({90.0f, 0, 0});
     bullet.setActive(false);
-    gate.bullets.push_back(&bullet);
+    gate.bullets.emplace_back(&bullet);
   }
 }
 

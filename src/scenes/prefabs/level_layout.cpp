@@ -37,7 +37,7 @@ namespace {
 // A plain file name in the levels folder: nothing that reaches outside it
 // (absolute, "..", a separator) and no control character to break an error line.
 std::string layoutFileName(const engine::ContentNode& entry) {
-  const std::string name = entry.text();
+  std::string name = entry.text();
   const bool plain = !name.empty() && name != "." && name.find("..") == std::string::npos &&
                      std::none_of(name.begin(), name.end(), [](char c) {
                        const auto byte = static_cast<unsigned char>(c);

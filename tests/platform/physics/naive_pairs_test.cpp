@@ -102,7 +102,7 @@ TEST_F(PhysicsTest, EveryStepReportsThePairsANaiveCheckFinds) {
         ++judged;
         const std::pair<const Collider*, const Collider*> pair{self, box};
         EXPECT_EQ(inside.count(pair) == 1, naive.atEnd) << "step " << step << " bullet " << b;
-        if (wasInside.count(pair)) continue;  // in contact since the last step: its leaving is judged above
+        if (wasInside.contains(pair)) continue;  // in contact since the last step: its leaving is judged above
         EXPECT_EQ(passed.count(pair) == 1, naive.touched && !naive.atEnd) << "step " << step << " bullet " << b;
       }
     }

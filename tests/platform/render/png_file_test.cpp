@@ -27,7 +27,8 @@ TEST(PngFile, WritesTheImageTopRowFirstAfterFlippingGlRows) {
   EXPECT_EQ(width, 2);
   EXPECT_EQ(height, 3);
   EXPECT_EQ(read[0], 200) << "the top row is the last GL row";
-  EXPECT_EQ(read[2 * 2 * 4], 0) << "the bottom row is the first";
+  constexpr std::ptrdiff_t kRowBytes = std::ptrdiff_t{2} * 4;  // two pixels of four bytes
+  EXPECT_EQ(read[2 * kRowBytes], 0) << "the bottom row is the first";
   EXPECT_EQ(read[4 + 2], 1);
   stbi_image_free(read);
 }
