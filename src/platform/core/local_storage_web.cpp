@@ -10,7 +10,8 @@ namespace engine {
 namespace {
 
 // Returns a copy on the C heap that the caller frees, or 0.
-// clang-format off: the bodies are JavaScript, where the formatter would split === apart
+// The bodies are JavaScript, where the formatter would split === apart.
+// clang-format off
 EM_JS(char*, getItem, (const char* key), {
   try {
     var value = localStorage.getItem(UTF8ToString(key));

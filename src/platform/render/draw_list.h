@@ -107,8 +107,8 @@ class DrawList {
   void keepLabelsApart();
 
   const FontAtlas& font_;
-  std::vector<GlyphQuad> glyphs_;         // one label's layout
-  std::vector<std::size_t> labelOrder_;   // the shown labels, first claim on the screen first
+  std::vector<GlyphQuad> glyphs_;        // one label's layout
+  std::vector<std::size_t> labelOrder_;  // the shown labels, first claim on the screen first
   std::vector<Rect> labelsKept_;
   View view_;
   std::vector<MeshDraw> opaque_, translucent_;

@@ -87,7 +87,7 @@ TEST_F(DrawListTest, WhatStandsBetweenTheEyeAndTheRigIsFaintGlass) {
     rig.setTag(DrawList::kPlayerTag);
     rig.setLocalPosition({0, 0, 30});
     shape("Body", {0, 1, 30}, {0, 0, 1, 1}, &rig).setLocalPosition({0, 1, 0});  // the rig's own mesh
-    shape("Drum", {0, 3.5f, 26.5f});                                          // halfway from the eye to the rig
+    shape("Drum", {0, 3.5f, 26.5f});                                            // halfway from the eye to the rig
     shape("Post", {3, 3.5f, 26.5f});
     shape("Road", {0, 0, 30}).setLocalScale({6, 0.1f, 100});
     shape("Ahead", {0, 1, 36});

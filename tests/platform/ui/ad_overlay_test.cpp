@@ -133,9 +133,9 @@ TEST_F(AdOverlayTest, AFullScreenAdShowsItsKindAndACountdownThenAClose) {
     const char* name;
     Close close;
   };
-  for (const Case& c : {Case{AdKind::Interstitial, "INTERSTITIAL AD", Close::Click},
-                        Case{AdKind::Rewarded, "REWARDED AD", Close::QuickTap},
-                        Case{AdKind::AppOpen, "APP OPEN AD", Close::HeldTap}}) {
+  for (const Case& c :
+       {Case{AdKind::Interstitial, "INTERSTITIAL AD", Close::Click},
+        Case{AdKind::Rewarded, "REWARDED AD", Close::QuickTap}, Case{AdKind::AppOpen, "APP OPEN AD", Close::HeldTap}}) {
     SCOPED_TRACE(c.name);
     std::shared_ptr<FullScreenAd> ad = loaded(c.kind);
     ASSERT_TRUE(ad);
