@@ -104,6 +104,7 @@ void DrawList::gather(const World& world, int width, int height) {
   bursts_.clear();
   mainCamera_ = otherCamera_ = nullptr;
   player_ = nullptr;
+  ui_.gather(world, Vec2(static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1))));
   for (const GameObject* root : world.roots())
     if (!root->isTemplate()) visit(*root, Mat4(1.0f));
   chooseView(width, height);
@@ -177,6 +178,7 @@ void DrawList::placeLabels(int width, int height) {
   const Mat4 toClip = view_.projection * view_.view;
   const Vec2 frame(static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1)));
   for (LabelDraw& label : labels_) placeLabel(label, toClip, frame);
+  keepLabelsOffUi(frame);
   keepLabelsApart();
 }
 
@@ -261,6 +263,29 @@ void DrawList::keepLabelsApart() {
     else
       labelsKept_.push_back(label.screen);
   }
+}
+
+// Before the labels share out the screen: one the UI hides claims no room.
+void DrawList::keepLabelsOffUi(Vec2 frame) {
+  for (LabelDraw& label : labels_)
+    if (label.fade > 0.0f) label.fade *= uiClearance(label.screen, frame);
+}
+
+// 1 for a label clear of every drawn widget, falling to 0 as it comes within
+// kUiClearance of one; widgets with nothing to show (a bare panel) do not count.
+float DrawList::uiClearance(const Rect& label, Vec2 frame) const {
+  const float margin = kUiClearance * frame.y;
+  float clear = 1.0f;
+  for (const UiDraw& widget : ui_.widgets()) {
+    const bool shows = (widget.image && widget.imageColor.a > 0.0f) || (widget.text && widget.textColor.a > 0.0f);
+    if (!shows) continue;
+    const Vec2 scale = frame / widget.area;
+    const Rect drawn{widget.rect.min * scale, widget.rect.max * scale};
+    const Vec2 gap = glm::max(drawn.min - label.max, label.min - drawn.max);
+    clear = std::min(clear, glm::clamp(std::max(gap.x, gap.y) / margin, 0.0f, 1.0f));
+    if (clear <= 0.0f) break;
+  }
+  return clear;
 }
 
 void DrawList::chooseView(int width, int height) {

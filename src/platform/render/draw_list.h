@@ -16,6 +16,10 @@
 //  - World labels never cover each other on screen: of two that would, the one
 //    farther along the view is left out (fade 0); a label that gives way
 //    (WorldText::givesWay, a passing hit number) yields to every other.
+//  - World labels never cover the screen's UI (ui(), gathered first): one
+//    coming within kUiClearance of a drawn widget (the HUD's level label, a
+//    counter, a panel) fades out, and one touching it is left out, so a far
+//    target's number never sits on the HUD's top row.
 //  - A mesh nearer the eye than one world unit fades out, and one the
 //    eye is about to reach (the near plane) is left out: the camera never
 //    looks out from inside an object.
@@ -34,6 +38,7 @@
 #include "platform/render/trail.h"
 #include "platform/render/view.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/ui_draw_list.h"
 #include "platform/ui/world_text.h"
 
 namespace engine {
@@ -84,12 +89,14 @@ class DrawList {
   static constexpr float kSightRadius = 0.6f;      // a mesh this near the line counts as on it
   static constexpr float kLabelPassedGone = 2.0f;  // a label the player has run past is gone this far behind it
   static constexpr float kLabelOutline = 0.06f;    // the outline's reach, of a label's line height
+  static constexpr float kUiClearance = 0.02f;     // of the frame's height: a label nearer a widget fades
 
   explicit DrawList(const FontAtlas& font) : font_(font) {}
 
   void gather(const World& world, int width, int height);  // this frame's view and lists
 
   const View& view() const { return view_; }
+  const UiDrawList& ui() const { return ui_; }  // this frame's screen-space UI, drawn over the world
   const std::vector<MeshDraw>& opaque() const { return opaque_; }
   const std::vector<MeshDraw>& translucent() const { return translucent_; }  // farthest first
   const std::vector<LabelDraw>& labels() const { return labels_; }
@@ -105,12 +112,15 @@ class DrawList {
   float behindThePlayer(Vec3 at) const;
   bool hidesThePlayer(const MeshDraw& draw) const;
   void keepLabelsApart();
+  void keepLabelsOffUi(Vec2 frame);
+  float uiClearance(const Rect& label, Vec2 frame) const;
 
   const FontAtlas& font_;
   std::vector<GlyphQuad> glyphs_;        // one label's layout
   std::vector<std::size_t> labelOrder_;  // the shown labels, first claim on the screen first
   std::vector<Rect> labelsKept_;
   View view_;
+  UiDrawList ui_;
   std::vector<MeshDraw> opaque_, translucent_;
   std::vector<LabelDraw> labels_;
   std::vector<TrailDraw> trails_;

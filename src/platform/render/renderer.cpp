@@ -345,8 +345,7 @@ void Renderer::drawLabels(const Mat4& viewProjection) {
 void Renderer::drawUi() {
   glDisable(GL_DEPTH_TEST);
   glEnable(GL_BLEND);
-  ui_.gather(world_, Vec2(static_cast<float>(width_), static_cast<float>(height_)));
-  for (const UiDraw& widget : ui_.widgets())
+  for (const UiDraw& widget : list_.ui().widgets())
     drawWidget(widget, glm::ortho(0.0f, widget.area.x, 0.0f, widget.area.y, -1.0f, 1.0f) * widget.turn);
 }
 

@@ -97,7 +97,6 @@ class Renderer : public System {
   EffectsMesh effects_;
   TextMesh text_;
   std::vector<ColorVertex> sky_;
-  UiDrawList ui_;
   std::vector<std::pair<float, const LabelDraw*>> labels_;  // farthest first
 };
 

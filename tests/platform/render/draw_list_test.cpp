@@ -9,6 +9,8 @@
 #include "platform/render/embedded_font.h"
 #include "platform/render/particle_effect.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
 #include "support/game_test.h"
 
 namespace {
@@ -229,6 +231,43 @@ TEST_F(DrawListTest, WorldLabelsNeverCoverEachOtherOnScreen) {
     ASSERT_EQ(list.labels().size(), c.shown.size());
     for (std::size_t i = 0; i < c.shown.size(); ++i)
       EXPECT_EQ(list.labels()[i].fade > 0.0f, c.shown[i]) << c.labels[i].text;
+  }
+}
+
+// A far target's number projected up into the HUD's top row never sits on the
+// HUD's level label: it fades as it comes near and is left out over it, while
+// the bare full-screen panel the label stands on hides nothing.
+TEST_F(DrawListTest, WorldLabelsFadeOutWhereTheyWouldCoverTheUi) {
+  struct Case {
+    const char* why;
+    float height;  // of the world label at depth 20; the HUD label projects to 9.86
+    float least, most;
+  };
+  const std::vector<Case> cases = {
+      {"over the HUD's label", 9.86f, 0.0f, 0.0f},
+      {"just under it", 8.6f, 0.01f, 0.99f},
+      {"in the middle of the screen", 2.0f, 1.0f, 1.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    loadScene(2, [&](World&) {
+      camera("Main", {0, 0, 0}, Camera::kMainTag);
+      GameObject& canvas = world.create("Canvas");
+      canvas.addComponent<Canvas>();
+      RectTransform::fullScreen(canvas);
+      GameObject& panel = world.create("Hud", &canvas);
+      RectTransform::fullScreen(panel);
+      GameObject& level = world.create("Level", &panel);
+      RectTransform::at(level, {0.5f, 1.0f}, {0, -140}, {300, 90});
+      level.addComponent<Text>().text = "LEVEL 5";
+      GameObject& target = world.create("Target");
+      target.setLocalPosition({0, c.height, 20});
+      target.addComponent<WorldText>().text = "208";
+    });
+    gather();
+    ASSERT_EQ(list.labels().size(), 1u);
+    EXPECT_GE(list.labels()[0].fade, c.least);
+    EXPECT_LE(list.labels()[0].fade, c.most);
   }
 }
 
