@@ -55,6 +55,7 @@ BonusTally& buildScreens(engine::World& world, GlobalEventSystem& hub) {
   makeImage(world, total, "DiamondIcon", {{0.5f, 0.43f}, {-200, 0}, {130, 130}}, palette::kDiamond, "diamond");
   tally.totalDiamondText = &makeLabel(world, total, "TotalDiamonds", {{0.5f, 0.43f}, {80, 0}, {400, 130}}, "+0", 96.0f);
   tally.totalPanel = &total;
+  total.setActive(false);  // hidden from the first frame the scene draws
   return tally;
 }
 
