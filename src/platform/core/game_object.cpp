@@ -89,9 +89,12 @@ std::size_t GameObject::siblingIndex() const {
 }
 
 Mat4 GameObject::localToWorld() const {
+  if (worldMatrixKnown_) return worldMatrix_;
   Mat4 local =
       glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) * glm::scale(Mat4(1.0f), localScale_);
-  return parent_ ? parent_->localToWorld() * local : local;
+  worldMatrix_ = parent_ ? parent_->localToWorld() * local : local;
+  worldMatrixKnown_ = true;
+  return worldMatrix_;
 }
 
 Vec3 GameObject::transformPoint(Vec3 local) const { return Vec3(localToWorld() * Vec4(local, 1.0f)); }
@@ -102,13 +105,28 @@ void GameObject::setPosition(Vec3 world) {
   setLocalPosition(parent_ ? Vec3(glm::inverse(parent_->localToWorld()) * Vec4(world, 1.0f)) : world);
 }
 
-Quat GameObject::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+Quat GameObject::rotation() const {
+  if (worldRotationKnown_) return worldRotation_;
+  worldRotation_ = parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+  worldRotationKnown_ = true;
+  return worldRotation_;
+}
 
 void GameObject::setRotation(Quat world) {
   setLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * world : world);
 }
 
-void GameObject::touchPose() { poseStamp_ = ++world_->poseClock_; }
+void GameObject::touchPose() {
+  poseStamp_ = ++world_->poseClock_;
+  forgetWorldPose();
+}
+
+void GameObject::forgetWorldPose() {
+  if (!worldMatrixKnown_ && !worldRotationKnown_) return;  // so are all its children's
+  worldMatrixKnown_ = false;
+  worldRotationKnown_ = false;
+  for (GameObject* c : children_) c->forgetWorldPose();
+}
 
 Vec3 GameObject::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
 

@@ -103,6 +103,7 @@ class GameObject {
   GameObject(World& world, std::string name);
   Component& attach(std::unique_ptr<Component> component);
   void touchPose();
+  void forgetWorldPose();
   bool isAncestorOf(const GameObject& other) const;
   void followActivation(bool wasActive);
 
@@ -126,6 +127,13 @@ class GameObject {
   Quat localRotation_ = identityQuat();
   Vec3 localScale_{1.0f};
   std::uint64_t poseStamp_ = 0;
+  // The world matrix and rotation, kept from the last time they were asked for
+  // until this object's or an ancestor's local pose changes. An object whose
+  // cache is stale has stale caches all the way down its children.
+  mutable Mat4 worldMatrix_{1.0f};
+  mutable Quat worldRotation_ = identityQuat();
+  mutable bool worldMatrixKnown_ = false;
+  mutable bool worldRotationKnown_ = false;
 };
 
 template <class T, class... Args>

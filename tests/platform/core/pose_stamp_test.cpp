@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "platform/core/world.h"
 
@@ -35,6 +36,56 @@ TEST(PoseStampTest, EveryChangeOfPlaceStampsTheObjectAndNothingElseDoes) {
   a.setActive(false);
   (void)a.position();
   EXPECT_EQ(a.poseStamp(), settled);
+}
+
+// The same chain of local poses built in a world of its own and never read
+// before, so its world values are worked out from scratch.
+GameObject& freshChain(World& world, const GameObject& leaf) {
+  std::vector<const GameObject*> chain;
+  for (const GameObject* o = &leaf; o; o = o->parent()) chain.push_back(o);
+  GameObject* parent = nullptr;
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+    GameObject& copy = world.create((*it)->name(), parent);
+    copy.setLocalPosition((*it)->localPosition());
+    copy.setLocalRotation((*it)->localRotation());
+    copy.setLocalScale((*it)->localScale());
+    parent = &copy;
+  }
+  return *parent;
+}
+
+TEST(PoseStampTest, WorldValuesFollowEveryChangeAboveAnObjectAfterTheyWereRead) {
+  Log log;
+  Random random{1};
+  World world{log, random};
+  GameObject& other = world.create("other");
+  other.setLocalPosition(Vec3(-4, 1, 2));
+  other.setLocalEulerAngles(Vec3(0, 30, 0));
+  GameObject& root = world.create("root");
+  GameObject& middle = world.create("middle", &root);
+  GameObject& leaf = world.create("leaf", &middle);
+  leaf.setLocalPosition(Vec3(0, 0, 3));
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"root moves", [&] { root.setLocalPosition(Vec3(5, 0, 1)); }},
+      {"root turns", [&] { root.setLocalEulerAngles(Vec3(0, 90, 0)); }},
+      {"root grows", [&] { root.setLocalScale(Vec3(2.0f)); }},
+      {"middle turns in the world", [&] { middle.setEulerAngles(Vec3(10, 0, 20)); }},
+      {"middle moves in the world", [&] { middle.setPosition(Vec3(1, 2, 3)); }},
+      {"middle changes parent, keeping its pose", [&] { middle.setParent(&other); }},
+      {"middle changes parent, keeping its local pose", [&] { middle.setParent(&root, false); }},
+      {"leaf itself turns", [&] { leaf.setLocalEulerAngles(Vec3(0, 0, 45)); }},
+  };
+  for (const auto& [what, change] : changes) {
+    (void)leaf.position();
+    (void)leaf.rotation();
+    change();
+    Log freshLog;
+    World fresh{freshLog, random};
+    const GameObject& expected = freshChain(fresh, leaf);
+    EXPECT_EQ(leaf.localToWorld(), expected.localToWorld()) << what;
+    EXPECT_EQ(leaf.position(), expected.position()) << what;
+    EXPECT_EQ(leaf.rotation(), expected.rotation()) << what;
+  }
 }
 
 }  // namespace
