@@ -99,7 +99,64 @@ std::vector<MeshVertex> flatQuad() {
   return out;
 }
 
+// The part of a convex polygon where (p[axis] - at) * side >= 0; a corner a hair
+// from the plane counts as on it, so no cut leaves a sliver.
+std::vector<Vec3> clipped(const std::vector<Vec3>& polygon, int axis, float at, float side) {
+  auto beyond = [&](Vec3 p) {
+    const float d = (p[axis] - at) * side;
+    return std::abs(d) < 1e-6f ? 0.0f : d;
+  };
+  std::vector<Vec3> out;
+  for (std::size_t i = 0; i < polygon.size(); ++i) {
+    const Vec3 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+    const float da = beyond(a), db = beyond(b);
+    if (da >= 0.0f) out.push_back(a);
+    if ((da < 0.0f) != (db < 0.0f) && da != 0.0f) out.push_back(a + (b - a) * (da / (da - db)));
+  }
+  return out;
+}
+
 }  // namespace
+
+std::vector<MeshVertex> slicedMesh(const std::vector<MeshVertex>& mesh, int axis, int slices) {
+  float low = 1e30f, high = -1e30f;
+  for (const MeshVertex& v : mesh) {
+    low = std::min(low, v.position[axis]);
+    high = std::max(high, v.position[axis]);
+  }
+  if (slices < 2 || high - low < 1e-6f) return mesh;  // flat across the axis: nothing to cut
+  const float depth = (high - low) / static_cast<float>(slices);
+  std::vector<MeshVertex> out;
+  for (std::size_t t = 0; t + 2 < mesh.size(); t += 3) {
+    const std::vector<Vec3> triangle{mesh[t].position, mesh[t + 1].position, mesh[t + 2].position};
+    for (int s = 0; s < slices; ++s) {
+      const float from = low + depth * static_cast<float>(s);
+      const float to = s + 1 == slices ? high : from + depth;
+      const std::vector<Vec3> piece = clipped(clipped(triangle, axis, from, 1.0f), axis, to, -1.0f);
+      for (std::size_t k = 1; k + 1 < piece.size(); ++k) {
+        if (glm::length(glm::cross(piece[k] - piece[0], piece[k + 1] - piece[0])) < 1e-7f) continue;  // a sliver
+        for (const Vec3 p : {piece[0], piece[k], piece[k + 1]}) out.push_back({p, mesh[t].normal});
+      }
+    }
+  }
+  return out;
+}
+
+std::vector<MeshVertex> groundGrid(float halfSize, float fine, float cell) {
+  const int cells = static_cast<int>(std::ceil(fine / cell));
+  std::vector<float> lines{-halfSize};
+  for (int k = -cells; k <= cells; ++k) lines.push_back(static_cast<float>(k) * cell);
+  lines.push_back(halfSize);
+  const Vec3 up(0.0f, 1.0f, 0.0f);
+  std::vector<MeshVertex> out;
+  for (std::size_t i = 0; i + 1 < lines.size(); ++i)
+    for (std::size_t j = 0; j + 1 < lines.size(); ++j) {
+      const Vec3 a(lines[i], 0.0f, lines[j]), b(lines[i], 0.0f, lines[j + 1]), c(lines[i + 1], 0.0f, lines[j + 1]),
+          d(lines[i + 1], 0.0f, lines[j]);
+      for (const Vec3 p : {a, b, c, a, c, d}) out.push_back({p, up});  // counter-clockwise seen from above
+    }
+  return out;
+}
 
 std::vector<MeshVertex> primitiveMesh(Mesh mesh) {
   switch (mesh) {

@@ -24,4 +24,13 @@ struct MeshVertex {
 
 std::vector<MeshVertex> primitiveMesh(Mesh mesh);  // three vertices per triangle
 
+// The mesh cut across `axis` (0 x, 1 y, 2 z) into `slices` slabs of equal depth,
+// each piece keeping its triangle's normal and winding. The haze is worked out
+// at the corners of triangles: a long box cut so still fades along its length.
+std::vector<MeshVertex> slicedMesh(const std::vector<MeshVertex>& mesh, int axis, int slices);
+
+// A flat grid at y = 0 facing up, from -halfSize to +halfSize in x and z: cells of
+// `cell` out to `fine` (where the haze is whole), one wide cell each side beyond.
+std::vector<MeshVertex> groundGrid(float halfSize, float fine, float cell);
+
 }  // namespace engine

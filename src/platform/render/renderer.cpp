@@ -21,8 +21,27 @@ const Vec4 kGround{0.5f, 0.78f, 0.33f, 1.0f};   // fresh grass: the grey road, b
 const Vec4 kSkyTop{0.22f, 0.52f, 0.95f, 1.0f};  // the sky deepens upwards from the pale horizon (Renderer::kSky)
 constexpr float kGroundSize = 800.0f;
 constexpr float kChecker = 4.0f;
+constexpr float kGroundCell = 8.0f;    // fine enough that the haze, worked out at the cells' corners, bends smoothly
+constexpr float kSliceLength = 8.0f;   // the longest slab a long mesh is drawn in, in world units, for the same reason
 constexpr float kSpriteGlass = 0.55f;  // a sprite's own picture is a glass pane: its tint shows through
 const Vec4 kTextShadow{0.0f, 0.0f, 0.0f, 0.3f};
+
+// A vertex array over a new buffer of the vertices: positions at 0, normals at 1.
+GLuint uploadVertices(const std::vector<MeshVertex>& vertices, GLuint& vbo) {
+  GLuint vao = 0;
+  glGenVertexArrays(1, &vao);
+  glGenBuffers(1, &vbo);
+  glBindVertexArray(vao);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)), vertices.data(),
+               GL_STATIC_DRAW);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), nullptr);
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                        reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
+  return vao;
+}
 
 void setMatrix(const GlProgram& program, const char* name, const Mat4& m) {
   glUniformMatrix4fv(program.uniform(name), 1, GL_FALSE, glm::value_ptr(m));
@@ -75,10 +94,14 @@ Renderer::Renderer(const World& world) : world_(world), font_(embeddedFont()), l
 
 Renderer::~Renderer() {
   if (!ready_) return;
-  for (MeshBuffer& m : meshes_) {
+  auto release = [](MeshBuffer& m) {
     glDeleteBuffers(1, &m.vbo);
     glDeleteVertexArrays(1, &m.vao);
-  }
+  };
+  for (MeshBuffer& m : meshes_) release(m);
+  for (auto& mesh : sliced_)
+    for (auto& axis : mesh) release(axis[0]);
+  release(ground_);
   glDeleteBuffers(1, &dynamic_.vbo);
   glDeleteVertexArrays(1, &dynamic_.vao);
   glDeleteTextures(1, &atlas_);
@@ -111,19 +134,52 @@ void Renderer::uploadMeshes() {
   for (int m = 0; m < kMeshKinds; ++m) {
     const std::vector<MeshVertex> vertices = primitiveMesh(static_cast<Mesh>(m));
     MeshBuffer& buffer = meshes_[m];
-    glGenVertexArrays(1, &buffer.vao);
-    glGenBuffers(1, &buffer.vbo);
-    glBindVertexArray(buffer.vao);
-    glBindBuffer(GL_ARRAY_BUFFER, buffer.vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)), vertices.data(),
-                 GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), nullptr);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                          reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
+    buffer.vao = uploadVertices(vertices, buffer.vbo);
     buffer.count = static_cast<GLsizei>(vertices.size());
+    Vec3 low(1e30f), high(-1e30f);
+    for (const MeshVertex& v : vertices) {
+      low = glm::min(low, v.position);
+      high = glm::max(high, v.position);
+    }
+    extent_[m] = high - low;
+    for (int axis = 0; axis < 3; ++axis) uploadSlices(vertices, axis, sliced_[m][axis]);
   }
+  const std::vector<MeshVertex> ground = groundGrid(kGroundSize / 2.0f, kHaze.y, kGroundCell);
+  ground_.vao = uploadVertices(ground, ground_.vbo);
+  ground_.count = static_cast<GLsizei>(ground.size());
+}
+
+void Renderer::uploadSlices(const std::vector<MeshVertex>& vertices, int axis, MeshBuffer (&levels)[kSliceLevels]) {
+  std::vector<MeshVertex> all;
+  for (int level = 0; level < kSliceLevels; ++level) {
+    const std::vector<MeshVertex> cut = slicedMesh(vertices, axis, 2 << level);
+    levels[level].first = static_cast<GLint>(all.size());
+    levels[level].count = static_cast<GLsizei>(cut.size());
+    all.insert(all.end(), cut.begin(), cut.end());
+  }
+  GLuint vbo = 0;
+  const GLuint vao = uploadVertices(all, vbo);
+  for (MeshBuffer& level : levels) {
+    level.vao = vao;
+    level.vbo = vbo;
+  }
+}
+
+// The haze is worked out per vertex: a mesh longer than kSliceLength in the world
+// is drawn cut across its longest side into slabs no longer than that.
+const Renderer::MeshBuffer& Renderer::bufferFor(const MeshDraw& draw) const {
+  const int mesh = static_cast<int>(draw.mesh);
+  int axis = 0;
+  float length = 0.0f;
+  for (int a = 0; a < 3; ++a)
+    if (const float l = glm::length(Vec3(draw.model[a])) * extent_[mesh][a]; l > length) {
+      length = l;
+      axis = a;
+    }
+  if (length <= kSliceLength) return meshes_[mesh];
+  int level = 0;
+  while (level + 1 < kSliceLevels && length > kSliceLength * static_cast<float>(2 << level)) ++level;
+  return sliced_[mesh][axis][level];
 }
 
 void Renderer::createDynamicBuffer() {
@@ -245,7 +301,7 @@ void Renderer::drawMeshes(const std::vector<MeshDraw>& draws, const Mat4& viewPr
   bool culling = culled, mirrored = viewMirrors;
   if (culled) glFrontFace(viewMirrors ? GL_CW : GL_CCW);
   for (const MeshDraw& draw : draws) {
-    const MeshBuffer& buffer = meshes_[static_cast<int>(draw.mesh)];
+    const MeshBuffer& buffer = bufferFor(draw);
     if (culled) {
       if (const bool cull = draw.mesh != Mesh::Quad; cull != culling) {
         culling = cull;
@@ -261,7 +317,7 @@ void Renderer::drawMeshes(const std::vector<MeshDraw>& draws, const Mat4& viewPr
     glUniform4fv(color, 1, glm::value_ptr(tint));
     glUniform1f(lit, draw.lit ? 1.0f : 0.0f);
     glBindVertexArray(buffer.vao);
-    glDrawArrays(GL_TRIANGLES, 0, buffer.count);
+    glDrawArrays(GL_TRIANGLES, buffer.first, buffer.count);
   }
   if (culled) {  // as the ground wants it
     glEnable(GL_CULL_FACE);
@@ -294,17 +350,15 @@ void Renderer::drawSky(const Mat4& viewProjection) {
   drawVertices(sky_, colorProgram_, Mat4(1.0f));
 }
 
-// A wide flat slab just below y = 0 that follows the viewer, so it never ends.
+// A wide flat grid just below y = 0 that follows the viewer, so it never ends.
 void Renderer::drawGround(const Mat4& viewProjection) {
   const Vec3 eye = list_.view().eye;
-  const Mat4 model = glm::translate(Mat4(1.0f), Vec3(eye.x, -0.03f, eye.z)) *
-                     glm::scale(Mat4(1.0f), Vec3(kGroundSize, 0.02f, kGroundSize));
   useWorldProgram(groundProgram_, viewProjection);
-  setMatrix(groundProgram_, "uModel", model);
+  setMatrix(groundProgram_, "uModel", glm::translate(Mat4(1.0f), Vec3(eye.x, -0.02f, eye.z)));
   setVec4(groundProgram_, "uColor", kGround);
   glUniform1f(groundProgram_.uniform("uChecker"), kChecker);
-  glBindVertexArray(meshes_[static_cast<int>(Mesh::Cube)].vao);
-  glDrawArrays(GL_TRIANGLES, 0, meshes_[static_cast<int>(Mesh::Cube)].count);
+  glBindVertexArray(ground_.vao);
+  glDrawArrays(GL_TRIANGLES, 0, ground_.count);
 }
 
 void Renderer::drawEffects(const Mat4& viewProjection) {

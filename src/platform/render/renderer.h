@@ -23,6 +23,7 @@
 #include "platform/render/font_atlas.h"
 #include "platform/render/gl_program.h"
 #include "platform/render/png_file.h"
+#include "platform/render/primitive_meshes.h"
 #include "platform/render/text_mesh.h"
 #include "platform/ui/ui_draw_list.h"
 
@@ -58,13 +59,17 @@ class Renderer : public System {
  private:
   struct MeshBuffer {
     GLuint vao = 0, vbo = 0;
+    GLint first = 0;
     GLsizei count = 0;
   };
+  static constexpr int kSliceLevels = 7;  // a long mesh comes cut into 2, 4, ... 128 slabs
 
   std::string buildPrograms();  // compiles every shader program; the first error, or ""
-  void uploadMeshes();          // one vertex buffer per primitive mesh
+  void uploadMeshes();          // one vertex buffer per primitive mesh, its sliced forms and the ground
   void createDynamicBuffer();   // the buffer text, trails and particles are streamed into
   void uploadFontAtlas();       // the embedded font as a mipmapped texture
+  void uploadSlices(const std::vector<MeshVertex>& vertices, int axis, MeshBuffer (&levels)[kSliceLevels]);
+  const MeshBuffer& bufferFor(const MeshDraw& draw) const;  // the mesh, cut along its length when it is long
 
   void drawWorld();
   void useWorldProgram(const GlProgram& program, const Mat4& viewProjection);  // the view, the eye and the haze
@@ -88,6 +93,9 @@ class Renderer : public System {
   FontAtlas font_;
   GlProgram meshProgram_, groundProgram_, panelProgram_, glyphProgram_, colorProgram_;
   MeshBuffer meshes_[kMeshKinds];
+  MeshBuffer sliced_[kMeshKinds][3][kSliceLevels];  // cut across x, y or z; the levels of an axis share one buffer
+  Vec3 extent_[kMeshKinds]{};                       // each mesh's size along its axes
+  MeshBuffer ground_;
   MeshBuffer dynamic_;  // text, trails and particles, refilled per draw
   GLsizeiptr dynamicCapacity_ = 0;
   GLuint atlas_ = 0;

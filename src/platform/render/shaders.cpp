@@ -7,35 +7,36 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 uniform mat4 uModel;
 uniform mat4 uViewProjection;
+uniform vec3 uEye;
+uniform vec2 uHaze;
 out vec3 vNormal;
 out vec3 vWorld;
+out float vHaze;
 void main() {
   vNormal = mat3(uModel) * aNormal;
   vec4 world = uModel * vec4(aPosition, 1.0);
   vWorld = world.xyz;
+  vHaze = smoothstep(uHaze.x, uHaze.y, distance(world.xyz, uEye));
   gl_Position = uViewProjection * world;
 }
 )";
 
 // Half-lambert with a floor, so no face goes dark: the look stays bright. Far
-// surfaces fade into the sky colour uFog between the distances uHaze.
+// surfaces fade into the sky colour uFog by vHaze, between the distances uHaze.
 const char* const kMeshFragment = R"(#version 300 es
 precision highp float;
 in vec3 vNormal;
-in vec3 vWorld;
+in float vHaze;
 uniform vec4 uColor;
 uniform vec3 uLight;
 uniform float uLit;
-uniform vec3 uEye;
 uniform vec4 uFog;
-uniform vec2 uHaze;
 out vec4 fragColor;
 void main() {
   float facing = dot(normalize(vNormal), uLight) * 0.5 + 0.5;
   float shade = mix(1.0, 0.55 + 0.5 * facing, uLit);
   vec3 color = min(uColor.rgb * shade, vec3(1.0));
-  float haze = smoothstep(uHaze.x, uHaze.y, distance(vWorld, uEye));
-  fragColor = vec4(mix(color, uFog.rgb, haze), uColor.a);
+  fragColor = vec4(mix(color, uFog.rgb, vHaze), uColor.a);
 }
 )";
 
@@ -45,17 +46,15 @@ void main() {
 const char* const kGroundFragment = R"(#version 300 es
 precision highp float;
 in vec3 vWorld;
+in float vHaze;
 uniform vec4 uColor;
 uniform float uChecker;
-uniform vec3 uEye;
 uniform vec4 uFog;
-uniform vec2 uHaze;
 out vec4 fragColor;
 void main() {
   vec2 cell = floor(vWorld.xz / uChecker);
   vec3 color = min(uColor.rgb * (0.94 + 0.06 * mod(cell.x + cell.y, 2.0)), vec3(1.0));
-  float haze = smoothstep(uHaze.x, uHaze.y, distance(vWorld, uEye));
-  fragColor = vec4(mix(color, uFog.rgb, haze), uColor.a);
+  fragColor = vec4(mix(color, uFog.rgb, vHaze), uColor.a);
 }
 )";
 
