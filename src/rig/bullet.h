@@ -13,7 +13,7 @@ namespace engine {
 class Rigidbody;
 }
 
-class Bullet : public engine::Behaviour<Bullet> {
+class Bullet final : public engine::Behaviour<Bullet> {
  public:
   float moveSpeed = 50.0f;            // world units per second
   float range = 10.0f;                // lifetime = Range / 5 seconds

@@ -6,7 +6,7 @@
 #include "platform/core/component.h"
 #include "rig/steering.h"
 
-class PlayerController : public engine::Behaviour<PlayerController> {
+class PlayerController final : public engine::Behaviour<PlayerController> {
  public:
   float inputSpeed = 1.0f;  // steering gain (design time)
   float minClampX = -0.8f;  // recomputed from the gun count every steered frame

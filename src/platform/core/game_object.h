@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/core/component.h"
@@ -141,10 +143,20 @@ T& GameObject::addComponent(Args&&... args) {
   return static_cast<T&>(attach(std::make_unique<T>(std::forward<Args>(args)...)));
 }
 
+// A component is of a final class only when its exact type is that class, which
+// is one comparison instead of a walk of the class hierarchy.
+template <class T>
+T* asComponent(Component* component) {
+  if constexpr (std::is_final_v<T>)
+    return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+  else
+    return dynamic_cast<T*>(component);
+}
+
 template <class T>
 T* GameObject::getComponent() const {
   for (const auto& c : components_)
-    if (auto* found = dynamic_cast<T*>(c.get())) return found;
+    if (auto* found = asComponent<T>(c.get())) return found;
   return nullptr;
 }
 
@@ -173,7 +185,7 @@ void GameObject::getComponentsInChildren(std::vector<T*>& out, bool includeInact
 template <class T>
 void GameObject::collect(std::vector<T*>& out, bool includeInactive) const {
   for (const auto& c : components_)
-    if (auto* found = dynamic_cast<T*>(c.get())) out.push_back(found);
+    if (auto* found = asComponent<T>(c.get())) out.push_back(found);
   for (GameObject* c : children_)
     if (includeInactive || c->activeSelf_) c->collect(out, includeInactive);
 }

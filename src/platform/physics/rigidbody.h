@@ -17,7 +17,7 @@
 
 namespace engine {
 
-class Rigidbody : public Behaviour<Rigidbody> {
+class Rigidbody final : public Behaviour<Rigidbody> {
  public:
   Vec3 velocity{0.0f};  // world units per second
   bool isKinematic = false;

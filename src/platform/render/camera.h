@@ -20,7 +20,7 @@ struct Ray {
   Vec3 direction{0.0f, 0.0f, 1.0f};  // unit length
 };
 
-class Camera : public Behaviour<Camera> {
+class Camera final : public Behaviour<Camera> {
  public:
   static constexpr const char* kMainTag = "MainCamera";
 

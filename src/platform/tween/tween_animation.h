@@ -19,7 +19,7 @@ enum class TweenProperty {
   Scale,          // uniform local scale; endValue.x
 };
 
-class TweenAnimation : public Behaviour<TweenAnimation> {
+class TweenAnimation final : public Behaviour<TweenAnimation> {
  public:
   // Design-time settings.
   TweenProperty property = TweenProperty::Scale;

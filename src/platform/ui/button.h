@@ -17,7 +17,7 @@
 
 namespace engine {
 
-class Button : public Behaviour<Button> {
+class Button final : public Behaviour<Button> {
  public:
   bool interactable = true;
   bool held = false;  // the pointer holds it down (set by UiClicks): drawn pressed

@@ -18,7 +18,7 @@ struct Rect {
   bool contains(Vec2 point) const;
 };
 
-class Canvas : public Behaviour<Canvas> {
+class Canvas final : public Behaviour<Canvas> {
  public:
   static constexpr Vec2 kReferenceResolution{1080.0f, 1920.0f};
 
