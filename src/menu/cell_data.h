@@ -20,7 +20,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/ref.h"
 
-class CellData : public engine::Behaviour<CellData> {
+class CellData final : public engine::Behaviour<CellData> {
  public:
   static constexpr int kLastGridIndex = 10;        // grid cells are numbered up to this
   static constexpr int kDamageFireRateIndex = 11;  // the damage/fire-rate upgrade cell

@@ -15,7 +15,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/ref.h"
 
-class UpgradeGun : public engine::Behaviour<UpgradeGun> {
+class UpgradeGun final : public engine::Behaviour<UpgradeGun> {
  public:
   std::vector<engine::Ref<engine::GameObject>> gameObjects;  // upgrade parts, in the order they appear
   int gunDamageFireRate = 0;                                 // last damage/fire-rate level read from the store

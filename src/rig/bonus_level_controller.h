@@ -10,7 +10,7 @@ namespace engine {
 class Animator;
 }
 
-class BonusLevelController : public engine::Behaviour<BonusLevelController> {
+class BonusLevelController final : public engine::Behaviour<BonusLevelController> {
  public:
   float inputSpeed = 1.0f;  // steering gain (design time)
   float minClampX = -0.8f;  // fixed bounds (design time)

@@ -3,7 +3,7 @@
 
 #include "platform/core/component.h"
 
-class ShootPoint : public engine::Behaviour<ShootPoint> {
+class ShootPoint final : public engine::Behaviour<ShootPoint> {
  public:
   bool straightShot = true;  // true: straight pattern; false: split pattern
 };

@@ -14,7 +14,7 @@ namespace engine {
 class WorldText;
 }
 
-class AddGunsGate : public engine::Behaviour<AddGunsGate> {
+class AddGunsGate final : public engine::Behaviour<AddGunsGate> {
  public:
   engine::Ref<engine::WorldText> totalCountText;         // shows the count
   engine::Ref<engine::GameObject> target;                // where it flies; the registry's addGunPosition

@@ -14,7 +14,7 @@ class SpriteRenderer;
 class WorldText;
 }  // namespace engine
 
-class Gate : public engine::Behaviour<Gate> {
+class Gate final : public engine::Behaviour<Gate> {
  public:
   ::GateType gateType = ::GateType::Damage;        // set by the spawner or at design time
   bool isGreenGate = true;                         // totalCount >= 0, after start and every hit

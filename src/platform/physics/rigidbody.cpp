@@ -17,7 +17,7 @@ void Rigidbody::onDisable() {
 Rigidbody* nearestBody(const GameObject& object) {
   for (const GameObject* o = &object; o; o = o->parent())
     for (const auto& component : o->components())
-      if (auto* body = dynamic_cast<Rigidbody*>(component.get()); body && body->enabled()) return body;
+      if (auto* body = asComponent<Rigidbody>(component.get()); body && body->enabled()) return body;
   return nullptr;
 }
 
