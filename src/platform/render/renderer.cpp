@@ -21,8 +21,8 @@ const Vec4 kGround{0.5f, 0.78f, 0.33f, 1.0f};   // fresh grass: the grey road, b
 const Vec4 kSkyTop{0.22f, 0.52f, 0.95f, 1.0f};  // the sky deepens upwards from the pale horizon (Renderer::kSky)
 constexpr float kGroundSize = 800.0f;
 constexpr float kChecker = 4.0f;
-constexpr float kGroundCell = 8.0f;    // fine enough that the haze, worked out at the cells' corners, bends smoothly
-constexpr float kSliceLength = 8.0f;   // the longest slab a long mesh is drawn in, in world units, for the same reason
+constexpr float kGroundCell = 16.0f;   // fine enough that the haze, worked out at the cells' corners, bends smoothly
+constexpr float kSliceLength = 16.0f;  // the longest slab a long mesh is drawn in, in world units, for the same reason
 constexpr float kSpriteGlass = 0.55f;  // a sprite's own picture is a glass pane: its tint shows through
 const Vec4 kTextShadow{0.0f, 0.0f, 0.0f, 0.3f};
 
