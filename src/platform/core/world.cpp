@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <unordered_map>
+#include <functional>
+#include <utility>
 
 namespace engine {
 
@@ -15,20 +16,39 @@ constexpr double kTimeEpsilon = 1e-6;
 
 }  // namespace
 
+// Originals of one kind and their copies: filled in copy order, sorted by
+// original once the tree is copied, then searched.
+template <class T>
+class CopyTable {
+ public:
+  std::vector<std::pair<const T*, T*>> pairs;
+
+  void sort() {
+    std::sort(pairs.begin(), pairs.end(), [](const auto& a, const auto& b) { return std::less<>()(a.first, b.first); });
+  }
+  T* find(const T* original) const {
+    auto it = std::lower_bound(pairs.begin(), pairs.end(), original,
+                               [](const auto& entry, const T* key) { return std::less<>()(entry.first, key); });
+    return it != pairs.end() && it->first == original ? it->second : nullptr;
+  }
+};
+
 // Maps the originals of a copied tree onto their copies.
 class CopyMap final : public RefVisitor {
  public:
-  std::unordered_map<const GameObject*, GameObject*> objects;
-  std::unordered_map<const Component*, Component*> components;
+  CopyTable<GameObject> objects;
+  CopyTable<Component> components;
 
-  GameObject* mapObject(const GameObject* original) override {
-    auto it = objects.find(original);
-    return it == objects.end() ? nullptr : it->second;
+  void clear() {
+    objects.pairs.clear();
+    components.pairs.clear();
   }
-  Component* mapComponent(const Component* original) override {
-    auto it = components.find(original);
-    return it == components.end() ? nullptr : it->second;
+  void sort() {
+    objects.sort();
+    components.sort();
   }
+  GameObject* mapObject(const GameObject* original) override { return objects.find(original); }
+  Component* mapComponent(const Component* original) override { return components.find(original); }
 };
 
 bool isAlive(ObjectId id) { return currentWorld && currentWorld->get(id) != nullptr; }
@@ -112,21 +132,28 @@ GameObject& World::copyTree(const GameObject& original, GameObject* parent, Copy
   copy.localPosition_ = original.localPosition_;
   copy.localRotation_ = original.localRotation_;
   copy.localScale_ = original.localScale_;
-  map.objects[&original] = &copy;
+  map.objects.pairs.emplace_back(&original, &copy);
+  copy.components_.reserve(original.components_.size());
   for (const auto& component : original.components_) {
     std::unique_ptr<Component> twin = component->clone();
     twin->owner_ = &copy;
-    map.components[component.get()] = twin.get();
+    map.components.pairs.emplace_back(component.get(), twin.get());
     copy.components_.push_back(std::move(twin));
   }
+  copy.children_.reserve(original.children_.size());
   for (const GameObject* child : original.children_) copyTree(*child, &copy, map);
   return copy;
 }
 
 GameObject& World::instantiate(const GameObject& original, GameObject* parent) {
-  CopyMap map;
-  GameObject& copy = copyTree(original, parent, map);
-  for (auto& [from, to] : map.components) to->visitRefs(map);
+  // The spare map keeps its tables' room from copy to copy; a copy made while
+  // another is mapped takes a map of its own.
+  std::unique_ptr<CopyMap> map = spareCopyMap_ ? std::move(spareCopyMap_) : std::make_unique<CopyMap>();
+  map->clear();
+  GameObject& copy = copyTree(original, parent, *map);
+  map->sort();
+  for (auto& [from, to] : map->components.pairs) to->visitRefs(*map);
+  spareCopyMap_ = std::move(map);
   if (building_ > 0)
     pendingLaunch_.push_back(copy.id_);
   else if (!copy.template_ && (!parent || parent->launched_))
@@ -223,18 +250,20 @@ void World::launchPending() {
     if (object && !object->launched_ && !object->template_ && (!object->parent_ || object->parent_->launched_))
       launch(*object);
   }
+  // The list keeps its room for the next build, unless a batch began meanwhile.
+  pending.clear();
+  if (pendingLaunch_.empty()) pendingLaunch_.swap(pending);
 }
 
 void World::launch(GameObject& root) {
-  std::vector<GameObject*> stack{&root};
-  while (!stack.empty()) {
-    GameObject* o = stack.back();
-    stack.pop_back();
-    o->launched_ = true;
-    for (GameObject* child : o->children_)
-      if (!child->template_) stack.push_back(child);
-  }
+  markLaunched(root);
   if (root.activeInHierarchy()) bringToLife(root);
+}
+
+void World::markLaunched(GameObject& object) {
+  object.launched_ = true;
+  for (GameObject* child : object.children_)
+    if (!child->template_) markLaunched(*child);
 }
 
 void World::bringToLife(GameObject& object) {
@@ -434,16 +463,24 @@ void World::flushDestroyed() {
   destroyQueue_.clear();
 }
 
+namespace {
+
+// The object and everything below it, parents before children, in child order.
+void listTree(GameObject& object, std::vector<GameObject*>& out) {
+  out.push_back(&object);
+  for (GameObject* child : object.children()) listTree(*child, out);
+}
+
+}  // namespace
+
 void World::destroyNow(GameObject& object) {
   if (object.launched_ && !object.template_ && object.activeInHierarchy()) putToSleep(object);
+  // The spare list keeps its room from one destruction to the next; a destruction
+  // inside an onDestroy takes a list of its own.
   std::vector<GameObject*> doomed;
-  std::vector<GameObject*> stack{&object};
-  while (!stack.empty()) {
-    GameObject* o = stack.back();
-    stack.pop_back();
-    doomed.push_back(o);
-    for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(*it);
-  }
+  doomed.swap(spareDoomed_);
+  doomed.clear();
+  listTree(object, doomed);
   for (GameObject* o : doomed)
     for (std::size_t i = 0; i < o->components_.size(); ++i)
       if (o->components_[i]->created_) o->components_[i]->onDestroy();
@@ -465,6 +502,7 @@ void World::destroyNow(GameObject& object) {
     freeSlots_.push_back(o->id_.index);
     slot.object.reset();
   }
+  if (spareDoomed_.capacity() < doomed.capacity()) spareDoomed_.swap(doomed);
 }
 
 // ---- scenes ----------------------------------------------------------------

@@ -132,6 +132,7 @@ class World {
   GameObject& newObject(std::string name, GameObject* parent);
   GameObject& copyTree(const GameObject& original, GameObject* parent, CopyMap& map);
   void launch(GameObject& root);
+  void markLaunched(GameObject& object);  // it and its non-template children, all the way down
   void launchPending();
   void bringToLife(GameObject& object);  // onCreate/onEnable for an object now active
   void putToSleep(GameObject& object);   // onDisable for an object no longer active
@@ -161,6 +162,8 @@ class World {
   std::vector<GameObject*> roots_;
   std::vector<ObjectId> destroyQueue_;
   std::vector<ObjectId> pendingLaunch_;
+  std::unique_ptr<CopyMap> spareCopyMap_;   // room kept from one copy to the next
+  std::vector<GameObject*> spareDoomed_;    // room kept from one destruction to the next
   std::vector<TimedCall> timedCalls_;
   std::vector<TimedCall> newTimedCalls_;
   CallList starts_, updates_, fixedUpdates_;
