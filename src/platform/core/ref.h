@@ -5,6 +5,7 @@
 // the object is destroyed (or the World itself is gone), get() returns null,
 // so a callback that outlives its scene never touches a dead object.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -22,7 +23,23 @@ struct ObjectId {
   bool operator==(const ObjectId&) const = default;
 };
 
-bool isAlive(ObjectId id);  // defined by the World
+namespace detail {
+// The live World's slots as Refs read them, kept by that World: a slot's generation
+// moves on when its object goes, so an id is alive while its generation is its slot's.
+struct LiveSlots {
+  std::uint32_t world = 0;  // serial of the live World; 0 = none
+  const std::uint32_t* generations = nullptr;
+  std::size_t count = 0;
+};
+inline LiveSlots liveSlots;
+}  // namespace detail
+
+// Whether the object of that id is still in the live World. Inline: every Ref asks it.
+inline bool isAlive(ObjectId id) {
+  const detail::LiveSlots& live = detail::liveSlots;
+  return id.world != 0 && id.world == live.world && id.index < live.count &&
+         live.generations[id.index] == id.generation;
+}
 ObjectId idOf(const GameObject& object);
 ObjectId idOf(const Component& component);
 

@@ -51,8 +51,6 @@ class CopyMap final : public RefVisitor {
   Component* mapComponent(const Component* original) override { return components.find(original); }
 };
 
-bool isAlive(ObjectId id) { return currentWorld && currentWorld->get(id) != nullptr; }
-
 World* World::current() { return currentWorld; }
 
 std::size_t World::nextServiceId() {
@@ -60,12 +58,17 @@ std::size_t World::nextServiceId() {
   return next++;
 }
 
-World::World(Log& log, Random& random) : log_(log), random_(random), serial_(++lastSerial) { currentWorld = this; }
+World::World(Log& log, Random& random) : log_(log), random_(random), serial_(++lastSerial) {
+  currentWorld = this;
+  publishSlots();
+}
 
 World::~World() {
   // Objects go without callbacks here: the systems they would call may be gone.
   // An orderly shutdown calls destroyAll() first.
-  if (currentWorld == this) currentWorld = nullptr;
+  if (currentWorld != this) return;
+  currentWorld = nullptr;
+  detail::liveSlots = {};
 }
 
 void World::destroyAll() {
@@ -95,11 +98,12 @@ GameObject& World::newObject(std::string name, GameObject* parent) {
   } else {
     index = static_cast<std::uint32_t>(slots_.size());
     slots_.emplace_back();
+    generations_.push_back(1);
+    publishSlots();
   }
-  Slot& slot = slots_[index];
-  slot.object.reset(new GameObject(*this, std::move(name)));
-  GameObject& object = *slot.object;
-  object.id_ = {serial_, index, slot.generation};
+  slots_[index].reset(new GameObject(*this, std::move(name)));
+  GameObject& object = *slots_[index];
+  object.id_ = {serial_, index, generations_[index]};
   object.parent_ = parent;
   object.template_ = parent && parent->template_;
   if (parent)
@@ -185,8 +189,11 @@ void World::keepAcrossLoads(GameObject& root) {
 
 GameObject* World::get(ObjectId id) const {
   if (id.world != serial_ || id.index >= slots_.size()) return nullptr;
-  const Slot& slot = slots_[id.index];
-  return slot.generation == id.generation ? slot.object.get() : nullptr;
+  return generations_[id.index] == id.generation ? slots_[id.index].get() : nullptr;
+}
+
+void World::publishSlots() const {
+  if (currentWorld == this) detail::liveSlots = {serial_, generations_.data(), generations_.size()};
 }
 
 void World::attachRoot(GameObject& object) { roots_.push_back(&object); }
@@ -497,10 +504,9 @@ void World::destroyNow(GameObject& object) {
       updates_.remove(*c, &Component::updateSlot_);
       fixedUpdates_.remove(*c, &Component::fixedSlot_);
     }
-    Slot& slot = slots_[o->id_.index];
-    ++slot.generation;
+    ++generations_[o->id_.index];
     freeSlots_.push_back(o->id_.index);
-    slot.object.reset();
+    slots_[o->id_.index].reset();
   }
   if (spareDoomed_.capacity() < doomed.capacity()) spareDoomed_.swap(doomed);
 }

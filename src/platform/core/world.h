@@ -108,12 +108,6 @@ class World {
  private:
   friend class GameObject;
   friend class Component;
-  friend bool isAlive(ObjectId);
-
-  struct Slot {
-    std::unique_ptr<GameObject> object;
-    std::uint32_t generation = 1;
-  };
   struct TimedCall {
     ObjectId owner;
     double due;
@@ -129,6 +123,7 @@ class World {
   };
 
   bool refusedInFrame(std::string_view refusal) const;
+  void publishSlots() const;  // Refs read the live World's generations directly
   GameObject& newObject(std::string name, GameObject* parent);
   GameObject& copyTree(const GameObject& original, GameObject* parent, CopyMap& map);
   void launch(GameObject& root);
@@ -157,7 +152,8 @@ class World {
   Log& log_;
   Random& random_;
   std::uint32_t serial_;
-  std::vector<Slot> slots_;
+  std::vector<std::unique_ptr<GameObject>> slots_;
+  std::vector<std::uint32_t> generations_;  // per slot; moves on when its object goes
   std::vector<std::uint32_t> freeSlots_;
   std::vector<GameObject*> roots_;
   std::vector<ObjectId> destroyQueue_;
