@@ -21,6 +21,16 @@ void pitch(engine::GameObject* limb, float degrees) {
   if (limb) limb->setLocalRotation(glm::angleAxis(glm::radians(degrees), engine::kRight));
 }
 
+// The legs swing by the same angle either way: one sine and cosine of the half
+// angle turn both, the very quaternions angleAxis makes of +degrees and -degrees.
+void pitchApart(engine::GameObject* forward, engine::GameObject* back, float degrees) {
+  const float half = glm::radians(degrees) * 0.5f;
+  const float sine = std::sin(half);
+  const float cosine = std::cos(half);
+  if (forward) forward->setLocalRotation(engine::Quat(cosine, engine::kRight * sine));
+  if (back) back->setLocalRotation(engine::Quat(cosine, engine::kRight * -sine));
+}
+
 }  // namespace
 
 void RunCycle::update() {
@@ -28,19 +38,23 @@ void RunCycle::update() {
   const engine::Animator* pose = animator.get();
   const float target = !pose || pose->lastTrigger() == "Running" ? 1.0f : 0.0f;
   running_ += std::clamp(target - running_, -kEase * dt, kEase * dt);
-  phase_ = std::fmod(phase_ + kTwoPi * stridesPerSecond * dt, kTwoPi);
-  const float breath = 0.5f + 0.5f * std::sin(static_cast<float>(world().clock().time) * 2.5f);
+  phase_ += kTwoPi * stridesPerSecond * dt;
+  if (std::abs(phase_) >= kTwoPi) phase_ = std::fmod(phase_, kTwoPi);
+  // A runner at full stride does not breathe: its weight in the bob is 0.
+  const float breath =
+      running_ == 1.0f ? 0.0f : 0.5f + 0.5f * std::sin(static_cast<float>(world().clock().time) * 2.5f);
   swing(running_, breath);
 }
 
 void RunCycle::swing(float running, float breath) {
-  const float stride = std::sin(phase_) * running;
-  pitch(leftLeg.get(), kLegSwing * stride);
-  pitch(rightLeg.get(), -kLegSwing * stride);
+  const float phase = phase_;
+  const float stride = std::sin(phase) * running;
+  const float lift = std::abs(std::cos(phase));
+  pitchApart(leftLeg.get(), rightLeg.get(), kLegSwing * stride);
   pitch(leftArm.get(), kArmsForward - kArmSwing * stride);
   pitch(rightArm.get(), kArmsForward + kArmSwing * stride);
   if (engine::GameObject* chest = body.get()) {
-    const float bob = kBob * running * std::abs(std::cos(phase_)) + 0.015f * breath * (1.0f - running);
+    const float bob = kBob * running * lift + 0.015f * breath * (1.0f - running);
     engine::Vec3 p = chest->localPosition();
     p.y = bob;
     chest->setLocalPosition(p);

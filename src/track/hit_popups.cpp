@@ -63,9 +63,11 @@ void HitPopups::update() {
   for (Shake& shake : shakes_) tremble(shake, dt);
 }
 
+// Most numbers and shakes are idle most frames: their age is looked at before their handle.
 void HitPopups::rise(Number& number, float dt) {
+  if (number.age >= kNumberSeconds) return;
   engine::WorldText* label = number.label.get();
-  if (!label || number.age >= kNumberSeconds) return;
+  if (!label) return;
   number.age += dt;
   const float t = std::min(number.age / kNumberSeconds, 1.0f);
   label->gameObject().setPosition(number.from + engine::Vec3(0.0f, kRise * (1.0f - (1.0f - t) * (1.0f - t)), 0.0f));
@@ -76,8 +78,9 @@ void HitPopups::rise(Number& number, float dt) {
 }
 
 void HitPopups::tremble(Shake& shake, float dt) {
+  if (shake.age >= kShakeSeconds) return;
   engine::GameObject* body = shake.body.get();
-  if (!body || shake.age >= kShakeSeconds) return;
+  if (!body) return;
   shake.age += dt;
   const float left = std::max(0.0f, 1.0f - shake.age / kShakeSeconds);
   const float offset = kShakeReach * left * std::sin(shake.age * kShakeRate);
