@@ -37,7 +37,7 @@ engine::GameObject* LevelManager::activateNewLevel() {
   if (!build) return nullptr;
   world().log().info(std::to_string(index) + " = this one = " + std::to_string(ReferenceManager::gameIndex));
   const engine::Vec3 where = levelPosition ? levelPosition->position() : engine::Vec3(0.0f);
-  engine::GameObject& placed = world().instantiate(build(world()), where, engine::identityQuat());
+  engine::GameObject& placed = world().placeTemplate(build(world()), where, engine::identityQuat());
   putRigOnSpawn(placed);
   placed.setActive(true);
   return &placed;

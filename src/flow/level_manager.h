@@ -6,8 +6,8 @@
 // load draws a layout from index 4 up to n - 1, so the first four layouts are
 // only ever met in order.
 //
-// Only the chosen layout is built, as a template, then placed as a copy: a load
-// never pays for the layouts it does not play.
+// Only the chosen layout is built, as a template, then brought to life where it
+// stands: a load never pays for the layouts it does not play, nor for a copy.
 
 #include <functional>
 #include <optional>

@@ -67,7 +67,7 @@ void buildBonusScene(engine::World& world, const LevelLayout& layout) {
   rig.setPosition(layout.spawnPosition);
   SplineMove& mover = *rig.getComponent<SplineMove>();
   registry.splineMove = mover;
-  engine::GameObject& track = world.instantiate(buildLayoutTemplate(world, layout));
+  engine::GameObject& track = world.placeTemplate(buildLayoutTemplate(world, layout));
   mover.lastPoint = track.findChild("LastPoint");
   BonusTally& tally = buildScreens(world, *registry.globalEventSystem);
   buildExitGate(world, layout.lastPoint.z - kExitBeforeEnd, tally);

@@ -176,6 +176,35 @@ GameObject& World::instantiate(const GameObject& original, Vec3 position, Quat r
   return copy;
 }
 
+GameObject& World::placeTemplate(GameObject& prefab) {
+  ENGINE_ASSERT(prefab.template_ && !prefab.parent_,
+                "placeTemplate() takes a template at the root; instantiate() copies anything else");
+  if (!prefab.template_ || prefab.parent_) return instantiate(prefab);
+  markLive(prefab);
+  detachRoot(prefab);  // last among the roots, where its copy would have gone
+  attachRoot(prefab);
+  if (building_ > 0)
+    pendingLaunch_.push_back(prefab.id_);
+  else
+    launch(prefab);
+  return prefab;
+}
+
+GameObject& World::placeTemplate(GameObject& prefab, Vec3 position, Quat rotation) {
+  ++building_;
+  GameObject& placed = placeTemplate(prefab);
+  placed.setPosition(position);
+  placed.setRotation(rotation);
+  --building_;
+  if (building_ == 0) launchPending();
+  return placed;
+}
+
+void World::markLive(GameObject& object) {
+  object.template_ = false;
+  for (GameObject* child : object.children_) markLive(*child);
+}
+
 void World::destroy(GameObject& object) {
   if (object.destroyQueued_) return;
   object.destroyQueued_ = true;

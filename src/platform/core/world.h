@@ -69,6 +69,10 @@ class World {
   GameObject& createTemplate(std::string name, GameObject* parent = nullptr);  // a prefab
   GameObject& instantiate(const GameObject& original, GameObject* parent = nullptr);
   GameObject& instantiate(const GameObject& original, Vec3 position, Quat rotation, GameObject* parent = nullptr);
+  // A template at the root that is needed once becomes, where it stands, the copy
+  // instantiate() would make of it, without the copy; the template is used up.
+  GameObject& placeTemplate(GameObject& prefab);
+  GameObject& placeTemplate(GameObject& prefab, Vec3 position, Quat rotation);
   void destroy(GameObject& object);        // at the end of the frame, children too
   void keepAcrossLoads(GameObject& root);  // survives scene loads
   GameObject* get(ObjectId id) const;      // null once destroyed
@@ -128,6 +132,7 @@ class World {
   GameObject& copyTree(const GameObject& original, GameObject* parent, CopyMap& map);
   void launch(GameObject& root);
   void markLaunched(GameObject& object);  // it and its non-template children, all the way down
+  void markLive(GameObject& object);      // no longer a template, nor anything below it
   void launchPending();
   void bringToLife(GameObject& object);  // onCreate/onEnable for an object now active
   void putToSleep(GameObject& object);   // onDisable for an object no longer active
@@ -158,8 +163,8 @@ class World {
   std::vector<GameObject*> roots_;
   std::vector<ObjectId> destroyQueue_;
   std::vector<ObjectId> pendingLaunch_;
-  std::unique_ptr<CopyMap> spareCopyMap_;   // room kept from one copy to the next
-  std::vector<GameObject*> spareDoomed_;    // room kept from one destruction to the next
+  std::unique_ptr<CopyMap> spareCopyMap_;  // room kept from one copy to the next
+  std::vector<GameObject*> spareDoomed_;   // room kept from one destruction to the next
   std::vector<TimedCall> timedCalls_;
   std::vector<TimedCall> newTimedCalls_;
   CallList starts_, updates_, fixedUpdates_;

@@ -104,5 +104,20 @@ TEST_F(ContractTest, ParentingAnObjectUnderItsOwnChildIsRefused) {
   }
 }
 
+TEST_F(ContractTest, PlacingWhatIsNoTemplateAtTheRootIsRefused) {
+  GameObject& live = world.create("live");
+  GameObject& prefab = world.createTemplate("prefab");
+  GameObject& inner = world.create("inner", &prefab);
+  for (GameObject* wrong : {&live, &inner}) {
+    if (kAssertsOn) {
+      EXPECT_DEATH(world.placeTemplate(*wrong),
+                   "placeTemplate\\(\\) takes a template at the root; instantiate\\(\\) copies");
+    } else {
+      EXPECT_NE(&world.placeTemplate(*wrong), wrong) << "a copy instead";
+      EXPECT_EQ(inner.parent(), &prefab);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace engine

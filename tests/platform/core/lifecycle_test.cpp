@@ -138,6 +138,29 @@ TEST_F(WorldTest, CopiesRemapReferencesInsideTheTreeAndKeepOutsideOnes) {
   EXPECT_EQ(world.find("part"), copy.child(0)) << "templates are not part of the scene";
 }
 
+TEST_F(WorldTest, APlacedTemplateComesToLifeWhereItStandsAsItsCopyWould) {
+  struct PoseAtCreate : Behaviour<PoseAtCreate> {
+    Vec3 seen{0.0f};
+    void onCreate() override { seen = gameObject().position(); }
+  };
+  GameObject& prefab = world.createTemplate("prefab");
+  GameObject& part = world.create("part", &prefab);
+  for (GameObject* o : {&prefab, &part}) o->addComponent<Recorder>().journal = &journal;
+  PoseAtCreate& pose = part.addComponent<PoseAtCreate>();
+  GameObject& later = world.create("later");
+
+  GameObject& placed = world.placeTemplate(prefab, Vec3(1, 2, 3), identityQuat());
+  EXPECT_EQ(&placed, &prefab) << "no copy";
+  EXPECT_FALSE(part.isTemplate());
+  EXPECT_EQ(journal, (std::vector<std::string>{"prefab.create", "prefab.enable", "part.create", "part.enable"}));
+  EXPECT_EQ(pose.seen, Vec3(1, 2, 3)) << "placed before it comes to life";
+  EXPECT_EQ(world.roots().back(), &placed) << "last among the roots, where a copy goes";
+  EXPECT_EQ(world.roots().end()[-2], &later);
+  EXPECT_EQ(world.find("part"), &part);
+  world.step(1.0f / 60);
+  EXPECT_EQ(journal[4], "prefab.start");
+}
+
 TEST_F(WorldTest, TimedCallsRunInGameTimeAndDieWithTheirObject) {
   struct Timer : Behaviour<Timer> {};
   GameObject* a = nullptr;
