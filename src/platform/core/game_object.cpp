@@ -112,6 +112,12 @@ Quat GameObject::rotation() const {
   return worldRotation_;
 }
 
+std::uint64_t GameObject::readChainStamp() const {
+  chainStamp_ = parent_ ? std::max(poseStamp_, parent_->chainStamp()) : poseStamp_;
+  chainStampKnown_ = true;
+  return chainStamp_;
+}
+
 void GameObject::setRotation(Quat world) {
   setLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * world : world);
 }
@@ -122,9 +128,10 @@ void GameObject::touchPose() {
 }
 
 void GameObject::forgetWorldPose() {
-  if (!worldMatrixKnown_ && !worldRotationKnown_) return;  // so are all its children's
+  if (!worldMatrixKnown_ && !worldRotationKnown_ && !chainStampKnown_) return;  // so are all its children's
   worldMatrixKnown_ = false;
   worldRotationKnown_ = false;
+  chainStampKnown_ = false;
   for (GameObject* c : children_) c->forgetWorldPose();
 }
 

@@ -83,6 +83,8 @@ class GameObject {
   // The World's pose clock when this object's local pose or parent last changed;
   // an object whose ancestors' stamps are all older has not moved since.
   std::uint64_t poseStamp() const { return poseStamp_; }
+  // The newest poseStamp of the object and its ancestors.
+  std::uint64_t chainStamp() const { return chainStampKnown_ ? chainStamp_ : readChainStamp(); }
   Mat4 localToWorld() const;
   Vec3 transformPoint(Vec3 local) const;  // local point to world
 
@@ -106,6 +108,7 @@ class GameObject {
   Component& attach(std::unique_ptr<Component> component);
   void touchPose();
   void forgetWorldPose();
+  std::uint64_t readChainStamp() const;
   bool isAncestorOf(const GameObject& other) const;
   void followActivation(bool wasActive);
 
@@ -129,13 +132,15 @@ class GameObject {
   Quat localRotation_ = identityQuat();
   Vec3 localScale_{1.0f};
   std::uint64_t poseStamp_ = 0;
-  // The world matrix and rotation, kept from the last time they were asked for
-  // until this object's or an ancestor's local pose changes. An object whose
+  // The world matrix, rotation and chain stamp, kept from the last time they were
+  // asked for until this object's or an ancestor's local pose changes. An object whose
   // cache is stale has stale caches all the way down its children.
   mutable Mat4 worldMatrix_{1.0f};
   mutable Quat worldRotation_ = identityQuat();
+  mutable std::uint64_t chainStamp_ = 0;
   mutable bool worldMatrixKnown_ = false;
   mutable bool worldRotationKnown_ = false;
+  mutable bool chainStampKnown_ = false;
 };
 
 template <class T, class... Args>

@@ -13,4 +13,6 @@ Box2D BoxCollider2D::worldBox() const {
   return box;
 }
 
+BoxSettings BoxCollider2D::boxSettings() const { return {offset.x, offset.y, size.x, size.y}; }
+
 }  // namespace engine

@@ -12,6 +12,7 @@ class BoxCollider2D : public Behaviour<BoxCollider2D, Collider2D> {
   Vec2 size{1.0f};
 
   Box2D worldBox() const override;  // the box at the object's pose
+  BoxSettings boxSettings() const override;
 };
 
 }  // namespace engine

@@ -10,6 +10,8 @@
 //  - 2D pairs are found at the poses of each step, without sweeps: the 2D colliders
 //    of the game (the reward bar's needle and zones, the merge grid) move slowly.
 
+#include <array>
+
 #include "platform/core/component.h"
 #include "platform/physics/registration.h"
 #include "platform/physics/shape_2d.h"
@@ -18,13 +20,16 @@ namespace engine {
 
 class Rigidbody;
 
+using BoxSettings = std::array<float, 4>;
+
 class Collider2D : public Component {
  public:
   bool isTrigger = false;
 
-  int layer() const;                     // the object's layer
-  Rigidbody* attachedRigidbody() const;  // nearest enabled body on self or ancestors, or null
-  virtual Box2D worldBox() const = 0;    // the box at the object's pose now
+  int layer() const;                            // the object's layer
+  Rigidbody* attachedRigidbody() const;         // nearest enabled body on self or ancestors, or null
+  virtual Box2D worldBox() const = 0;           // the box at the object's pose now
+  virtual BoxSettings boxSettings() const = 0;  // its settings, to notice when they change
 
   void onEnable() override;
   void onDisable() override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/core/game_object.h"
 #include "platform/physics/collider.h"
@@ -14,10 +15,12 @@ namespace engine {
 
 namespace {
 
-// An insertion sort: the lists are nearly in order already.
+// An insertion sort: the lists are nearly in order already, so most items are
+// passed over at the cost of one comparison.
 template <class List>
 void sortByLowZ(List& list) {
   for (std::size_t i = 1; i < list.size(); ++i) {
+    if (!(list[i - 1].box.min.z > list[i].box.min.z)) continue;
     const auto item = list[i];
     std::size_t j = i;
     for (; j > 0 && list[j - 1].box.min.z > item.box.min.z; --j) list[j] = list[j - 1];
@@ -42,13 +45,17 @@ bool isLive(const Table& table, int slot, std::uint32_t serial) {
   return e.collider && e.serial == serial;
 }
 
-// The newest pose stamp of the object and its ancestors: where it is read before,
-// nothing that places the object has changed since.
-std::uint64_t latestStamp(const GameObject& object) {
-  std::uint64_t latest = 0;
-  for (const GameObject* o = &object; o; o = o->parent()) latest = std::max(latest, o->poseStamp());
-  return latest;
+// Whether two sets of settings are the same to the bit.
+template <std::size_t N>
+bool sameBits(const std::array<float, N>& a, const std::array<float, N>& b) {
+  return std::memcmp(a.data(), b.data(), sizeof a) == 0;
 }
+
+// Inserts or removes a slot in a list kept in slot order.
+void enlist(std::vector<int>& slots, int slot) {
+  slots.insert(std::lower_bound(slots.begin(), slots.end(), slot), slot);
+}
+void delist(std::vector<int>& slots, int slot) { slots.erase(std::lower_bound(slots.begin(), slots.end(), slot)); }
 
 }  // namespace
 
@@ -110,12 +117,14 @@ void Physics::add(Collider2D& collider) {
   e.object = &collider.gameObject();
   e.body = nearestBody(*e.object);
   collider.slot_.index = slot;
+  enlist(live2D_, slot);
 }
 
 void Physics::remove(Collider2D& collider) {
   if (!collider.slot_.registered()) return;
   entries2D_[static_cast<std::size_t>(collider.slot_.index)].collider = nullptr;
   freeEntries2D_.push_back(collider.slot_.index);
+  delist(live2D_, collider.slot_.index);
   collider.slot_.index = PhysicsSlot::kNone;
 }
 
@@ -125,6 +134,7 @@ void Physics::add(Rigidbody& body) {
   bodies_[static_cast<std::size_t>(slot)].body = &body;
   bodies_[static_cast<std::size_t>(slot)].object = &body.gameObject();
   body.slot_.index = slot;
+  enlist(liveBodies_, slot);
   refreshBodiesBelow(body.gameObject());
 }
 
@@ -132,6 +142,7 @@ void Physics::remove(Rigidbody& body) {
   if (!body.slot_.registered()) return;
   bodies_[static_cast<std::size_t>(body.slot_.index)].body = nullptr;
   freeBodies_.push_back(body.slot_.index);
+  delist(liveBodies_, body.slot_.index);
   body.slot_.index = PhysicsSlot::kNone;
   refreshBodiesBelow(body.gameObject());
 }
@@ -182,15 +193,15 @@ void Physics::physicsStep(float dt) {
 }
 
 void Physics::moveBodies(float dt) {
-  for (Body& entry : bodies_) {
+  for (int slot : liveBodies_) {
+    Body& entry = bodies_[static_cast<std::size_t>(slot)];
     entry.stampAfter = 0;
     Rigidbody* body = entry.body;
-    if (!body) continue;
     if (!body->isKinematic && body->useGravity) body->velocity.y -= kGravity * dt;
     if (body->velocity == Vec3(0.0f)) continue;
     Vec3 offset = body->velocity * dt;
     if (!body->isKinematic) {
-      const float y = worldPose(body->gameObject()).position.y;
+      const float y = worldPosition(body->gameObject()).y;
       if (y >= 0.0f && y + offset.y < 0.0f) {
         offset.y = -y;
         body->velocity.y = 0.0f;
@@ -206,7 +217,7 @@ void Physics::moveBody(Body& entry, Vec3 offset) {
   GameObject& object = *entry.object;
   Vec3 local = offset;
   if (const GameObject* parent = object.parent()) {
-    if (entry.frameOf != parent || latestStamp(*parent) > entry.frameStamp) {
+    if (entry.frameOf != parent || parent->chainStamp() > entry.frameStamp) {
       const Pose frame = worldPose(*parent);
       entry.frameOf = parent;
       entry.frameStamp = world_.poseClock();
@@ -229,21 +240,19 @@ void Physics::moveBody(Body& entry, Vec3 offset) {
 // body's own move changed it; read afresh otherwise. True when it changed.
 bool Physics::refreshShape(Entry& e) const {
   const ShapeSettings settings = e.collider->shapeSettings();
-  if (settings != e.settings) {
+  if (!sameBits(settings, e.settings)) {
     e.settings = settings;
     e.now = e.collider->worldShape();
     return true;
   }
+  if (e.object->chainStamp() <= e.shapeStamp) return false;
   const Body* moved = e.bodySlot != PhysicsSlot::kNone ? &bodies_[static_cast<std::size_t>(e.bodySlot)] : nullptr;
   const GameObject* bodyObject = moved ? moved->object : nullptr;
-  bool unchanged = true, onlyTheBody = moved && moved->stampAfter != 0;
-  for (const GameObject* o = e.object; o; o = o->parent()) {
-    if (o->poseStamp() <= e.shapeStamp) continue;
-    unchanged = false;
-    if (o != bodyObject || o->poseStamp() != moved->stampAfter || moved->stampBefore > e.shapeStamp)
+  bool onlyTheBody = moved && moved->stampAfter != 0;
+  for (const GameObject* o = e.object; o && onlyTheBody; o = o->parent())
+    if (o->poseStamp() > e.shapeStamp &&
+        (o != bodyObject || o->poseStamp() != moved->stampAfter || moved->stampBefore > e.shapeStamp))
       onlyTheBody = false;
-  }
-  if (unchanged) return false;
   if (onlyTheBody)
     e.now.center += moved->offset;
   else
@@ -273,15 +282,26 @@ void Physics::sweepColliders() {
 }
 
 // Drops the colliders that left, sweeps the rest, and sets apart the ones that
-// stopped or started being triggers.
+// stopped or started being triggers. A collider that stood still in the last step,
+// and whose place and settings have not changed since, keeps its bounds as they are.
 void Physics::sweepListed(std::vector<Bounds>& list, bool triggers) {
+  const std::uint64_t clock = world_.poseClock();
   std::size_t kept = 0;
-  for (Bounds b : list) {
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    Bounds& b = list[i];
     Entry& e = entries_[static_cast<std::size_t>(b.slot)];
     if (!e.collider || e.serial != b.serial) continue;
-    sweepCollider(e);
-    b.box = e.swept;
-    (e.collider->isTrigger == triggers ? list[kept++] : switched_.emplace_back()) = b;
+    if (e.moved || e.fresh || e.object->chainStamp() > e.shapeStamp ||
+        !sameBits(e.collider->shapeSettings(), e.settings)) {
+      sweepCollider(e);
+      b.box = e.swept;
+    } else {
+      e.shapeStamp = clock;
+    }
+    if (e.collider->isTrigger != triggers)
+      switched_.push_back(b);
+    else if (kept++ != i)
+      list[kept - 1] = b;
   }
   list.resize(kept);
 }
@@ -340,21 +360,30 @@ void Physics::addPair(int slotA, int slotB) {
   pairs_.push_back({pairKey(a.serial, b.serial), aFirst ? slotA : slotB, aFirst ? slotB : slotA, hit.time, hit.atEnd});
 }
 
+// The boxes at the step's poses, read again only for colliders whose pose or
+// settings changed since the last read, and every pair of them once.
 void Physics::findPairs2D() {
   pairs2D_.clear();
-  for (Entry2D& e : entries2D_)
-    if (e.collider) e.box = e.collider->worldBox();
-  for (std::size_t i = 0; i < entries2D_.size(); ++i) {
-    const Entry2D& a = entries2D_[i];
-    if (!a.collider) continue;
-    for (std::size_t j = i + 1; j < entries2D_.size(); ++j) {
-      const Entry2D& b = entries2D_[j];
-      if (!b.collider || !qualifies(a.object, a.body, a.collider->isTrigger, b.object, b.body, b.collider->isTrigger) ||
+  for (int slot : live2D_) {
+    Entry2D& e = entries2D_[static_cast<std::size_t>(slot)];
+    const BoxSettings settings = e.collider->boxSettings();
+    if (e.boxKnown && e.object->chainStamp() <= e.boxStamp && sameBits(settings, e.settings)) continue;
+    e.box = e.collider->worldBox();
+    e.boxStamp = world_.poseClock();
+    e.settings = settings;
+    e.boxKnown = true;
+  }
+  for (std::size_t first = 0; first < live2D_.size(); ++first) {
+    const int i = live2D_[first];
+    const Entry2D& a = entries2D_[static_cast<std::size_t>(i)];
+    for (std::size_t second = first + 1; second < live2D_.size(); ++second) {
+      const int j = live2D_[second];
+      const Entry2D& b = entries2D_[static_cast<std::size_t>(j)];
+      if (!qualifies(a.object, a.body, a.collider->isTrigger, b.object, b.body, b.collider->isTrigger) ||
           !overlaps(a.box, b.box))
         continue;
       const bool aFirst = a.serial < b.serial;
-      pairs2D_.push_back(
-          {pairKey(a.serial, b.serial), static_cast<int>(aFirst ? i : j), static_cast<int>(aFirst ? j : i), 0.0f});
+      pairs2D_.push_back({pairKey(a.serial, b.serial), aFirst ? i : j, aFirst ? j : i, 0.0f});
     }
   }
 }

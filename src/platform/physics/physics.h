@@ -33,13 +33,13 @@
 
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/collider_2d.h"
 #include "platform/physics/shape.h"
 #include "platform/physics/shape_2d.h"
 #include "platform/physics/trigger_pairs.h"
 
 namespace engine {
 
-class Collider2D;
 class Rigidbody;
 
 struct RaycastHit2D {
@@ -109,7 +109,10 @@ class Physics final : public System {
     std::uint32_t serial = 0;
     GameObject* object = nullptr;
     Rigidbody* body = nullptr;
-    Box2D box;
+    Box2D box;                   // at the last step's pose
+    std::uint64_t boxStamp = 0;  // the World's pose clock when `box` was read
+    BoxSettings settings{};      // the collider's settings when `box` was read
+    bool boxKnown = false;       // read at least once
   };
   struct Body {
     Rigidbody* body = nullptr;            // null while the slot is free
@@ -152,8 +155,10 @@ class Physics final : public System {
   std::vector<Bounds> triggers_, others_, switched_;
   std::vector<Entry2D> entries2D_;
   std::vector<int> freeEntries2D_;
+  std::vector<int> live2D_;  // the slots of entries2D_ in use, in slot order
   std::vector<Body> bodies_;
   std::vector<int> freeBodies_;
+  std::vector<int> liveBodies_;                 // the slots of bodies_ in use, in slot order
   std::vector<TriggerPair> pairs_, lastPairs_;  // this step's, and the last step's at its end
   std::vector<TriggerPair> pairs2D_, lastPairs2D_;
   PairChanges changes_;

@@ -14,4 +14,11 @@ Pose worldPose(const GameObject& object) {
   return pose;
 }
 
+Vec3 worldPosition(const GameObject& object) {
+  Vec3 position = object.localPosition();
+  for (const GameObject* p = object.parent(); p; p = p->parent())
+    position = p->localPosition() + p->localRotation() * (p->localScale() * position);
+  return position;
+}
+
 }  // namespace engine

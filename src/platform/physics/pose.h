@@ -17,5 +17,6 @@ struct Pose {
 };
 
 Pose worldPose(const GameObject& object);
+Vec3 worldPosition(const GameObject& object);  // worldPose(object).position, to the bit
 
 }  // namespace engine

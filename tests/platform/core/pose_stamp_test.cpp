@@ -78,7 +78,9 @@ TEST(PoseStampTest, WorldValuesFollowEveryChangeAboveAnObjectAfterTheyWereRead) 
   for (const auto& [what, change] : changes) {
     (void)leaf.position();
     (void)leaf.rotation();
+    (void)leaf.chainStamp();
     change();
+    EXPECT_EQ(leaf.chainStamp(), world.poseClock()) << what;
     Log freshLog;
     World fresh{freshLog, random};
     const GameObject& expected = freshChain(fresh, leaf);
