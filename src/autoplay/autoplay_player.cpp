@@ -119,7 +119,7 @@ void AutoplayPlayer::runLevel() {
     return;
   }
   if (const engine::GameObject* runner = rig())
-    steerTowards(steeringTarget(run_.gates, run_.addGunGates, runner->position()));
+    steerTowards(*runner, steeringTarget(run_.gates, run_.addGunGates, runner->position()));
 }
 
 void AutoplayPlayer::claimReward() {
@@ -192,13 +192,12 @@ void AutoplayPlayer::onBonus() {
     quit();
     return;
   }
-  if (const engine::GameObject* rig = w.findWithTag("Player")) steerTowards(pickupTarget(w, rig->position()));
+  if (const engine::GameObject* runner = rig())
+    steerTowards(*runner, pickupTarget(lookups_.tagged(w, "Pickup"), runner->position()));
 }
 
-void AutoplayPlayer::steerTowards(float targetX) {
-  engine::ScriptedInput* pointer = input();
-  const engine::GameObject* runner = rig();
-  if (pointer && runner) finger_.steer(*pointer, *runner, targetX);
+void AutoplayPlayer::steerTowards(const engine::GameObject& runner, float targetX) {
+  if (engine::ScriptedInput* pointer = input()) finger_.steer(*pointer, runner, targetX);
 }
 
 void AutoplayPlayer::liftFinger() {

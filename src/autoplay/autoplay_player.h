@@ -89,7 +89,7 @@ class AutoplayPlayer : public engine::Behaviour<AutoplayPlayer> {
   void claimReward();
   void pressedClaim(const char* way);
   void finishLevel(const std::string& result);
-  void steerTowards(float targetX);
+  void steerTowards(const engine::GameObject& runner, float targetX);
   void liftFinger();
   void quit();
   double now() const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
@@ -47,33 +48,43 @@ std::vector<engine::Ref<T>> liveOf(const engine::World& world) {
   return live;
 }
 
-float zOf(const engine::Component& component) { return component.gameObject().position().z; }
-
-bool ahead(const engine::GameObject& object, engine::Vec3 rig) {
+// The z of an active object within reach ahead of the rig; none when it is hidden or out of reach.
+std::optional<float> aheadZ(const engine::GameObject& object, engine::Vec3 rig) {
+  if (!object.activeInHierarchy()) return std::nullopt;
   const float z = object.position().z;
-  return object.activeInHierarchy() && z >= rig.z - kPassed && z <= rig.z + kLookAhead;
+  if (z >= rig.z - kPassed && z <= rig.z + kLookAhead) return z;
+  return std::nullopt;
 }
 
 // The nearest row of green gates ahead, and in it the biggest count.
-const Gate* bestGreenGate(const std::vector<engine::Ref<Gate>>& gates, engine::Vec3 rig) {
+const Gate* bestGreenGate(const std::vector<engine::Ref<Gate>>& gates, engine::Vec3 rig, float& bestZ) {
   const Gate* best = nullptr;
   for (const engine::Ref<Gate>& ref : gates) {
     const Gate* gate = ref.get();
-    if (!gate || !gate->isGreenGate || !ahead(gate->gameObject(), rig)) continue;
-    const float z = zOf(*gate);
-    const bool nearer = !best || z < zOf(*best) - kSameRow;
-    const bool sameRowBigger = best && std::abs(z - zOf(*best)) <= kSameRow && gate->totalCount > best->totalCount;
-    if (nearer || sameRowBigger) best = gate;
+    if (!gate || !gate->isGreenGate) continue;
+    const std::optional<float> z = aheadZ(gate->gameObject(), rig);
+    if (!z) continue;
+    const bool nearer = !best || *z < bestZ - kSameRow;
+    const bool sameRowBigger = best && std::abs(*z - bestZ) <= kSameRow && gate->totalCount > best->totalCount;
+    if (nearer || sameRowBigger) {
+      best = gate;
+      bestZ = *z;
+    }
   }
   return best;
 }
 
-const AddGunsGate* nearestAddGunGate(const std::vector<engine::Ref<AddGunsGate>>& addGunGates, engine::Vec3 rig) {
+const AddGunsGate* nearestAddGunGate(const std::vector<engine::Ref<AddGunsGate>>& addGunGates, engine::Vec3 rig,
+                                     float& nearestZ) {
   const AddGunsGate* nearest = nullptr;
   for (const engine::Ref<AddGunsGate>& ref : addGunGates) {
     const AddGunsGate* gate = ref.get();
-    if (!gate || gate->flying() || !ahead(gate->gameObject(), rig)) continue;
-    if (!nearest || zOf(*gate) < zOf(*nearest)) nearest = gate;
+    if (!gate || gate->flying()) continue;
+    const std::optional<float> z = aheadZ(gate->gameObject(), rig);
+    if (z && (!nearest || *z < nearestZ)) {
+      nearest = gate;
+      nearestZ = *z;
+    }
   }
   return nearest;
 }
@@ -86,9 +97,11 @@ std::vector<engine::Ref<AddGunsGate>> addGunGatesOf(const engine::World& world) 
 
 float steeringTarget(const std::vector<engine::Ref<Gate>>& gates,
                      const std::vector<engine::Ref<AddGunsGate>>& addGunGates, engine::Vec3 rig) {
-  const Gate* gate = bestGreenGate(gates, rig);
-  const AddGunsGate* magazine = nearestAddGunGate(addGunGates, rig);
-  if (magazine && (!gate || zOf(*magazine) < zOf(*gate) - kSameRow)) return magazine->gameObject().position().x;
+  float gateZ = 0.0f;
+  float magazineZ = 0.0f;
+  const Gate* gate = bestGreenGate(gates, rig, gateZ);
+  const AddGunsGate* magazine = nearestAddGunGate(addGunGates, rig, magazineZ);
+  if (magazine && (!gate || magazineZ < gateZ - kSameRow)) return magazine->gameObject().position().x;
   return gate ? gate->gameObject().position().x : 0.0f;
 }
 

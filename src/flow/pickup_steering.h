@@ -3,10 +3,15 @@
 // still lying ahead of the rig (an active object tagged "Pickup"), the centre
 // when none is left.
 
+#include <vector>
+
 #include "platform/core/math.h"
+#include "platform/core/ref.h"
 
 namespace engine {
-class World;
+class GameObject;
 }  // namespace engine
 
-float pickupTarget(const engine::World& world, engine::Vec3 rig);  // the x to steer to
+// The x to steer to, from the objects that were tagged as pickups in hierarchy order
+// (SceneLookups::tagged): the first of the nearest ones that still are.
+float pickupTarget(const std::vector<engine::Ref<engine::GameObject>>& pickups, engine::Vec3 rig);
