@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <span>
 
 #include "platform/core/game_object.h"
 #include "platform/physics/collider.h"
@@ -286,10 +287,12 @@ void Physics::sweepColliders() {
 // and whose place and settings have not changed since, keeps its bounds as they are.
 void Physics::sweepListed(std::vector<Bounds>& list, bool triggers) {
   const std::uint64_t clock = world_.poseClock();
+  const std::span<Entry> entries = entries_;  // the sweeps add and remove none
+  const std::span<Bounds> listed = list;
   std::size_t kept = 0;
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    Bounds& b = list[i];
-    Entry& e = entries_[static_cast<std::size_t>(b.slot)];
+  for (std::size_t i = 0; i < listed.size(); ++i) {
+    Bounds& b = listed[i];
+    Entry& e = entries[static_cast<std::size_t>(b.slot)];
     if (!e.collider || e.serial != b.serial) continue;
     if (e.moved || e.fresh || e.object->chainStamp() > e.shapeStamp ||
         !sameBits(e.collider->shapeSettings(), e.settings)) {
@@ -301,7 +304,7 @@ void Physics::sweepListed(std::vector<Bounds>& list, bool triggers) {
     if (e.collider->isTrigger != triggers)
       switched_.push_back(b);
     else if (kept++ != i)
-      list[kept - 1] = b;
+      listed[kept - 1] = b;
   }
   list.resize(kept);
 }
@@ -327,26 +330,27 @@ bool Physics::qualifies(GameObject* objectA, Rigidbody* bodyA, bool triggerA, Ga
 // collider, counted from whichever of the two starts lower along z.
 void Physics::findPairs() {
   pairs_.clear();
-  for (std::size_t i = 0; i < triggers_.size(); ++i) {
-    const Bounds& a = triggers_[i];
-    for (std::size_t j = i + 1; j < triggers_.size() && triggers_[j].box.min.z <= a.box.max.z; ++j)
-      if (touches(a.box, triggers_[j].box)) addPair(a.slot, triggers_[j].slot);
+  const std::span<const Bounds> triggers = triggers_, others = others_;  // addPair changes neither
+  for (std::size_t i = 0; i < triggers.size(); ++i) {
+    const Bounds& a = triggers[i];
+    for (std::size_t j = i + 1; j < triggers.size() && triggers[j].box.min.z <= a.box.max.z; ++j)
+      if (touches(a.box, triggers[j].box)) addPair(a.slot, triggers[j].slot);
   }
-  auto lowerBound = [](const std::vector<Bounds>& list, std::size_t from, float z, bool inclusive) {
+  auto lowerBound = [](std::span<const Bounds> list, std::size_t from, float z, bool inclusive) {
     while (from < list.size() && (inclusive ? list[from].box.min.z < z : list[from].box.min.z <= z)) ++from;
     return from;
   };
   std::size_t first = 0;
-  for (const Bounds& t : triggers_) {  // others starting at or above the trigger's low z
-    first = lowerBound(others_, first, t.box.min.z, true);
-    for (std::size_t j = first; j < others_.size() && others_[j].box.min.z <= t.box.max.z; ++j)
-      if (touches(t.box, others_[j].box)) addPair(t.slot, others_[j].slot);
+  for (const Bounds& t : triggers) {  // others starting at or above the trigger's low z
+    first = lowerBound(others, first, t.box.min.z, true);
+    for (std::size_t j = first; j < others.size() && others[j].box.min.z <= t.box.max.z; ++j)
+      if (touches(t.box, others[j].box)) addPair(t.slot, others[j].slot);
   }
   first = 0;
-  for (const Bounds& o : others_) {  // triggers starting above the other's low z
-    first = lowerBound(triggers_, first, o.box.min.z, false);
-    for (std::size_t j = first; j < triggers_.size() && triggers_[j].box.min.z <= o.box.max.z; ++j)
-      if (touches(o.box, triggers_[j].box)) addPair(o.slot, triggers_[j].slot);
+  for (const Bounds& o : others) {  // triggers starting above the other's low z
+    first = lowerBound(triggers, first, o.box.min.z, false);
+    for (std::size_t j = first; j < triggers.size() && triggers[j].box.min.z <= o.box.max.z; ++j)
+      if (touches(o.box, triggers[j].box)) addPair(o.slot, triggers[j].slot);
   }
 }
 

@@ -156,11 +156,6 @@ Aabb bounds(const Shape& shape) {
 
 Aabb merged(const Aabb& a, const Aabb& b) { return {glm::min(a.min, b.min), glm::max(a.max, b.max)}; }
 
-bool touches(const Aabb& a, const Aabb& b) {
-  return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y && a.min.z <= b.max.z &&
-         b.min.z <= a.max.z;
-}
-
 bool overlaps(const Shape& first, const Shape& second) {
   const bool inOrder = first.kind <= second.kind;
   const Shape& a = inOrder ? first : second;

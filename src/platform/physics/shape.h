@@ -33,10 +33,16 @@ Shape boxShape(Vec3 center, Quat rotation, Vec3 halfExtents);  // a turned box
 
 Aabb bounds(const Shape& shape);                         // smallest axis-aligned box around the shape
 Aabb merged(const Aabb& a, const Aabb& b);               // box around both
-bool touches(const Aabb& a, const Aabb& b);              // the boxes share a point
+inline bool touches(const Aabb& a, const Aabb& b);       // the boxes share a point
 bool overlaps(const Shape& first, const Shape& second);  // the shapes share a point
 float innerRadius(const Shape& shape);                   // of the largest ball inside the shape
 float outerRadius(const Shape& shape);                   // of the smallest ball about its centre holding it
 Shape movedTo(const Shape& shape, Vec3 center);          // the same shape around another centre
+
+// Inline: the broad phase asks it for every candidate of every step.
+bool touches(const Aabb& a, const Aabb& b) {
+  return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y && a.min.z <= b.max.z &&
+         b.min.z <= a.max.z;
+}
 
 }  // namespace engine
