@@ -148,17 +148,23 @@ void Physics::remove(Rigidbody& body) {
   refreshBodiesBelow(body.gameObject());
 }
 
-// A body came or went: the colliders at and below its object look for theirs again.
-void Physics::refreshBodiesBelow(GameObject& object) {
+// A body came or went: the colliders at and below its object, where they are active
+// all the way down from it, look for theirs again. The colliders in the tables are
+// fewer than the components of a bullet's tree, and asking each of those whether it
+// is a collider costs more than a walk up from each collider.
+void Physics::refreshBodiesBelow(const GameObject& object) {
   if (!object.activeInHierarchy()) return;
-  Rigidbody* body = nearestBody(object);
-  for (const auto& component : object.components()) {
-    if (auto* c = dynamic_cast<Collider*>(component.get()); c && c->slot_.registered())
-      setBody(entries_[static_cast<std::size_t>(c->slot_.index)], body);
-    if (auto* c = dynamic_cast<Collider2D*>(component.get()); c && c->slot_.registered())
-      entries2D_[static_cast<std::size_t>(c->slot_.index)].body = body;
+  auto reached = [&](const GameObject& from) {
+    for (const GameObject* o = &from; o; o = o->parent())
+      if (o == &object) return from.activeInHierarchy();
+    return false;
+  };
+  for (Entry& e : entries_)
+    if (e.collider && reached(*e.object)) setBody(e, nearestBody(*e.object));
+  for (int slot : live2D_) {
+    Entry2D& e = entries2D_[static_cast<std::size_t>(slot)];
+    if (reached(*e.object)) e.body = nearestBody(*e.object);
   }
-  for (GameObject* child : object.children()) refreshBodiesBelow(*child);
 }
 
 void Physics::setBody(Entry& e, Rigidbody* body) {

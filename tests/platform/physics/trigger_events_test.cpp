@@ -63,6 +63,28 @@ TEST_F(PhysicsTest, AChildColliderReportsToItsOwnObjectAndToItsBodysObject) {
   EXPECT_EQ(journal, (Journal{"gate>enter:hull", "hull>enter:gate", "rig>enter:gate"}));
 }
 
+TEST_F(PhysicsTest, ABodySwitchedOffHandsTheCollidersBelowItToTheNextBodyUpAndTakesThemBack) {
+  wall("gate", 1.0f);
+  wall("far gate", 3.0f);
+  GameObject& cart = object("cart", Vec3(0, 0, 0));
+  cart.addComponent<Rigidbody>().useGravity = false;
+  GameObject& arm = object("arm", Vec3(0, 0, 0), &cart);
+  Rigidbody& armBody = arm.addComponent<Rigidbody>();
+  armBody.useGravity = false;
+  object("hand", Vec3(0, 0, 0), &arm).addComponent<SphereCollider>().radius = 0.1f;
+  steps(1);
+  armBody.setEnabled(false);
+  cart.setPosition(Vec3(0, 0, 1.0f));
+  steps(1);
+  EXPECT_EQ(journal, (Journal{"gate>enter:hand", "hand>enter:gate", "cart>enter:gate"}));
+  journal.clear();
+  armBody.setEnabled(true);
+  cart.setPosition(Vec3(0, 0, 3.0f));
+  steps(1);
+  EXPECT_EQ(journal, (Journal{"gate>exit:hand", "hand>exit:gate", "arm>exit:gate", "far gate>enter:hand",
+                              "hand>enter:far gate", "arm>enter:far gate"}));
+}
+
 TEST_F(PhysicsTest, CollidersOfOneBodyNeverPairWithEachOther) {
   GameObject& rig = object("rig", Vec3(0, 0, 0));
   rig.addComponent<Rigidbody>().useGravity = false;
