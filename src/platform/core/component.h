@@ -18,6 +18,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/recycled_memory.h"
 #include "platform/core/ref.h"
 
 namespace engine {
@@ -33,6 +34,8 @@ class Component {
   Component(const Component& other);  // copies settings, never lifecycle state
   Component& operator=(const Component&) = delete;
   virtual ~Component() = default;
+  static void* operator new(std::size_t size) { return recycled::take(size); }
+  static void operator delete(void* memory, std::size_t size) { recycled::give(memory, size); }
 
   GameObject& gameObject() const { return *owner_; }
   World& world() const;

@@ -14,6 +14,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/math.h"
+#include "platform/core/recycled_memory.h"
 #include "platform/core/ref.h"
 
 namespace engine {
@@ -25,6 +26,8 @@ class GameObject {
   GameObject(const GameObject&) = delete;
   GameObject& operator=(const GameObject&) = delete;
   ~GameObject();
+  static void* operator new(std::size_t size) { return recycled::take(size); }
+  static void operator delete(void* memory, std::size_t size) { recycled::give(memory, size); }
 
   // Identity
   const std::string& name() const { return name_; }
