@@ -7,8 +7,11 @@ int MemoryStore::getInt(std::string_view key, int defaultValue) const {
   return it == values_.end() ? defaultValue : it->second;
 }
 
+// A key set to the value it holds already changes nothing: when it is pending, the
+// pending value is that one too, so the next save has nothing more to write for it.
 void MemoryStore::setInt(std::string_view key, int value) {
   auto it = values_.find(key);
+  if (it != values_.end() && it->second == value) return;
   if (it == values_.end()) it = values_.emplace(std::string(key), value).first;
   it->second = value;
   pending_.insert_or_assign(it->first, value);

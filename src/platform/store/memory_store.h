@@ -1,6 +1,7 @@
 #pragma once
 // The store kept in memory only: the tests' store, and the cache in front of
-// the file-backed one. It remembers which keys changed since the last save.
+// the file-backed one. It remembers which keys changed since the last save; a
+// key set to the value it already holds has not changed.
 
 #include <functional>
 #include <map>

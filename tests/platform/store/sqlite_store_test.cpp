@@ -49,6 +49,28 @@ TEST_F(SqliteStoreTest, ASaveWritesEveryPendingChangeAndAReopenReadsThem) {
   EXPECT_EQ(log.count(LogLevel::Error), 0);
 }
 
+// The game sets many keys to the values they hold; a save of those alone writes nothing.
+TEST_F(SqliteStoreTest, ASaveOfUnchangedValuesWritesNothingAndAChangeBackStillCounts) {
+  auto store = open();
+  store->setInt("Level", 4);
+  store->setInt("Cash", 40);
+  ASSERT_TRUE(store->save());
+  const auto logged = fs::file_size(dir / "progress.db-wal");
+  store->setInt("Level", 4);
+  ASSERT_TRUE(store->save());
+  EXPECT_EQ(fs::file_size(dir / "progress.db-wal"), logged) << "an unchanged value made a commit";
+  store->setInt("Cash", 41);
+  store->setInt("Cash", 40);  // back to what the disk holds before any save
+  store->setInt("Level", 5);
+  store->setInt("Level", 4);
+  ASSERT_TRUE(store->save());
+  EXPECT_EQ(storedRows(file), (std::map<std::string, std::int64_t>{{"Cash", 40}, {"Level", 4}}));
+  store->setInt("Level", 6);
+  ASSERT_TRUE(store->save());
+  EXPECT_GT(fs::file_size(dir / "progress.db-wal"), logged);
+  EXPECT_EQ(storedRows(file).at("Level"), 6);
+}
+
 TEST_F(SqliteStoreTest, PendingChangesAreSavedWhenTheStoreCloses) {
   open()->setInt("Sound", 0);
   EXPECT_EQ(storedRows(file), (std::map<std::string, std::int64_t>{{"Sound", 0}}));
