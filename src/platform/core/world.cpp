@@ -478,12 +478,23 @@ void World::invokeAfter(const Component& owner, float gameSeconds, std::function
   newTimedCalls_.push_back({owner.gameObject().id(), clock_.time + gameSeconds, std::move(fn)});
 }
 
+// The calls wait in the order they were made, which is the order the calls due
+// in one frame run in. A frame before the first due time looks at none of them:
+// those whose object went meanwhile are dropped, unrun, in the next pass.
 void World::runTimedCalls() {
-  for (TimedCall& call : newTimedCalls_) timedCalls_.push_back(std::move(call));
+  for (TimedCall& call : newTimedCalls_) {
+    firstDue_ = std::min(firstDue_, call.due);
+    timedCalls_.push_back(std::move(call));
+  }
   newTimedCalls_.clear();
+  if (firstDue_ > clock_.time + kTimeEpsilon) return;
+  firstDue_ = kNothingDue;
   bool fired = false;
   for (TimedCall& call : timedCalls_) {
-    if (call.due > clock_.time + kTimeEpsilon && alive(call.owner)) continue;
+    if (call.due > clock_.time + kTimeEpsilon && alive(call.owner)) {
+      firstDue_ = std::min(firstDue_, call.due);
+      continue;
+    }
     if (alive(call.owner)) call.fn();
     call.fn = nullptr;
     fired = true;

@@ -117,6 +117,7 @@ class World {
     double due;
     std::function<void()> fn;
   };
+  static constexpr double kNothingDue = 1e300;
   // Components in call order; removed entries become null until the next compaction.
   struct CallList {
     std::vector<Component*> items;
@@ -167,6 +168,7 @@ class World {
   std::vector<GameObject*> spareDoomed_;   // room kept from one destruction to the next
   std::vector<TimedCall> timedCalls_;
   std::vector<TimedCall> newTimedCalls_;
+  double firstDue_ = kNothingDue;  // the earliest due time among timedCalls_
   CallList starts_, updates_, fixedUpdates_;
   std::vector<System*> systems_;
   std::vector<void*> services_;

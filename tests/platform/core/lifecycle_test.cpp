@@ -180,6 +180,22 @@ TEST_F(WorldTest, TimedCallsRunInGameTimeAndDieWithTheirObject) {
   EXPECT_EQ(fired, 1);
 }
 
+TEST_F(WorldTest, TimedCallsDueInOneFrameRunInTheOrderTheyWereMade) {
+  struct Timer : Behaviour<Timer> {};
+  Timer& timer = world.create("timer").addComponent<Timer>();
+  std::string order;
+  timer.invoke([&] { order += "late "; }, 5.0f);
+  world.step(0.1f);
+  timer.invoke([&] { order += "a "; }, 0.3f);  // sooner than anything waiting
+  timer.invoke([&] { order += "b "; }, 0.2f);
+  world.step(0.1f);
+  EXPECT_EQ(order, "");
+  world.step(0.3f);
+  EXPECT_EQ(order, "a b ");
+  world.advance(5.0f);
+  EXPECT_EQ(order, "a b late ");
+}
+
 TEST_F(WorldTest, PhysicsStepsFollowGameTime) {
   GameObject* o = nullptr;
   world.batch([&] { o = &recorded("o"); });
