@@ -252,14 +252,19 @@ bool Physics::refreshShape(Entry& e) const {
     e.now = e.collider->worldShape();
     return true;
   }
-  if (e.object->chainStamp() <= e.shapeStamp) return false;
+  // The chain is walked rather than asked for its kept stamp: a moving collider's
+  // object is stamped again at every step, and an object whose chain stamp is kept
+  // makes every change of its pose walk down its children to forget it.
   const Body* moved = e.bodySlot != PhysicsSlot::kNone ? &bodies_[static_cast<std::size_t>(e.bodySlot)] : nullptr;
   const GameObject* bodyObject = moved ? moved->object : nullptr;
-  bool onlyTheBody = moved && moved->stampAfter != 0;
-  for (const GameObject* o = e.object; o && onlyTheBody; o = o->parent())
-    if (o->poseStamp() > e.shapeStamp &&
-        (o != bodyObject || o->poseStamp() != moved->stampAfter || moved->stampBefore > e.shapeStamp))
+  bool unchanged = true, onlyTheBody = moved && moved->stampAfter != 0;
+  for (const GameObject* o = e.object; o; o = o->parent()) {
+    if (o->poseStamp() <= e.shapeStamp) continue;
+    unchanged = false;
+    if (o != bodyObject || o->poseStamp() != moved->stampAfter || moved->stampBefore > e.shapeStamp)
       onlyTheBody = false;
+  }
+  if (unchanged) return false;
   if (onlyTheBody)
     e.now.center += moved->offset;
   else
