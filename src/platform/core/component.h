@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/recycled_memory.h"
@@ -62,10 +63,19 @@ class Component {
   virtual std::unique_ptr<Component> clone() const = 0;
   virtual void visitRefs(RefVisitor&) {}
 
+ protected:
+  // The callbacks a class leaves as Component has them, known from its type, so
+  // that the World never lists it for them (Behaviour answers for its class).
+  virtual unsigned unusedCallbacks() const { return 0; }
+  static constexpr unsigned unused(bool start, bool update, bool fixedUpdate) {
+    return (start ? kSkipStart : 0u) | (update ? kSkipUpdate : 0u) | (fixedUpdate ? kSkipFixedUpdate : 0u);
+  }
+
  private:
   friend class World;
   friend class GameObject;
-  static constexpr unsigned kSkipUpdate = 1, kSkipFixedUpdate = 2;
+  static constexpr unsigned kSkipUpdate = 1, kSkipFixedUpdate = 2, kSkipStart = 4;
+  static constexpr unsigned kSkipAll = kSkipUpdate | kSkipFixedUpdate | kSkipStart;
   static constexpr int kNoSlot = -1;
 
   GameObject* owner_ = nullptr;
@@ -73,7 +83,7 @@ class Component {
   bool created_ = false;
   bool started_ = false;
   bool live_ = false;        // onEnable ran and onDisable has not
-  unsigned skips_ = 0;       // callbacks found not overridden on their first call
+  unsigned skips_ = 0;       // callbacks not overridden, by type or found on their first call
   int startSlot_ = kNoSlot;  // places in the World's lists
   int updateSlot_ = kNoSlot;
   int fixedSlot_ = kNoSlot;
@@ -85,6 +95,14 @@ class Behaviour : public Base {
  public:
   std::unique_ptr<Component> clone() const override {
     return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+  }
+
+ protected:
+  unsigned unusedCallbacks() const override {
+    using Plain = void (Component::*)();  // the type of a callback no class below Component declares
+    return Component::unused(std::is_same_v<decltype(&Derived::start), Plain>,
+                             std::is_same_v<decltype(&Derived::update), Plain>,
+                             std::is_same_v<decltype(&Derived::fixedUpdate), Plain>);
   }
 };
 

@@ -340,7 +340,11 @@ void World::onAttached(Component& c) {
 void World::enableComponent(Component& c) {
   c.live_ = true;
   if (!c.started_) {
-    starts_.add(c, &Component::startSlot_);
+    c.skips_ |= c.unusedCallbacks();
+    if ((c.skips_ & Component::kSkipAll) == Component::kSkipAll)
+      c.started_ = true;  // nothing to start, update or step: it needs no list
+    else
+      starts_.add(c, &Component::startSlot_);
   } else {
     if (!(c.skips_ & Component::kSkipUpdate)) updates_.add(c, &Component::updateSlot_);
     if (!(c.skips_ & Component::kSkipFixedUpdate)) fixedUpdates_.add(c, &Component::fixedSlot_);

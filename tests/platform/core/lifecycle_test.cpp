@@ -196,6 +196,20 @@ TEST_F(WorldTest, TimedCallsDueInOneFrameRunInTheOrderTheyWereMade) {
   EXPECT_EQ(order, "a b late ");
 }
 
+TEST_F(WorldTest, ACallbackDeclaredByABaseBetweenComponentAndTheClassIsCalled) {
+  struct Stepper : Component {
+    std::vector<std::string>* journal = nullptr;
+    void fixedUpdate() override { journal->push_back("fixed"); }
+  };
+  struct Stepped : Behaviour<Stepped, Stepper> {
+    void start() override { journal->push_back("start"); }
+  };
+  world.create("stepped").addComponent<Stepped>().journal = &journal;
+  world.step(0.02f);
+  world.step(0.02f);
+  EXPECT_EQ(journal, (std::vector<std::string>{"start", "fixed", "fixed"}));
+}
+
 TEST_F(WorldTest, PhysicsStepsFollowGameTime) {
   GameObject* o = nullptr;
   world.batch([&] { o = &recorded("o"); });
