@@ -135,6 +135,20 @@ void GameObject::forgetWorldPose() {
   for (GameObject* c : children_) c->forgetWorldPose();
 }
 
+// A world rotation is the product of local rotations alone: a move or a new scale
+// keeps it, so a bullet in flight works out its heading once.
+void GameObject::touchPlace() {
+  poseStamp_ = ++world_->poseClock_;
+  forgetWorldPlace();
+}
+
+void GameObject::forgetWorldPlace() {
+  if (!worldMatrixKnown_ && !chainStampKnown_) return;  // so are all its children's
+  worldMatrixKnown_ = false;
+  chainStampKnown_ = false;
+  for (GameObject* c : children_) c->forgetWorldPlace();
+}
+
 Vec3 GameObject::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
 
 Component& GameObject::attach(std::unique_ptr<Component> component) {

@@ -59,7 +59,7 @@ class GameObject {
   Vec3 localPosition() const { return localPosition_; }
   void setLocalPosition(Vec3 p) {
     localPosition_ = p;
-    touchPose();
+    touchPlace();
   }
   Quat localRotation() const { return localRotation_; }
   void setLocalRotation(Quat q) {
@@ -69,7 +69,7 @@ class GameObject {
   Vec3 localScale() const { return localScale_; }
   void setLocalScale(Vec3 s) {
     localScale_ = s;
-    touchPose();
+    touchPlace();
   }
   Vec3 localEulerAngles() const { return eulerFromQuat(localRotation_); }
   void setLocalEulerAngles(Vec3 degrees) { setLocalRotation(quatFromEuler(degrees)); }
@@ -109,8 +109,10 @@ class GameObject {
   friend class Component;
   GameObject(World& world, std::string name);
   Component& attach(std::unique_ptr<Component> component);
-  void touchPose();
+  void touchPose();   // the local rotation or the parent changed
+  void touchPlace();  // the local position or scale changed: world rotations stay
   void forgetWorldPose();
+  void forgetWorldPlace();
   std::uint64_t readChainStamp() const;
   bool isAncestorOf(const GameObject& other) const;
   void followActivation(bool wasActive);
@@ -136,8 +138,9 @@ class GameObject {
   Vec3 localScale_{1.0f};
   std::uint64_t poseStamp_ = 0;
   // The world matrix, rotation and chain stamp, kept from the last time they were
-  // asked for until this object's or an ancestor's local pose changes. An object whose
-  // cache is stale has stale caches all the way down its children.
+  // asked for until this object's or an ancestor's local pose changes (the rotation
+  // outlives a move or a new scale). An object whose cache is stale has stale caches
+  // all the way down its children.
   mutable Mat4 worldMatrix_{1.0f};
   mutable Quat worldRotation_ = identityQuat();
   mutable std::uint64_t chainStamp_ = 0;
