@@ -84,8 +84,10 @@ GameObject* GameObject::findChild(std::string_view path) const {
 }
 
 std::size_t GameObject::siblingIndex() const {
-  const auto& list = parent_ ? parent_->children_ : world_->roots();
-  return static_cast<std::size_t>(std::find(list.begin(), list.end(), this) - list.begin());
+  const auto indexIn = [this](const auto& list) {
+    return static_cast<std::size_t>(std::find(list.begin(), list.end(), this) - list.begin());
+  };
+  return parent_ ? indexIn(parent_->children_) : indexIn(world_->roots());
 }
 
 Mat4 GameObject::localToWorld() const {

@@ -51,7 +51,7 @@ class GameObject {
   void setParent(GameObject* parent, bool keepWorldPose = true);
   std::size_t childCount() const { return children_.size(); }
   GameObject* child(std::size_t index) const;  // null past the end
-  const std::vector<GameObject*>& children() const { return children_; }
+  const recycled::Vector<GameObject*>& children() const { return children_; }
   GameObject* findChild(std::string_view path) const;  // "a" or "a/b", active or not
   std::size_t siblingIndex() const;
 
@@ -102,7 +102,7 @@ class GameObject {
   T* getComponentInParent() const;  // self first, then ancestors
   template <class T>
   void getComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
-  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  const recycled::Vector<std::unique_ptr<Component>>& components() const { return components_; }
 
  private:
   friend class World;
@@ -131,8 +131,8 @@ class GameObject {
   bool keptAcrossLoads_ = false;
   bool destroyQueued_ = false;
   GameObject* parent_ = nullptr;
-  std::vector<GameObject*> children_;
-  std::vector<std::unique_ptr<Component>> components_;
+  recycled::Vector<GameObject*> children_;
+  recycled::Vector<std::unique_ptr<Component>> components_;
   Vec3 localPosition_{0.0f};
   Quat localRotation_ = identityQuat();
   Vec3 localScale_{1.0f};
