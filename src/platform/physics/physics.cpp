@@ -275,11 +275,13 @@ bool Physics::refreshShape(Entry& e) const {
 // Poses now, bounds around the whole move (read again only while the collider
 // moves), and the broad phase's lists by low z. The lists are kept from one step
 // to the next, so an insertion sort puts them back in order: their order changes
-// little, and the still triggers do not move at all.
+// little, and the still triggers do not move at all. A list that the sweep found
+// still in order, and that nothing joined, is not sorted at all.
 void Physics::sweepColliders() {
   switched_.clear();
-  sweepListed(triggers_, true);
-  sweepListed(others_, false);
+  bool triggersInOrder = sweepListed(triggers_, true), othersInOrder = sweepListed(others_, false);
+  triggersInOrder = triggersInOrder && switched_.empty();
+  othersInOrder = othersInOrder && switched_.empty();
   for (const Bounds& b : switched_)
     (entries_[static_cast<std::size_t>(b.slot)].collider->isTrigger ? triggers_ : others_).push_back(b);
   for (int slot : fresh_) {
@@ -287,20 +289,24 @@ void Physics::sweepColliders() {
     if (!e.collider || e.listed) continue;
     sweepCollider(e);
     e.listed = true;
+    (e.collider->isTrigger ? triggersInOrder : othersInOrder) = false;
     (e.collider->isTrigger ? triggers_ : others_).push_back({e.swept, slot, e.serial});
   }
-  sortByLowZ(triggers_);
-  sortByLowZ(others_);
+  if (!triggersInOrder) sortByLowZ(triggers_);
+  if (!othersInOrder) sortByLowZ(others_);
 }
 
 // Drops the colliders that left, sweeps the rest, and sets apart the ones that
 // stopped or started being triggers. A collider that stood still in the last step,
 // and whose place and settings have not changed since, keeps its bounds as they are.
-void Physics::sweepListed(std::vector<Bounds>& list, bool triggers) {
+// True when the kept list is still in order by low z.
+bool Physics::sweepListed(std::vector<Bounds>& list, bool triggers) {
   const std::uint64_t clock = world_.poseClock();
   const std::span<Entry> entries = entries_;  // the sweeps add and remove none
   const std::span<Bounds> listed = list;
   std::size_t kept = 0;
+  float lastLowZ = -std::numeric_limits<float>::infinity();
+  bool inOrder = true;
   for (std::size_t i = 0; i < listed.size(); ++i) {
     Bounds& b = listed[i];
     Entry& e = entries[static_cast<std::size_t>(b.slot)];
@@ -312,12 +318,16 @@ void Physics::sweepListed(std::vector<Bounds>& list, bool triggers) {
     } else {
       e.shapeStamp = clock;
     }
-    if (e.collider->isTrigger != triggers)
+    if (e.collider->isTrigger != triggers) {
       switched_.push_back(b);
-    else if (kept++ != i)
-      listed[kept - 1] = b;
+      continue;
+    }
+    inOrder = inOrder && !(lastLowZ > b.box.min.z);
+    lastLowZ = b.box.min.z;
+    if (kept++ != i) listed[kept - 1] = b;
   }
   list.resize(kept);
+  return inOrder;
 }
 
 void Physics::sweepCollider(Entry& e) {

@@ -134,7 +134,7 @@ class Physics final : public System {
   void moveBodies(float dt);
   void moveBody(Body& entry, Vec3 offset);
   void sweepColliders();
-  void sweepListed(std::vector<Bounds>& list, bool triggers);
+  bool sweepListed(std::vector<Bounds>& list, bool triggers);
   void sweepCollider(Entry& e);
   bool refreshShape(Entry& e) const;
   void findPairs();
