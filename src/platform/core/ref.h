@@ -37,8 +37,8 @@ inline LiveSlots liveSlots;
 // Whether the object of that id is still in the live World. Inline: every Ref asks it.
 inline bool isAlive(ObjectId id) {
   const detail::LiveSlots& live = detail::liveSlots;
-  return id.world != 0 && id.world == live.world && id.index < live.count &&
-         live.generations[id.index] == id.generation;
+  // No World: no slots, so the index test fails; the null id (world 0) never matches a World's serial.
+  return id.world == live.world && id.index < live.count && live.generations[id.index] == id.generation;
 }
 ObjectId idOf(const GameObject& object);
 ObjectId idOf(const Component& component);
@@ -52,7 +52,7 @@ class Ref {
   Ref(T* target) : ptr_(target), id_(target ? idOf(*target) : ObjectId{}) {}  // NOLINT: implicit on purpose
   Ref(T& target) : Ref(&target) {}                                            // NOLINT
 
-  T* get() const { return ptr_ && isAlive(id_) ? ptr_ : nullptr; }
+  T* get() const { return isAlive(id_) ? ptr_ : nullptr; }  // a null Ref has the null id
   T* operator->() const { return alive(); }
   T& operator*() const { return *alive(); }
   explicit operator bool() const { return get() != nullptr; }
