@@ -104,7 +104,15 @@ Vec3 GameObject::transformPoint(Vec3 local) const { return Vec3(localToWorld() *
 Vec3 GameObject::position() const { return parent_ ? parent_->transformPoint(localPosition_) : localPosition_; }
 
 void GameObject::setPosition(Vec3 world) {
-  setLocalPosition(parent_ ? Vec3(glm::inverse(parent_->localToWorld()) * Vec4(world, 1.0f)) : world);
+  setLocalPosition(parent_ ? Vec3(parent_->worldToLocal() * Vec4(world, 1.0f)) : world);
+}
+
+const Mat4& GameObject::worldToLocal() const {
+  if (!worldInverseKnown_) {
+    worldInverse_ = glm::inverse(localToWorld());
+    worldInverseKnown_ = true;
+  }
+  return worldInverse_;
 }
 
 Quat GameObject::rotation() const {
@@ -132,6 +140,7 @@ void GameObject::touchPose() {
 void GameObject::forgetWorldPose() {
   if (!worldMatrixKnown_ && !worldRotationKnown_ && !chainStampKnown_) return;  // so are all its children's
   worldMatrixKnown_ = false;
+  worldInverseKnown_ = false;
   worldRotationKnown_ = false;
   chainStampKnown_ = false;
   for (GameObject* c : children_) c->forgetWorldPose();
@@ -147,6 +156,7 @@ void GameObject::touchPlace() {
 void GameObject::forgetWorldPlace() {
   if (!worldMatrixKnown_ && !chainStampKnown_) return;  // so are all its children's
   worldMatrixKnown_ = false;
+  worldInverseKnown_ = false;
   chainStampKnown_ = false;
   for (GameObject* c : children_) c->forgetWorldPlace();
 }

@@ -114,6 +114,7 @@ class GameObject {
   void forgetWorldPose();
   void forgetWorldPlace();
   std::uint64_t readChainStamp() const;
+  const Mat4& worldToLocal() const;  // the inverse of localToWorld()
   bool isAncestorOf(const GameObject& other) const;
   void followActivation(bool wasActive);
 
@@ -140,11 +141,14 @@ class GameObject {
   // The world matrix, rotation and chain stamp, kept from the last time they were
   // asked for until this object's or an ancestor's local pose changes (the rotation
   // outlives a move or a new scale). An object whose cache is stale has stale caches
-  // all the way down its children.
+  // all the way down its children. The matrix's inverse, which places children by
+  // their world position, is known only while the matrix is, and goes with it.
   mutable Mat4 worldMatrix_{1.0f};
+  mutable Mat4 worldInverse_;
   mutable Quat worldRotation_ = identityQuat();
   mutable std::uint64_t chainStamp_ = 0;
   mutable bool worldMatrixKnown_ = false;
+  mutable bool worldInverseKnown_ = false;
   mutable bool worldRotationKnown_ = false;
   mutable bool chainStampKnown_ = false;
 };
