@@ -9,8 +9,6 @@ Component::Component(const Component& other) : enabled_(other.enabled_) {}
 
 ObjectId idOf(const Component& component) { return component.gameObject().id(); }
 
-World& Component::world() const { return owner_->world(); }
-
 bool Component::isActiveAndEnabled() const { return live_; }
 
 void Component::setEnabled(bool on) {

@@ -39,7 +39,7 @@ class Component {
   static void operator delete(void* memory, std::size_t size) { recycled::give(memory, size); }
 
   GameObject& gameObject() const { return *owner_; }
-  World& world() const;
+  inline World& world() const;  // defined beside GameObject, which every frame's caller sees
 
   bool enabled() const { return enabled_; }
   void setEnabled(bool on);

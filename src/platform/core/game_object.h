@@ -153,6 +153,8 @@ class GameObject {
   mutable bool chainStampKnown_ = false;
 };
 
+inline World& Component::world() const { return owner_->world(); }
+
 template <class T, class... Args>
 T& GameObject::addComponent(Args&&... args) {
   return static_cast<T&>(attach(std::make_unique<T>(std::forward<Args>(args)...)));
