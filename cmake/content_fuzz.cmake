@@ -13,7 +13,7 @@ function(content_fuzz_files folder)
   set(CONTENT_FUZZ_SOURCES ${CONTENT_FUZZ_SOURCES} PARENT_SCOPE)
 endfunction()
 
-content_fuzz_files(platform/core assert component game_object log math random world)
+content_fuzz_files(platform/core assert component game_object log math random recycled_memory world)
 content_fuzz_files(platform/content content_node)
 content_fuzz_files(platform/physics box_collider collider collider_2d physics pose rigidbody shape shape_2d
   sphere_collider sweep trigger_pairs)

@@ -48,7 +48,7 @@ void* take(std::size_t size) {
 void give(void* memory, std::size_t size) {
   if (!memory) return;
   if (!recycled(size)) {
-    ::operator delete(memory, size);
+    ::operator delete(memory);  // the unsized form: clang before 19 declares no sized one by default
     return;
   }
   auto* block = static_cast<FreeBlock*>(memory);
