@@ -7,18 +7,6 @@ namespace engine::recycled {
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kRecycle = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kRecycle = false;
-#else
-constexpr bool kRecycle = true;
-#endif
-#else
-constexpr bool kRecycle = true;
-#endif
-
 constexpr std::size_t kGrain = 16;      // sizes are rounded up to this
 constexpr std::size_t kLargest = 1024;  // larger blocks go to the heap
 constexpr std::size_t kClasses = kLargest / kGrain;
@@ -30,7 +18,7 @@ struct FreeBlock {
 // The free lists of this thread, by size class; they keep what they are given.
 thread_local std::array<FreeBlock*, kClasses> heads{};
 
-constexpr bool recycled(std::size_t size) { return kRecycle && size > 0 && size <= kLargest; }
+constexpr bool recycled(std::size_t size) { return kRecycles && size > 0 && size <= kLargest; }
 constexpr std::size_t sizeClass(std::size_t size) { return (size + kGrain - 1) / kGrain - 1; }
 
 }  // namespace

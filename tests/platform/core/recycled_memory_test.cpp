@@ -7,12 +7,6 @@
 namespace engine {
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kRecycles = false;
-#else
-constexpr bool kRecycles = true;
-#endif
-
 // A block given back goes again only to a request it holds, and never to two at once.
 TEST(RecycledMemoryTest, AGivenBackBlockGoesOnlyToARequestItHolds) {
   struct Case {
@@ -27,7 +21,7 @@ TEST(RecycledMemoryTest, AGivenBackBlockGoesOnlyToARequestItHolds) {
     recycled::give(first, c.given);
     void* again = recycled::take(c.asked);
     std::memset(again, 2, c.asked);  // a block too small would spill here
-    EXPECT_EQ(again == first, kRecycles && c.sameBlock);
+    EXPECT_EQ(again == first, recycled::kRecycles && c.sameBlock);
     EXPECT_NE(again, beside);
     recycled::give(again, c.asked);
     recycled::give(beside, c.given);
