@@ -127,9 +127,14 @@ std::vector<MeshVertex> slicedMesh(const std::vector<MeshVertex>& mesh, int axis
   if (slices < 2 || high - low < 1e-6f) return mesh;  // flat across the axis: nothing to cut
   const float depth = (high - low) / static_cast<float>(slices);
   std::vector<MeshVertex> out;
+  // A triangle is cut only by the slabs it reaches, and one more on either side
+  // for a corner that lies on a slab's edge.
+  auto slab = [&](float at) { return static_cast<int>(std::floor((at - low) / depth)); };
   for (std::size_t t = 0; t + 2 < mesh.size(); t += 3) {
     const std::vector<Vec3> triangle{mesh[t].position, mesh[t + 1].position, mesh[t + 2].position};
-    for (int s = 0; s < slices; ++s) {
+    const auto [lowest, highest] = std::minmax({triangle[0][axis], triangle[1][axis], triangle[2][axis]});
+    const int first = std::max(slab(lowest) - 1, 0), last = std::min(slab(highest) + 1, slices - 1);
+    for (int s = first; s <= last; ++s) {
       const float from = low + depth * static_cast<float>(s);
       const float to = s + 1 == slices ? high : from + depth;
       const std::vector<Vec3> piece = clipped(clipped(triangle, axis, from, 1.0f), axis, to, -1.0f);
