@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/render/particle_effect.h"
@@ -157,9 +158,11 @@ void DrawList::visit(const GameObject& object, const Mat4& parent) {
 // glass, and what reaches the near plane is not drawn at all.
 void DrawList::fadeNearEye() {
   const Vec3 eye = view_.eye;
+  const std::optional<Vec3> sightEnd = sightLineEnd();
   const auto fadeOf = [&](const MeshDraw& draw) {
     const float near = nearFade(draw, eye);
-    return near > 0.0f && hidesThePlayer(draw) ? std::min(near, kHidingAlpha) : near;
+    const bool hides = near > 0.0f && sightEnd && crossesSightLine(draw, eye, *sightEnd, kSightRadius);
+    return hides ? std::min(near, kHidingAlpha) : near;
   };
   std::erase_if(translucent_, [&](MeshDraw& draw) {
     if (!draw.lit) return false;  // sprites face the viewer and are flat
@@ -218,16 +221,16 @@ void DrawList::placeLabel(LabelDraw& label, const Mat4& toClip, Vec2 frame) {
   label.screen = box;
 }
 
-// A mesh on the line from the eye to the player's chest, short of the rig itself:
-// a gate flying to the gun table that the camera overtakes, which would
-// otherwise fill the screen.
-bool DrawList::hidesThePlayer(const MeshDraw& draw) const {
-  if (!player_ || otherCamera_) return false;  // a view switched on frames its own scene
+// The line from the eye to the player's chest ends short of the rig itself: a mesh
+// on it (a gate flying to the gun table that the camera overtakes, which would
+// otherwise fill the screen) hides the player. None without a player to hide.
+std::optional<Vec3> DrawList::sightLineEnd() const {
+  if (!player_ || otherCamera_) return std::nullopt;  // a view switched on frames its own scene
   const Vec3 chest = player_->position() + Vec3(0.0f, kPlayerChest, 0.0f);
   const Vec3 line = chest - view_.eye;
   const float length = glm::length(line);
-  if (length <= kPlayerClearance) return false;
-  return crossesSightLine(draw, view_.eye, chest - line * (kPlayerClearance / length), kSightRadius);
+  if (length <= kPlayerClearance) return std::nullopt;
+  return chest - line * (kPlayerClearance / length);
 }
 
 // How far the player has run past this point, along the ground the view looks

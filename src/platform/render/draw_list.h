@@ -30,6 +30,7 @@
 //    without allocating.
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/core/world.h"
@@ -110,7 +111,7 @@ class DrawList {
   void placeLabels(int width, int height);
   void placeLabel(LabelDraw& label, const Mat4& toClip, Vec2 frame);
   float behindThePlayer(Vec3 at) const;
-  bool hidesThePlayer(const MeshDraw& draw) const;
+  std::optional<Vec3> sightLineEnd() const;  // of the line a mesh must not cross to the player
   void keepLabelsApart();
   void keepLabelsOffUi(Vec2 frame);
   float uiClearance(const Rect& label, Vec2 frame) const;
