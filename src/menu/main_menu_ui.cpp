@@ -60,19 +60,16 @@ void MainMenuUi::setGunButton() {
   }
 }
 
-bool MainMenuUi::gridHasRoom() {
-  const GridManager* grid = GridManager::instance.get();
-  if (!grid) return false;
-  for (const engine::Ref<CellData>& cell : grid->cells)
-    if (cell && cell->boxLevel == 0) return true;
-  return false;
-}
+bool MainMenuUi::gridHasRoom() { return gridHasCell(false); }
 
-bool MainMenuUi::gridHasABox() {
+bool MainMenuUi::gridHasABox() { return gridHasCell(true); }
+
+// Whether a cell of the grid holds a box (boxed) or is empty (not boxed).
+bool MainMenuUi::gridHasCell(bool boxed) {
   const GridManager* grid = GridManager::instance.get();
   if (!grid) return false;
   for (const engine::Ref<CellData>& cell : grid->cells)
-    if (cell && cell->boxLevel != 0) return true;
+    if (cell && (cell->boxLevel != 0) == boxed) return true;
   return false;
 }
 

@@ -94,5 +94,6 @@ class MainMenuUi : public engine::Behaviour<MainMenuUi> {
   engine::Text* giftCountLabel() const;
   static bool gridHasRoom();
   static bool gridHasABox();
+  static bool gridHasCell(bool boxed);
   void showTutorialHint();
 };
