@@ -90,11 +90,6 @@ bool overlap(const Rect& a, const Rect& b) {
   return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
 
-Mat4 localMatrix(const GameObject& object) {
-  return glm::translate(Mat4(1.0f), object.localPosition()) * glm::mat4_cast(object.localRotation()) *
-         glm::scale(Mat4(1.0f), object.localScale());
-}
-
 }  // namespace
 
 void DrawList::gather(const World& world, int width, int height) {
@@ -107,7 +102,7 @@ void DrawList::gather(const World& world, int width, int height) {
   player_ = nullptr;
   ui_.gather(world, Vec2(static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1))));
   for (const GameObject* root : world.roots())
-    if (!root->isTemplate()) visit(*root, Mat4(1.0f));
+    if (!root->isTemplate()) visit(*root);
   chooseView(width, height);
   fadeNearEye();
   placeLabels(width, height);
@@ -125,9 +120,10 @@ void DrawList::gather(const World& world, int width, int height) {
   });
 }
 
-void DrawList::visit(const GameObject& object, const Mat4& parent) {
+// Each object's world matrix is the one it keeps until it or an ancestor moves.
+void DrawList::visit(const GameObject& object) {
   if (!object.activeSelf()) return;
-  const Mat4 model = parent * localMatrix(object);
+  const Mat4 model = object.localToWorld();
   if (const auto* mesh = enabledComponent<MeshRenderer>(object)) {
     const MeshDraw draw{mesh->mesh, model, mesh->material.color, true};
     (mesh->material.color.a < kOpaque ? translucent_ : opaque_).push_back(draw);
@@ -151,7 +147,7 @@ void DrawList::visit(const GameObject& object, const Mat4& parent) {
     }
   }
   if (!player_ && object.compareTag(kPlayerTag)) player_ = &object;
-  for (const GameObject* child : object.children()) visit(*child, model);
+  for (const GameObject* child : object.children()) visit(*child);
 }
 
 // The eye never looks out from inside a mesh: what comes near it fades into

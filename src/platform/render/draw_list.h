@@ -105,7 +105,7 @@ class DrawList {
   const std::vector<BurstDraw>& bursts() const { return bursts_; }
 
  private:
-  void visit(const GameObject& object, const Mat4& parent);
+  void visit(const GameObject& object);
   void chooseView(int width, int height);
   void fadeNearEye();
   void placeLabels(int width, int height);
