@@ -1,6 +1,7 @@
-// The desktop program: parses the command line, opens the data folder and runs
-// the game. Exit status 0 when the run ended as asked, 1 when the game did not
-// finish, 2 for a bad command line, bad content or an unusable data folder.
+// The desktop program: parses the command line, opens and locks the data folder
+// and runs the game. Exit status 0 when the run ended as asked (a stop signal
+// included), 1 when the game did not finish, 2 for a bad command line, bad
+// content, an unusable data folder or one another copy of the program is using.
 
 #include <algorithm>
 #include <cstdint>
@@ -15,10 +16,12 @@
 #include <unistd.h>
 
 #include "app/data_dir.h"
+#include "app/data_dir_lock.h"
 #include "app/engine.h"
 #include "app/headless_driver.h"
 #include "app/layout_trial.h"
 #include "app/options.h"
+#include "app/stop_signals.h"
 #include "app/window_run.h"
 #include "autoplay/autoplay_menu_player.h"
 #include "autoplay/autoplay_player.h"
@@ -109,6 +112,7 @@ int run(const engine::Options& options, const GameContent& content) {
   headless.frameLimit = std::max(headless.frameLimit, static_cast<std::int64_t>(playerSeconds / headless.frameSeconds));
   if (options.frames) headless.frameLimit = *options.frames;
   const engine::RunEnd end = engine::runHeadless(engine, headless);
+  if (end == engine::RunEnd::Signalled) return 0;
   if (end == engine::RunEnd::FrameLimit && !options.frames) {
     engine.log.error("the game did not finish within " + std::to_string(headless.frameLimit) + " frames");
     return 1;
@@ -134,6 +138,12 @@ int main(int argc, char** argv) {
                  why.c_str());
     return 2;
   }
+  std::optional<engine::DataDirLock> lock;  // the level check plays in folders of its own
+  if (!parsed.options.checkLevels && lock.emplace(parsed.options.dataDir).refused()) {
+    std::fprintf(stderr, "trackfire: %s\n", lock->refusal().c_str());
+    return 2;
+  }
+  engine::StopSignals::install();
   try {
     GameContent content = loadGameContent(parsed.options.contentDir);
     if (const std::optional<int> layout = parsed.options.layout) {

@@ -1,6 +1,7 @@
 #include "app/headless_driver.h"
 
 #include "app/frame_systems.h"
+#include "app/stop_signals.h"
 #include "platform/ui/ui_clicks.h"
 
 namespace engine {
@@ -15,6 +16,10 @@ RunEnd runFrames(Engine& engine, const HeadlessRun& run) {
     world.step(run.frameSeconds);
     if (run.afterFrame) run.afterFrame(world);
     if (engine.quitRequested()) return RunEnd::QuitRequested;
+    if (const int signal = StopSignals::caught()) {
+      engine.log.info(std::string("stopped by ") + StopSignals::name(signal));
+      return RunEnd::Signalled;
+    }
     if (run.stopAtScene && sceneAtStart == *run.stopAtScene && world.activeScene() == sceneAtStart)
       return RunEnd::SceneReached;
   }

@@ -5,6 +5,7 @@
 //
 // The run loads the first scene, then steps frames until one of these, in order:
 //  - the game called Engine::requestQuit() (the autoplay player, after its levels);
+//  - a stop signal came (StopSignals: SIGTERM, SIGINT, SIGHUP);
 //  - stopAtScene is set and that scene has been active for a whole frame, so its
 //    start steps have run ("stop when the main menu shows": stopAtScene = 1);
 //  - frameLimit frames have run.
@@ -25,7 +26,7 @@ struct HeadlessRun {
   std::function<void(World&)> afterFrame;  // called after every frame, for runs that measure the game
 };
 
-enum class RunEnd { QuitRequested, SceneReached, FrameLimit };
+enum class RunEnd { QuitRequested, Signalled, SceneReached, FrameLimit };
 
 RunEnd runHeadless(Engine& engine, const HeadlessRun& run);  // the reason the loop stopped
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/stop_signals.h"
 #include "platform/core/letterbox.h"
 
 namespace engine {
@@ -27,7 +28,9 @@ bool WindowLoop::frame() {
   engine_.world.step(seconds);
   if (run_.afterFrame) run_.afterFrame(engine_.world);
   ++frames_;
-  const bool last = engine_.quitRequested() || (run_.frameLimit && frames_ >= *run_.frameLimit);
+  const int signal = StopSignals::caught();
+  if (signal) engine_.log.info(std::string("stopped by ") + StopSignals::name(signal));
+  const bool last = engine_.quitRequested() || signal || (run_.frameLimit && frames_ >= *run_.frameLimit);
   if (last) finish();
   window_.swapBuffers();
   if (paced()) pacer_.wait();

@@ -10,6 +10,7 @@
 // headless frame time (1/60 s) so the picture is the same every time, as fast as it
 // can, writes the last frame as a PNG and stops. Any other run is paced at 60 fps
 // (vsync where the display honours it, else by sleeping) and steps real time.
+// A stop signal (StopSignals) ends the run after the frame it came in.
 
 #include <cstdint>
 #include <filesystem>
