@@ -127,16 +127,17 @@ void RewardedBar::byAd() {
   settleOnZoneUnderNeedle();
 }
 
-// The ad closed without paying: the needle swings again for the next claim.
+// The ad closed without paying: the needle swings on for the next claim.
 void RewardedBar::update() {
   if (engine::Button* claim = diamondClaim.get())
     claim->interactable = !stopped_ && PlayerPrefManager::getDiamond() >= kDiamondPrice;
+  if (engine::Button* claim = adClaim.get()) claim->interactable = !stopped_;
   if (!waitingForAd_ || stopped_) return;
   const MediationManager* ads = MediationManager::instance.get();
   if (ads && ads->rewardedAdBusy()) return;
   waitingForAd_ = false;
   showWaiting(false);
-  if (auto* swing = gameObject().getComponent<engine::TweenAnimation>()) swing->restart();
+  if (auto* swing = gameObject().getComponent<engine::TweenAnimation>()) swing->resume();
 }
 
 void RewardedBar::showWaiting(bool waiting) {
@@ -155,9 +156,13 @@ void RewardedBar::byDiamond() {
   moveOn();
 }
 
+// The extras and the lit zone go with the multiplier, so the panel counts up to
+// the base reward that is paid.
 void RewardedBar::noThanksPressed() {
   if (stopped_) return;
   multiple = 1;
+  highlight(nullptr);
+  showTexts();
   stopNeedle();
   moveOn();
 }
@@ -205,6 +210,7 @@ void RewardedBar::visitRefs(engine::RefVisitor& visit) {
   visit(multipliedDiamondText);
   visit(noThanks);
   visit(lit_);
+  visit(adClaim);
   visit(adClaimLabel);
   visit(diamondClaim);
 }

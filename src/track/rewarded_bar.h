@@ -8,8 +8,9 @@
 //
 // A claim pays the zone the player saw the needle in: a press settles on the
 // zone under the needle's centre, and CLAIM (AD) stops the needle at the press
-// while the ad plays (it swings again if the ad closes without paying). The
-// zone of the multiplier is drawn highlighted.
+// while the ad plays (it swings on from there if the ad closes without paying).
+// The zone of the multiplier is drawn highlighted. Once a claim has paid, the
+// needle stands and neither claim is offered any more.
 
 #include <string>
 
@@ -33,7 +34,8 @@ class RewardedBar : public engine::Behaviour<RewardedBar> {
   engine::Ref<engine::Text> multipliedCashText;     // extra cash of the current zone, "+N"
   engine::Ref<engine::Text> multipliedDiamondText;  // extra diamonds of the current zone, "+N"
   engine::Ref<engine::GameObject> noThanks;         // the NO THANKS control, hidden until kNoThanksDelay
-  engine::Ref<engine::Text> adClaimLabel;           // the CLAIM (AD) control's label: "WAITING..." while its ad plays
+  engine::Ref<engine::Button> adClaim;              // CLAIM (AD): takes presses until a claim has paid
+  engine::Ref<engine::Text> adClaimLabel;           // its label: "WAITING..." while its ad plays
   engine::Ref<engine::Button> diamondClaim;         // CLAIM (10): takes presses only while 10 diamonds are held
   int multiple = 1;                                 // the zone the needle entered last
   int cash = 0;                                     // base rewards, read back from the labels
@@ -42,7 +44,7 @@ class RewardedBar : public engine::Behaviour<RewardedBar> {
 
   void byAd();                  // claim through a rewarded ad; nothing without an ad manager
   void byDiamond();             // claim for 10 diamonds; nothing with fewer
-  void noThanksPressed();       // pays the base reward (multiplier 1) and moves on
+  void noThanksPressed();       // pays the base reward (multiplier 1), shows it so and moves on
   void stopNeedle();            // stops the swing and pays reward x multiple
   void showTexts();             // reads the base labels back, then setText(multiple)
   void setText(int m);          // the +N labels for multiplier m

@@ -1,8 +1,9 @@
 #pragma once
 // A design-time tween animation: a component the scene builder configures
 // (property, end value, duration, ease, loops, delay) that plays on start or
-// when asked, can be restarted from its beginning and killed where it stands.
-// Its start value is the object's pose when it first plays (or starts).
+// when asked, can be restarted from its beginning, killed where it stands and
+// resumed from there. Its start value is the object's pose when it first plays
+// (or starts).
 
 #include "platform/core/component.h"
 #include "platform/core/math.h"
@@ -35,11 +36,16 @@ class TweenAnimation final : public Behaviour<TweenAnimation> {
   void play();             // plays from where the object stands, unless already playing
   void restart();          // back to the start value, then plays
   void kill();             // stops where it stands; play() starts it again
+  void resume();           // after kill(): plays on from where it stood, the way it was going
   bool isPlaying() const;  // waiting for its delay or running
 
   void start() override;
 
  private:
+  struct Pose {
+    Vec3 position{0.0f}, localPosition{0.0f}, scale{1.0f};
+    Quat rotation = identityQuat();
+  };
   // The running part: a copy of the component starts with none of it.
   struct Playback {
     Playback() = default;
@@ -47,12 +53,15 @@ class TweenAnimation final : public Behaviour<TweenAnimation> {
     Playback& operator=(const Playback&) { return *this; }
     Tween tween;
     bool hasOrigin = false;
-    Vec3 position{0.0f}, localPosition{0.0f}, scale{1.0f};
-    Quat rotation = identityQuat();
+    Pose origin;            // where it first played from
+    Pose runStart;          // where the latest run played from
+    float killedAt = 0.0f;  // how far the latest run had come when killed
   };
 
   void rememberOrigin();
-  void backToOrigin();
+  Pose pose() const;
+  void moveTo(const Pose& pose);
+  void startRun(float elapsed);
   Tween makeTween();
 
   Playback playback_;

@@ -37,6 +37,11 @@ void TweenLane::setClock(std::uint32_t position, std::uint8_t clock) {
   runsChanged_ = true;
 }
 
+float TweenLane::elapsed(std::uint32_t position) const {
+  if (position & kPending) return 0.0f;
+  return isSet(timings_[position].state) ? elapsed_[position] : 0.0f;
+}
+
 std::uint32_t TweenLane::addTiming(TweenTiming timing, bool duringPass) {
   if (duringPass) {
     pending_.push_back(timing);

@@ -42,7 +42,7 @@ struct TweenSlot {
   LoopType loopType = LoopType::Restart;
   int loops = 1;  // kEndless: never ends
   int loopsDone = 0;
-  float delay = 0.0f;  // left to wait before it starts, in the tween's own clock
+  float delay = 0.0f;  // left to wait before it starts, in the tween's own clock; below 0: time already run
   float duration = 0.0f;
   std::string id;
   std::function<void()> complete;
@@ -83,6 +83,7 @@ class TweenLane {
   void kill(std::uint32_t position);  // the record stays, dead, until settle()
   void setEase(std::uint32_t position, Ease curve);
   void setClock(std::uint32_t position, std::uint8_t clock);
+  float elapsed(std::uint32_t position) const;  // in the current loop; 0 until it runs
 
   // One pass over the records that were here when it began, with the frame's time
   // on each clock; the slots of the tweens whose last loop ended go to `finished`.

@@ -31,6 +31,11 @@ void Tween::kill() {
   if (slot()) tweens()->release(index_);
 }
 
+float Tween::elapsed() const {
+  const TweenSlot* s = slot();
+  return s ? static_cast<float>(s->loopsDone) * s->duration + s->lane->elapsed(s->position) : 0.0f;
+}
+
 Tween& Tween::setEase(Ease curve) {
   if (TweenSlot* s = slot()) s->lane->setEase(s->position, curve);
   return *this;
@@ -41,6 +46,14 @@ Tween& Tween::setDelay(float seconds) {
   if (!s) return *this;
   const TweenState state = s->lane->timing(s->position).state;
   if (state == TweenState::New || state == TweenState::Waiting) s->delay = std::max(0.0f, seconds);
+  return *this;
+}
+
+// A delay below zero is time already run: the tween starts at its first pass
+// with that much behind it, its loops counted on.
+Tween& Tween::setElapsed(float seconds) {
+  TweenSlot* s = slot();
+  if (s && s->lane->timing(s->position).state == TweenState::New) s->delay = -std::max(0.0f, seconds);
   return *this;
 }
 

@@ -56,9 +56,11 @@ class Tween {
 
   bool isActive() const;  // waiting for its delay or running
   void kill();            // stops it where it stands; its completion never runs
+  float elapsed() const;  // seconds it has run, its loops included; 0 while it waits
 
   Tween& setEase(Ease curve);                                     // default kDefaultEase
   Tween& setDelay(float seconds);                                 // wait before starting
+  Tween& setElapsed(float seconds);                               // start as if it had run this long
   Tween& setId(std::string_view id);                              // for Tweens::kill(id)
   Tween& setLoops(int count, LoopType type = LoopType::Restart);  // kEndless: never ends
   Tween& setRealTime(bool realTime = true);                       // ignore the time scale

@@ -122,6 +122,7 @@ RewardedBar& buildRewardBar(engine::World& world, engine::GameObject& panel) {
   engine::Button& byAd =
       makeButton(world, panel, "ByAdButton", {{0.5f, 0.3f}, {-230, 0}, {420, 170}}, "CLAIM (AD)", kAd);
   byAd.onClick(rewards, &RewardedBar::byAd);
+  rewards.adClaim = byAd;
   rewards.adClaimLabel = byAd.gameObject().getComponentInChildren<engine::Text>();
   engine::Button& byDiamond =
       makeButton(world, panel, "ByDiamondButton", {{0.5f, 0.3f}, {230, 0}, {420, 170}}, "CLAIM (10)", kDiamond);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "platform/tween/tween_animation.h"
 #include "platform/tween/tween_fixture.h"
 
@@ -77,6 +80,45 @@ TEST_F(TweenAnimationTest, ACopyPlaysItsOwnAnimation) {
   EXPECT_EQ(a.position().z, 10.0f) << "killing the copy left the original running";
   EXPECT_FALSE(b.getComponent<TweenAnimation>()->isPlaying());
 }
+
+// A yoyo killed on either way and resumed goes on from where it stood the way it
+// was going: 0.3 s later it stands where a run never killed stands 0.3 s after
+// the moment of the kill.
+class TweenAnimationResume : public TweenFixture, public ::testing::WithParamInterface<float> {};
+
+float yoyoAt(float seconds) {  // from -5 to 5 and back, 1 s each way, linear
+  const float phase = std::fmod(seconds, 2.0f);
+  return phase < 1.0f ? -5.0f + 10.0f * phase : 5.0f - 10.0f * (phase - 1.0f);
+}
+
+TEST_P(TweenAnimationResume, AKilledYoyoResumesWhereItStoodTheWayItWasGoing) {
+  const float killedAt = GetParam();
+  GameObject* needle = nullptr;
+  TweenAnimation* swing = nullptr;
+  world.batch([&] {
+    needle = &object("needle", Vec3(-5, 0, 0));
+    swing = &animate(*needle, TweenProperty::Position, Vec3(5, 0, 0), true);
+    swing->loops = kEndless;
+    swing->loopType = LoopType::Yoyo;
+  });
+  world.advance(killedAt, 0.05f);
+  const float stood = needle->position().x;
+  ASSERT_NEAR(stood, yoyoAt(killedAt), 1e-3f);
+  swing->kill();
+  world.advance(0.5f, 0.05f);
+  EXPECT_EQ(needle->position().x, stood) << "killed where it stood";
+  swing->resume();
+  world.advance(0.3f, 0.05f);
+  EXPECT_NEAR(needle->position().x, yoyoAt(killedAt + 0.3f), 1e-3f);
+  swing->resume();
+  EXPECT_TRUE(swing->isPlaying()) << "a resume while it plays changes nothing";
+  world.advance(0.1f, 0.05f);
+  EXPECT_NEAR(needle->position().x, yoyoAt(killedAt + 0.4f), 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(KilledAt, TweenAnimationResume, ::testing::Values(0.4f, 1.6f, 2.3f), [](const auto& test) {
+  return "After" + std::to_string(static_cast<int>(test.param * 10.0f)) + "Tenths";
+});
 
 }  // namespace
 }  // namespace engine

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "hubs/player_pref_manager.h"
+#include "platform/ads/simulated_ad_network.h"
 #include "platform/ui/image.h"
 #include "platform/ui/ui_draw_list.h"
 #include "platform/ui/ui_walk.h"
@@ -174,6 +176,104 @@ TEST_F(RewardBarSceneTest, NoThanksShowsAfterTwoSecondsAndPaysTheBaseRewardOnce)
   EXPECT_TRUE(shown("Cash_Animation"));
   advance(2.1f);
   EXPECT_EQ(world.activeScene(), 1) << "back to the main menu";
+}
+
+// NO THANKS pays the base reward once, and the panel shows that: wherever the
+// needle stood, the extras fall to +0, the shown amounts end on the base and no
+// zone stays lit.
+TEST_F(RewardBarSceneTest, NoThanksOverEightXShowsTheBaseRewardItPays) {
+  finishFirstLevel();
+  advance(3.0f);  // NO THANKS is up and the needle is back over 8X, in the middle of the bar
+  std::vector<DrawnZone> zones;
+  drawnNeedle(&zones);
+  ASSERT_EQ(label("ExtraCash"), "+700");
+  ASSERT_TRUE(std::any_of(zones.begin(), zones.end(), [](const DrawnZone& z) { return z.multiple == 8 && z.lit; }));
+  PlayerPrefManager::setDiamond(3);
+  ASSERT_TRUE(press("NoThanksButton"));
+  advance(1.0f);
+  EXPECT_EQ(PlayerPrefManager::getCash(), 100);
+  engine::UiDrawList list;
+  list.gather(world, engine::Canvas::kReferenceResolution);
+  const auto drawnText = [&](const char* name) {
+    const engine::UiDraw* drawn = list.find(*world.find(name));
+    return drawn && drawn->text ? drawn->text->text : std::string("(not drawn)");
+  };
+  EXPECT_EQ(drawnText("ShownCash"), "100");
+  EXPECT_EQ(drawnText("ShownDiamond"), "2");
+  EXPECT_EQ(drawnText("ExtraCash"), "+0");
+  EXPECT_EQ(drawnText("ExtraDiamond"), "+0");
+  zones.clear();
+  drawnNeedle(&zones);
+  EXPECT_TRUE(std::none_of(zones.begin(), zones.end(), [](const DrawnZone& z) { return z.lit; }));
+}
+
+// The bar with an ad network that fills, as the programs run it.
+class RewardBarAdTest : public RewardBarSceneTest {
+ protected:
+  RewardBarAdTest() {
+    world.addSystem(network);
+    world.provide<engine::AdNetwork>(network);
+  }
+  ~RewardBarAdTest() override { world.destroyAll(); }  // while the network still exists
+
+  bool drawnDisabled(const char* name) {
+    engine::UiDrawList list;
+    list.gather(world, engine::Canvas::kReferenceResolution);
+    const engine::UiDraw* drawn = list.find(*world.find(name));
+    return drawn && drawn->disabled;
+  }
+
+  engine::SimulatedAdNetwork network;
+};
+
+enum class Claim { Diamonds, Ad };
+void PrintTo(Claim claim, std::ostream* out) { *out << (claim == Claim::Ad ? "by ad" : "by diamonds"); }
+
+class RewardBarClaimTest : public RewardBarAdTest, public ::testing::WithParamInterface<Claim> {};
+
+// Once a claim has paid, the needle stands where it stopped and CLAIM (AD) is no
+// longer offered: it is drawn greyed and a press does nothing.
+TEST_P(RewardBarClaimTest, AfterAClaimTheNeedleStandsAndTheAdClaimIsNoLongerOffered) {
+  finishFirstLevel();
+  advance(0.7f);  // the rewarded ad has loaded
+  EXPECT_FALSE(drawnDisabled("ByAdButton"));
+  ASSERT_TRUE(press(GetParam() == Claim::Ad ? "ByAdButton" : "ByDiamondButton"));
+  advance(1.3f);  // the ad has played and paid
+  ASSERT_TRUE(shown("Cash_Animation")) << "the claim paid and moved on";
+  const int paid = PlayerPrefManager::getCash();
+  const float stopped = drawnNeedle().center().x;
+  advance(0.4f);
+  EXPECT_EQ(drawnNeedle().center().x, stopped);
+  EXPECT_TRUE(drawnDisabled("ByAdButton"));
+  EXPECT_FALSE(press("ByAdButton"));
+  advance(1.3f);
+  EXPECT_EQ(PlayerPrefManager::getCash(), paid);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, RewardBarClaimTest, ::testing::Values(Claim::Diamonds, Claim::Ad),
+                         [](const auto& test) { return test.param == Claim::Ad ? "ByAd" : "ByDiamonds"; });
+
+// The needle waits at the CLAIM (AD) press while the ad plays; an ad closed before
+// it paid lets it swing on from there, the way it was going.
+TEST_F(RewardBarAdTest, AnAdClosedUnpaidLetsTheNeedleSwingOnFromWhereItStood) {
+  finishFirstLevel();
+  advance(0.9f);  // loaded; the needle is past the middle, on its way right
+  const float before = drawnNeedle().center().x;
+  frame();
+  const float pressedAt = drawnNeedle().center().x;
+  ASSERT_GT(pressedAt, before) << "going right";
+  network.setViewer(engine::AdViewer::ClosesEarly);
+  ASSERT_TRUE(press("ByAdButton"));
+  frame();
+  EXPECT_EQ(drawnNeedle().center().x, pressedAt) << "held while the ad plays";
+  for (int f = 0; f < 120 && network.showing(); ++f) frame();
+  ASSERT_FALSE(network.showing());
+  EXPECT_EQ(PlayerPrefManager::getCash(), 0);
+  frame();
+  frame();
+  const float resumed = drawnNeedle().center().x;
+  EXPECT_GT(resumed, pressedAt) << "on from where it stood, the same way";
+  EXPECT_LT(resumed, pressedAt + 60.0f) << "not from the left end, nor jumped ahead";
 }
 
 }  // namespace
