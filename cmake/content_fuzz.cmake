@@ -21,7 +21,7 @@ content_fuzz_files(platform/tween ease property_lane tween_animation tween_lane 
 content_fuzz_files(platform/audio sound_source)
 content_fuzz_files(platform/render animator particle_effect)
 content_fuzz_files(platform/ui image)
-content_fuzz_files(hubs global_event_system mission player_pref_manager sound_manager)
+content_fuzz_files(hubs global_event_system gun_ladder mission player_pref_manager sound_manager)
 content_fuzz_files(services tuning)
 content_fuzz_files(rig bullet bullet_pooler gun_stats gun_stats_file gun_table object_pool particle_pooler run_cycle
   shooting_mechanic spline_move)

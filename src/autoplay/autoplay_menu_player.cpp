@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "autoplay/autoplay_player.h"
+#include "hubs/gun_ladder.h"
 #include "hubs/player_pref_manager.h"
 #include "menu/cell_data.h"
 #include "menu/grid_manager.h"
@@ -29,14 +30,6 @@ struct AutoplayMenuPlayer::Menu {
 };
 
 namespace {
-
-// The damage/fire-rate level a box gives gun `gun` on its cell, as the grid
-// applies it; 0 when the gun takes no such box or keeps no level of its own.
-int gunLevelFromBox(int gun, int box) {
-  if (gun == 1 && box >= 1 && box <= 8) return box;
-  if (gun == 2 && box >= 8 && box <= 15) return box - 7;
-  return 0;
-}
 
 CellData* emptyCell(const std::vector<CellData*>& cells) {
   for (CellData* cell : cells)
@@ -64,11 +57,12 @@ bool holdsOwnLevel(const CellData& upgrade) {
   return upgrade.boxLevel >= 1 && upgrade.boxLevel >= upgrade.minValue && upgrade.boxLevel <= upgrade.maxValue;
 }
 
-// The level gun `gun` would start from: its stored one, or the best any box on the menu gives it.
-int reachableLevel(int gun, const std::vector<CellData*>& boxes) {
-  int level = PlayerPrefManager::getGunDamageFireRate(gun);
-  for (const CellData* cell : boxes) level = std::max(level, gunLevelFromBox(gun, cell->boxLevel));
-  return level;
+// The row gun `gun` would shoot with: from its own stored level, or from the best grid box it takes.
+int reachableRow(int gun, const std::vector<CellData*>& boxes) {
+  int row = GunLadder::rowOf(gun, PlayerPrefManager::getGunDamageFireRate(gun));
+  for (const CellData* cell : boxes)
+    if (GunLadder::levelOfBox(gun, cell->boxLevel) >= 1) row = std::max(row, cell->boxLevel);
+  return row;
 }
 
 }  // namespace
@@ -128,15 +122,12 @@ void AutoplayMenuPlayer::decide(Menu& menu) {
 
 bool AutoplayMenuPlayer::switchGun(Menu& menu) {
   const int current = PlayerPrefManager::getCurrentGun();
-  std::vector<CellData*> boxes = menu.cells;
-  if (menu.damageFireRate) boxes.push_back(menu.damageFireRate);
-  const int level = PlayerPrefManager::getGunDamageFireRate(current);
+  const int row = reachableRow(current, menu.cells);
   const int unlocked = std::min(PlayerPrefManager::getLastNewGun(), static_cast<int>(menu.ui.gunButtons.size()));
   int wanted = current;
   for (int gun = 1; gun <= unlocked; ++gun) {  // from 1: a stored gun far outside them counts no further
     if (gun <= current) continue;
-    const int reach = reachableLevel(gun, boxes);
-    if (reach >= 1 && reach >= level) wanted = gun;
+    if (reachableRow(gun, menu.cells) >= row) wanted = gun;
   }
   engine::GameObject* panel = menu.ui.gunPanel.get();
   const bool open = panel && std::abs(panel->localPosition().y) < 1.0f;

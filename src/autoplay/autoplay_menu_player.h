@@ -16,8 +16,9 @@
 //  8. PLAY
 //
 // Rules
-//  - A gun is better when the damage/fire-rate level it would start from, stored
-//    or given by the best box it takes, is at least the current gun's.
+//  - A later gun is better when the row it would shoot with, from its stored
+//    level or the best grid box it takes, is at least the current gun's: a newly
+//    unlocked gun always is, since it starts at the top of the gun before it.
 //  - Nothing random: the same menu gets the same gestures.
 
 #include <deque>

@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "hubs/gun_ladder.h"
 #include "hubs/player_pref_manager.h"
 #include "menu/grid_manager.h"
 #include "platform/core/world.h"
@@ -67,12 +68,7 @@ void CellData::showPicture(const std::string& sprite, int level) {
     if (engine::GameObject* picture = gunPictures[g].get()) picture->setActive(static_cast<int>(g) + 1 == gun);
 }
 
-int CellData::gunOfLevel(int level) {
-  constexpr int kLastLevelOf[] = {8, 15, 22};  // of guns 1 to 3
-  int gun = 1;
-  for (const int last : kLastLevelOf) gun += level > last ? 1 : 0;
-  return gun;
-}
+int CellData::gunOfLevel(int level) { return GunLadder::gunOfBox(level); }
 
 void CellData::visitRefs(engine::RefVisitor& visit) { visit(gunPictures); }
 

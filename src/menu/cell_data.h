@@ -10,8 +10,9 @@
 //  - A stored level below 0 reads as an empty cell, with one error line, so a
 //    damaged store never locks a cell.
 //  - A level without a grid picture keeps the box's current picture and logs an error.
-//  - The box also shows the picture of the gun its level belongs to (levels up to
-//    8 gun 1, to 15 gun 2, to 22 gun 3, then gun 4), when the cell has gun pictures.
+//  - The box also shows the picture of the gun its level belongs to on the gun
+//    ladder (levels up to 8 gun 1, to 15 gun 2, to 27 gun 3, then gun 4), when
+//    the cell has gun pictures.
 
 #include <string>
 #include <vector>

@@ -1,5 +1,6 @@
 #include "menu/grid_manager.h"
 
+#include "hubs/gun_ladder.h"
 #include "hubs/player_pref_manager.h"
 #include "menu/damage_fire_rate_grid.h"
 #include "menu/main_menu_ui.h"
@@ -14,20 +15,17 @@
 
 namespace {
 
-constexpr float kBarPerLevel = 0.125f;  // eight levels fill a "Gun Details" bar
-constexpr float kMergePop = 1.3f;       // the merged box's scale at the top of its pop
+constexpr float kMergePop = 1.3f;  // the merged box's scale at the top of its pop
 constexpr float kMergePopSeconds = 0.08f;
-
-void setBar(const engine::Ref<engine::Image>& bar, int level) {
-  if (bar) bar->setFillAmount(static_cast<float>(level) * kBarPerLevel);
-}
 
 void play(const engine::Ref<engine::SoundSource>& sound) {
   if (sound) sound->play();
 }
 
+DamageFireRateGrid* labelOf(CellData& cell) { return cell.gameObject().getComponent<DamageFireRateGrid>(); }
+
 void refreshUpgradeCell(CellData& cell) {
-  if (auto* label = cell.gameObject().getComponent<DamageFireRateGrid>()) label->setDamageFireRateTextAndImage();
+  if (DamageFireRateGrid* label = labelOf(cell)) label->setDamageFireRateTextAndImage();
 }
 
 bool isUpgradeCell(const CellData& cell) { return cell.myIndex > CellData::kLastGridIndex; }
@@ -36,6 +34,11 @@ bool isUpgradeCell(const CellData& cell) { return cell.myIndex > CellData::kLast
 // stored as a gun level the gun cannot take, and its cap would then refuse every
 // later write to it, the reset included.
 bool takes(const CellData& cell, int level) { return level >= cell.minValue && level <= cell.maxValue; }
+
+// The row the chosen gun shoots with is what the "Gun Details" bars show.
+void showGunDetails() {
+  if (MainMenuUi* menu = MainMenuUi::instance.get()) menu->setGunDetails();
+}
 
 }  // namespace
 
@@ -84,7 +87,7 @@ void GridManager::drop(CellData& target) {
   const int cur = target.boxLevel;
   if (prev == cur && cur >= 1) {
     if (static_cast<std::size_t>(cur) >= sprites.size()) return putBack();  // no picture for cur + 1
-    if (isUpgradeCell(target) && !takes(target, cur + 1)) return putBack();
+    if (isUpgradeCell(target) && !takes(target, cur + 1)) return refuse(target, prev);
     play(mergeSound);
     setCellInfo(cur + 1);
     return celebrateMerge(target);
@@ -94,13 +97,38 @@ void GridManager::drop(CellData& target) {
     return putBack();
   }
   if (cur == 0 && prev >= 1 && takes(target, prev)) return setCellInfo(prev);
+  if (prev >= 1) return refuse(target, prev);
   putBack();
 }
 
+void GridManager::refuse(CellData& target, int box) {
+  if (DamageFireRateGrid* label = labelOf(target)) label->refuse(box);
+  putBack();
+}
+
+// The upgrade cells hold the chosen gun's own boxes: the ones its stored levels
+// stand for. The boxes of the gun left stay with it, as its stored levels.
 void GridManager::gunChanged() {
-  std::vector<DamageFireRateGrid*> labels;
-  gameObject().getComponentsInChildren(labels, true);
-  for (DamageFireRateGrid* label : labels) label->setDamageFireRateTextAndImage();
+  const int gun = PlayerPrefManager::getCurrentGun();
+  std::vector<CellData*> all;
+  gameObject().getComponentsInChildren(all, true);
+  for (CellData* cell : all) {
+    if (!isUpgradeCell(*cell)) continue;
+    if (GunLadder::isGun(gun)) {
+      const int box = cell->myIndex == CellData::kRangeIndex
+                          ? PlayerPrefManager::getGunRange(gun)
+                          : GunLadder::boxOfLevel(gun, PlayerPrefManager::getGunDamageFireRate(gun));
+      if (selectedObject && selectedObject.get() == cell->box()) {
+        putBack();
+        selectedObject.reset();
+      }
+      cell->boxLevel = box;
+      cell->setMyValue(box);
+      cell->setMyBox();
+    }
+    refreshUpgradeCell(*cell);
+  }
+  showGunDetails();
 }
 
 void GridManager::putBack() {
@@ -145,43 +173,37 @@ void GridManager::setCurrentGunDetails(CellData& cellData, int currentCellValue)
                                             previousCell->myIndex == CellData::kDamageFireRateIndex);
   if (!ontoUpgrade && !fromUpgrade) return;
   UpgradeGun* gun = currentGun();
-  MainMenuUi* menu = MainMenuUi::instance.get();
+  const int gunNumber = PlayerPrefManager::getCurrentGun();
   if (cellData.myIndex == CellData::kRangeIndex) {
     play(levelSound);
     if (gun) gun->setGunRange(currentCellValue);
     refreshUpgradeCell(cellData);
-    if (menu) setBar(menu->fillBarRange, cellData.boxLevel);
   } else if (cellData.myIndex == CellData::kDamageFireRateIndex) {
     play(levelSound);
     refreshUpgradeCell(cellData);
     destroyTutorialPanel();
-    PlayerPrefManager::setPowerUpLevel(currentCellValue);
-    const int gunNumber = PlayerPrefManager::getCurrentGun();
-    if (gun && (gunNumber == 1 || gunNumber == 2)) {
-      const int level = gunNumber == 2 ? currentCellValue - 7 : currentCellValue;
+    const int level = GunLadder::levelOfBox(gunNumber, currentCellValue);
+    PlayerPrefManager::setPowerUpLevel(GunLadder::isGun(gunNumber) ? GunLadder::rowOf(gunNumber, level)
+                                                                   : currentCellValue);
+    if (gun && GunLadder::isGun(gunNumber)) {
       gun->setGunDamageFireRate(level);
       gun->upgrade(level);
-    }
-    if (menu) {
-      setBar(menu->fillBarDamage, cellData.boxLevel);
-      setBar(menu->fillBarFireRate, cellData.boxLevel);
     }
     PlayerPrefManager::save();  // the gun level and the tutorial, for guns without a level of their own too
   }
   if (fromUpgrade) leftUpgradeCell(*previousCell, gun);
+  showGunDetails();
 }
 
+// A box taken out takes its upgrade with it: the gun is left as if it never held it.
 void GridManager::leftUpgradeCell(CellData& source, UpgradeGun* gun) {
-  if (source.myIndex == CellData::kRangeIndex) {
-    if (gun) gun->setGunRange(0);
-    refreshUpgradeCell(source);
-  } else {
-    refreshUpgradeCell(source);
-    if (gun) {
-      gun->setGunDamageFireRate(1);
-      gun->upgrade(1);
-    }
-  }
+  refreshUpgradeCell(source);
+  if (!gun) return;
+  if (source.myIndex == CellData::kRangeIndex) return gun->setGunRange(0);
+  gun->setGunDamageFireRate(0);
+  gun->upgrade(0);
+  const int gunNumber = PlayerPrefManager::getCurrentGun();
+  PlayerPrefManager::setPowerUpLevel(GunLadder::rowOf(gunNumber, 0));
 }
 
 void GridManager::destroyTutorialPanel() {

@@ -15,7 +15,11 @@
 //  - Two boxes of the highest level that has a picture do not merge: the box
 //    springs back, so every level on the grid can be shown.
 //  - An upgrade cell takes, by a drop or a merge, only levels from its minValue
-//    to its maxValue (the chosen gun's range); anything else springs back.
+//    to its maxValue (the chosen gun's range); anything else springs back and
+//    the cell says why.
+//  - A box on an upgrade cell belongs to the gun it upgraded: a gun switch shows
+//    the chosen gun's own boxes there, and taking a box out resets only its gun.
+//  - The "Gun Details" bars show the row the chosen gun shoots with.
 //  - A stored gun number without a gun object skips the gun's own upgrade and
 //    logs an error; the cell, the gun level, the bars and the tutorial still follow.
 
@@ -74,6 +78,7 @@ class GridManager : public engine::Behaviour<GridManager> {
   void drop(CellData& target);
   void celebrateMerge(CellData& cell);
   void putBack();
+  void refuse(CellData& target, int box);  // the box goes back and the cell says why
   void leftUpgradeCell(CellData& source, UpgradeGun* gun);
   UpgradeGun* currentGun() const;
   CellData* cellUnderPointer(int layerMask) const;

@@ -4,6 +4,7 @@
 #include <climits>
 #include <string>
 
+#include "hubs/gun_ladder.h"
 #include "hubs/player_pref_manager.h"
 #include "hubs/scene_index.h"
 #include "menu/grid_manager.h"
@@ -109,14 +110,12 @@ void MainMenuUi::setBoxValue() {
   if (gridBoxImage && row >= 0) gridBoxImage->sprite = GiftBoxTable.pictureOf(row);
 }
 
+// The bars show the row of the gun stat table the chosen gun shoots with, against the ladder's top.
 void MainMenuUi::setGunDetails() {
-  const int damageFireRate = PlayerPrefManager::getMyValue(CellData::kDamageFireRateIndex);
-  if (damageFireRate >= 1) {
-    setFill(fillBarDamage, static_cast<float>(damageFireRate) * 0.125f);
-    setFill(fillBarFireRate, static_cast<float>(damageFireRate) * 0.125f);
-  }
-  const int range = PlayerPrefManager::getMyValue(CellData::kRangeIndex);
-  if (range >= 1) setFill(fillBarRange, static_cast<float>(range) * 0.125f);
+  const float filled = static_cast<float>(GunLadder::shootingRow()) / static_cast<float>(GunLadder::kTopRow);
+  setFill(fillBarDamage, filled);
+  setFill(fillBarFireRate, filled);
+  setFill(fillBarRange, filled);
 }
 
 void MainMenuUi::addBox() {

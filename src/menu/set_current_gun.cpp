@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "hubs/gun_ladder.h"
 #include "hubs/player_pref_manager.h"
 #include "menu/upgrade_gun.h"
 #include "platform/core/game_object.h"
@@ -23,7 +24,7 @@ void SetCurrentGun::applyCurrentGun() {
   for (engine::GameObject* child : holder.children())
     if (engine::GameObject* model = child->child(0)) model->setActive(false);
   chosen->child(0)->setActive(true);
-  PlayerPrefManager::setPowerUpLevel(gun->getGunDamageFireRate());
+  PlayerPrefManager::setPowerUpLevel(GunLadder::rowOf(g, gun->getGunDamageFireRate()));
 }
 
 void SetCurrentGun::start() { applyCurrentGun(); }

@@ -1,8 +1,8 @@
 #pragma once
 // The gun holder: shows the model of the selected gun (CurrentGun, 1-based) and
-// hides the others, then writes that gun's damage/fire-rate level over the
-// stored gun level ("GunLevel") from which the shooting mechanic takes its
-// starting statistics.
+// hides the others, then writes the row that gun shoots with at its stored
+// damage/fire-rate level (GunLadder::rowOf) over the stored gun level
+// ("GunLevel") from which the shooting mechanic takes its starting statistics.
 //
 // Child k of the holder (from 0) stands for gun k + 1: it carries the gun's
 // UpgradeGun and has the visible model as its first child.
@@ -16,7 +16,7 @@
 
 class SetCurrentGun : public engine::Behaviour<SetCurrentGun> {
  public:
-  void applyCurrentGun();  // shows the chosen gun's model and stores its level as the gun level
+  void applyCurrentGun();  // shows the chosen gun's model and stores its row as the gun level
 
   void start() override;
 };

@@ -37,7 +37,7 @@ void UpgradeGun::upgrade(int totalObjectUpgrade) {
 
 void UpgradeGun::setCurrentGun(int number) {
   PlayerPrefManager::setCurrentGun(number);
-  // The choice shows at once: the holder's model and gun level, the upgrade cells' ranges.
+  // The choice shows at once: the holder's model and gun level, the upgrade cells' boxes.
   if (auto* holder = gameObject().getComponentInParent<::SetCurrentGun>()) holder->applyCurrentGun();
   if (GridManager* grid = GridManager::instance.get()) grid->gunChanged();
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "hubs/gun_ladder.h"
 #include "hubs/level_screens.h"
 #include "hubs/mission.h"
 #include "hubs/player_pref_manager.h"
@@ -9,28 +10,25 @@
 #include "platform/physics/collider.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/world_text.h"
-#include "track/saturating.h"
-
-namespace {
-constexpr int kLevelsPerGun = 8;
-}
 
 void FinalTrigger::start() { setFinalTrigger(); }
 
 void FinalTrigger::setFinalTrigger() {
-  gunMaxValue = saturatingAdd(0, static_cast<std::int64_t>(PlayerPrefManager::getLastNewGun()) * kLevelsPerGun);
+  gunMaxValue = GunLadder::unlockRow(PlayerPrefManager::getLastNewGun());
   if (engine::WorldText* label = text.get()) label->text = std::to_string(gunMaxValue);
   if (auto* sprite = gameObject().getComponent<engine::SpriteRenderer>())
     sprite->color =
-        PlayerPrefManager::getPowerUpLevel() == gunMaxValue ? engine::Vec4(0, 1, 0, 1) : engine::Vec4(1, 0, 0, 1);
+        PlayerPrefManager::getPowerUpLevel() >= gunMaxValue ? engine::Vec4(0, 1, 0, 1) : engine::Vec4(1, 0, 0, 1);
 }
 
+// A row above the target unlocks too: the next gun's boxes start where this one's end.
 void FinalTrigger::onTriggerEnter(engine::Collider& other) {
   if (!other.gameObject().compareTag("Player")) return;
   completeMission();
-  if (PlayerPrefManager::getPowerUpLevel() != gunMaxValue) return;
-  PlayerPrefManager::setLastNewGun(saturatingAdd(PlayerPrefManager::getLastNewGun(), 1));
-  gunMaxValue = saturatingAdd(gunMaxValue, gunMaxValue);
+  const int unlocked = PlayerPrefManager::getLastNewGun();
+  if (!GunLadder::unlocksNext(unlocked, PlayerPrefManager::getPowerUpLevel())) return;
+  PlayerPrefManager::setLastNewGun(unlocked + 1);
+  gunMaxValue = GunLadder::unlockRow(unlocked + 1);
   if (LevelScreens* screens = LevelScreens::instance.get()) screens->showNewGun();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// The final trigger of a track: completes the mission and, when the gun level
-// has reached exactly the target (8 per unlocked gun), unlocks the next gun.
-// Its sprite is green when the target is met, red otherwise.
+// The final trigger of a track: completes the mission and, once the gun level
+// has reached the top of the last gun unlocked, unlocks the next gun. Its
+// sprite is green when the target is met, red otherwise.
 
 #include "platform/core/component.h"
 #include "platform/core/ref.h"

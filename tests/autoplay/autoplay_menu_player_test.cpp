@@ -82,15 +82,16 @@ TEST_F(AutoplayMenuTest, ARichMenuIsSpentPlacedMergedAndDroppedOnTheUpgradeCells
   EXPECT_EQ(PlayerPrefManager::getGunDamageFireRate(1), damage);
 }
 
-// Each case: gun 1's level on its cell, a box on the grid, gun 2 unlocked.
-TEST_F(AutoplayMenuTest, ItSwitchesToAnUnlockedGunOnlyWhenThatGunStartsAtLeastAsStrong) {
+// Each case: gun 1's level on its cell, a box on the grid, gun 2 unlocked. A new
+// gun starts at the top of the last one, so switching never costs strength.
+TEST_F(AutoplayMenuTest, ItSwitchesToANewlyUnlockedGunThatNeverStartsWeaker) {
   struct Case {
     int gunOne, box;
-    int gun, damage, range;  // afterwards: the chosen gun, its two cells
+    int gun, damage, range, row;  // afterwards: the chosen gun, its two cells, the row shot with
   };
   const Case cases[] = {
-      {8, 15, 2, 15, 8},  // gun 2 at level 8 is as strong; gun 1's box goes to the range cell
-      {5, 9, 1, 5, 0},    // gun 2 at level 2 is weaker than gun 1 at 5
+      {8, 15, 2, 15, 0, 15},  // gun 1's box stays with gun 1
+      {5, 3, 2, 0, 0, 8},     // no box gun 2 takes, and still stronger than gun 1 at 5
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("gun 1 at " + std::to_string(c.gunOne) + ", box " + std::to_string(c.box));
@@ -108,7 +109,8 @@ TEST_F(AutoplayMenuTest, ItSwitchesToAnUnlockedGunOnlyWhenThatGunStartsAtLeastAs
     EXPECT_EQ(stored(CellData::kDamageFireRateIndex), c.damage);
     EXPECT_EQ(stored(CellData::kRangeIndex), c.range);
     advance(0.1f);
-    EXPECT_EQ(PlayerPrefManager::getPowerUpLevel(), c.gunOne);
+    EXPECT_EQ(PlayerPrefManager::getPowerUpLevel(), c.row);
+    EXPECT_EQ(PlayerPrefManager::getGunDamageFireRate(1), c.gunOne);
   }
 }
 

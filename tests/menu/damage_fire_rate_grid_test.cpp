@@ -53,8 +53,12 @@ TEST_F(DamageFireRateGridTest, TheCellShowsTheRangeOfTheStoredGunOrMaxAndItsBack
       {2, 0, 8, 15, "Lvl.8~15", "empty"},
       {2, 14, 8, 15, "Lvl.8~15", "coloured"},
       {2, 15, 8, 15, "MAX", "coloured"},
+      {3, 14, 15, 27, "Lvl.15~27", "coloured"},
+      {3, 27, 15, 27, "MAX", "coloured"},
+      {4, 0, 27, 39, "Lvl.27~39", "empty"},
+      {4, 39, 27, 39, "MAX", "coloured"},
       // Any other gun keeps the design's range and label; the background still follows.
-      {3, 5, 3, 4, "design", "coloured"},
+      {5, 5, 3, 4, "design", "coloured"},
       {0, 0, 3, 4, "design", "empty"},
       {-7, 2, 3, 4, "design", "coloured"},
   };

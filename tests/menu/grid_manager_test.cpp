@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <string>
 
+#include "hubs/gun_ladder.h"
 #include "hubs/player_pref_manager.h"
 #include "menu/damage_fire_rate_grid.h"
 #include "menu/menu_fixture.h"
 #include "menu/upgrade_gun.h"
+#include "platform/render/draw_list.h"
+#include "platform/render/embedded_font.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/world_text.h"
 
@@ -116,16 +120,20 @@ TEST_F(GridManagerTest, AReleaseOverItsOwnCellParksTheBoxForTheNextPressOnEmptyS
   EXPECT_FALSE(grid().selectedObject);
 }
 
+// Each gun takes its own range of boxes, and the box's level is the row the rig shoots with.
 TEST_F(GridManagerTest, ABoxOnTheDamageCellSetsTheGunLevelTheGunAndTheBars) {
   struct Case {
     int gun, level;
     int gunDF;  // stored damage/fire-rate level of that gun
-    float bar;
+    const char* label;
   };
-  for (const Case c : {Case{1, 5, 5, 0.625f}, Case{2, 9, 2, 1.0f}, Case{2, 8, 1, 1.0f}}) {
+  const Case cases[] = {{1, 5, 5, "Lvl.1~8"},    {2, 9, 2, "Lvl.8~15"},    {2, 8, 1, "Lvl.8~15"},
+                        {3, 15, 1, "Lvl.15~27"}, {3, 26, 12, "Lvl.15~27"}, {4, 39, 13, "MAX"}};
+  for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "gun " << c.gun << ", level " << c.level);
     freshStore();
     store.setInt("CurrentGun", c.gun);
+    store.setInt("LastNewGun", c.gun);
     stored(0, c.level);
     loadMenu();
     ASSERT_TRUE(menu().tutorialPanel && menu().tutorialPanel->activeSelf()) << "first run";
@@ -134,15 +142,16 @@ TEST_F(GridManagerTest, ABoxOnTheDamageCellSetsTheGunLevelTheGunAndTheBars) {
     frame();  // the tutorial panel's destruction comes at the end of the frame
 
     EXPECT_EQ(cell(kDF).boxLevel, c.level);
-    EXPECT_EQ(PlayerPrefManager::getPowerUpLevel(), c.level);
+    EXPECT_EQ(PlayerPrefManager::getPowerUpLevel(), c.level) << "the row shot with is the box's level";
     EXPECT_EQ(PlayerPrefManager::getGunDamageFireRate(c.gun), c.gunDF);
-    EXPECT_EQ(partsShown(c.gun), c.gunDF);
-    EXPECT_FLOAT_EQ(bar(menu().fillBarDamage), c.bar);
-    EXPECT_FLOAT_EQ(bar(menu().fillBarFireRate), c.bar);
+    EXPECT_EQ(partsShown(c.gun), std::min(c.gunDF, static_cast<int>(gun(c.gun).gameObjects.size())));
+    EXPECT_FLOAT_EQ(bar(menu().fillBarDamage), static_cast<float>(c.level) / 39.0f);
+    EXPECT_FLOAT_EQ(bar(menu().fillBarFireRate), static_cast<float>(c.level) / 39.0f);
+    EXPECT_FLOAT_EQ(bar(menu().fillBarRange), static_cast<float>(c.level) / 39.0f);
     EXPECT_EQ(levelSounds(), 1);
     EXPECT_EQ(world.find("TutorialPanel"), nullptr);
     EXPECT_EQ(PlayerPrefManager::getTutorial(), 1);
-    EXPECT_EQ(label(kDF), c.gun == 1 ? "Lvl.1~8" : "Lvl.8~15");
+    EXPECT_EQ(label(kDF), c.label);
     EXPECT_EQ(cell(kDF).gameObject().getComponent<engine::SpriteRenderer>()->sprite, "Upgrade Cell Filled");
   }
 }
@@ -150,6 +159,7 @@ TEST_F(GridManagerTest, ABoxOnTheDamageCellSetsTheGunLevelTheGunAndTheBars) {
 TEST_F(GridManagerTest, AMergeOnTheDamageCellCountsAsADropOfTheNextLevel) {
   stored(0, 4);
   stored(kDF, 4);
+  store.setInt("Gun 1 DF", 4);
   loadMenu();
   drag(0, kDF);
   EXPECT_EQ(cell(kDF).boxLevel, 5);
@@ -158,30 +168,112 @@ TEST_F(GridManagerTest, AMergeOnTheDamageCellCountsAsADropOfTheNextLevel) {
   EXPECT_EQ(PlayerPrefManager::getPowerUpLevel(), 5);
   EXPECT_EQ(PlayerPrefManager::getGunDamageFireRate(1), 5);
   EXPECT_EQ(partsShown(1), 5);
-  EXPECT_FLOAT_EQ(bar(menu().fillBarDamage), 0.625f);
+  EXPECT_FLOAT_EQ(bar(menu().fillBarDamage), 5.0f / 39.0f);
 }
 
-TEST_F(GridManagerTest, TheRangeCellStoresTheRangeLevelAndLeavingAnUpgradeCellResetsTheGun) {
+// A box taken out of an upgrade cell takes its upgrade with it, and the bars follow the row.
+TEST_F(GridManagerTest, TheRangeCellStoresTheRangeLevelAndTakingABoxOutUndoesItsUpgrade) {
   stored(0, 6);
   stored(1, 3);
   loadMenu();
   drag(0, kRange);
   drag(1, kDF);
   EXPECT_EQ(PlayerPrefManager::getGunRange(1), 6);
-  EXPECT_FLOAT_EQ(bar(menu().fillBarRange), 0.75f);
   EXPECT_EQ(partsShown(1), 3);
+  EXPECT_FLOAT_EQ(bar(menu().fillBarRange), 3.0f / 39.0f) << "the row the rig shoots with";
 
   drag(kRange, 5);
   drag(kDF, 6);
   EXPECT_EQ(cell(5).boxLevel, 6);
   EXPECT_EQ(cell(6).boxLevel, 3);
   EXPECT_EQ(PlayerPrefManager::getGunRange(1), 0);
-  EXPECT_EQ(PlayerPrefManager::getGunDamageFireRate(1), 1);
-  EXPECT_EQ(partsShown(1), 1);
-  EXPECT_FLOAT_EQ(bar(menu().fillBarRange), 0.75f) << "the bars keep their values";
-  EXPECT_FLOAT_EQ(bar(menu().fillBarDamage), 0.375f);
-  EXPECT_EQ(PlayerPrefManager::getPowerUpLevel(), 3) << "the gun level stays with the last box that came in";
+  EXPECT_EQ(PlayerPrefManager::getGunDamageFireRate(1), 0);
+  EXPECT_EQ(partsShown(1), 0);
+  EXPECT_EQ(PlayerPrefManager::getPowerUpLevel(), 0);
+  EXPECT_FLOAT_EQ(bar(menu().fillBarDamage), 0.0f);
   EXPECT_EQ(cell(kDF).gameObject().getComponent<engine::SpriteRenderer>()->sprite, "Upgrade Cell Empty");
+}
+
+// A box stays with the gun it upgraded: a switch shows the chosen gun's own boxes,
+// and taking one out changes that gun alone. No box is ever counted twice.
+TEST_F(GridManagerTest, TheUpgradeCellsShowTheChosenGunsOwnBoxes) {
+  store.setInt("LastNewGun", 2);
+  stored(0, 8);
+  stored(1, 6);
+  stored(2, 10);
+  loadMenu();
+  drag(0, kDF);
+  drag(1, kRange);
+
+  gun(2).setCurrentGun(2);
+  EXPECT_EQ(cell(kDF).boxLevel, 0) << "gun 2 holds no box yet";
+  EXPECT_EQ(cell(kRange).boxLevel, 0);
+  EXPECT_EQ(boxPicture(kDF), "");
+  EXPECT_EQ(label(kDF), "Lvl.8~15");
+  EXPECT_EQ(PlayerPrefManager::getPowerUpLevel(), 8) << "a new gun starts at the top of the last one";
+  EXPECT_FLOAT_EQ(bar(menu().fillBarDamage), 8.0f / 39.0f);
+  EXPECT_EQ(PlayerPrefManager::getGunDamageFireRate(1), 8) << "gun 1 keeps its box";
+
+  drag(2, kDF);
+  EXPECT_EQ(PlayerPrefManager::getGunDamageFireRate(2), 3);
+  EXPECT_EQ(PlayerPrefManager::getPowerUpLevel(), 10);
+
+  gun(1).setCurrentGun(1);
+  EXPECT_EQ(cell(kDF).boxLevel, 8);
+  EXPECT_EQ(boxPicture(kDF), "Box Level 8");
+  EXPECT_EQ(cell(kRange).boxLevel, 6);
+  EXPECT_EQ(PlayerPrefManager::getPowerUpLevel(), 8);
+
+  drag(kDF, 0);
+  EXPECT_EQ(PlayerPrefManager::getGunDamageFireRate(1), 0);
+  EXPECT_EQ(PlayerPrefManager::getGunDamageFireRate(2), 3) << "only the gun the box upgraded";
+
+  gun(2).setCurrentGun(2);
+  EXPECT_EQ(cell(kDF).boxLevel, 10);
+  EXPECT_EQ(storedCell(kDF), 10);
+  EXPECT_EQ(cell(0).boxLevel, 8);
+  EXPECT_TRUE(store.pendingChanges().empty()) << "the pick is saved";
+}
+
+// The label of the damage/fire-rate cell as the frame draws it; "(not drawn)" when it is left out.
+std::string drawnLabel(const engine::World& world, const engine::WorldText& label) {
+  const engine::FontAtlas font(engine::embeddedFont());
+  engine::DrawList drawn(font);
+  drawn.gather(world, 540, 960);
+  for (const engine::LabelDraw& line : drawn.labels())
+    if (line.text == &label && line.fade > 0.0f) return line.text->text;
+  return "(not drawn)";
+}
+
+TEST_F(GridManagerTest, AnUpgradeCellThatRefusesABoxSaysWhyOnScreen) {
+  struct Case {
+    int gun, held, box;
+    const char* why;
+  };
+  const Case cases[] = {
+      {1, 0, 9, "gun 1 takes 1 to 8"},     {2, 0, 5, "needs level 8 or more"}, {4, 0, 20, "needs level 27 or more"},
+      {2, 9, 5, "take the box out first"}, {1, 8, 8, "gun 1 takes 1 to 8"},  // the merge would make a 9
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "gun " << c.gun << ", holding " << c.held << ", box " << c.box);
+    freshStore();
+    store.setInt("CurrentGun", c.gun);
+    store.setInt("LastNewGun", c.gun);
+    store.setInt("Gun " + std::to_string(c.gun) + " DF", GunLadder::levelOfBox(c.gun, c.held));
+    stored(kDF, c.held);
+    stored(0, c.box);
+    loadMenu();
+    const engine::WorldText& text = *cell(kDF).gameObject().getComponent<DamageFireRateGrid>()->damageFireRateText;
+    const std::string range = label(kDF);
+
+    drag(0, kDF);
+
+    EXPECT_EQ(cell(0).boxLevel, c.box) << "the box went back";
+    EXPECT_EQ(cell(kDF).boxLevel, c.held);
+    EXPECT_EQ(drawnLabel(world, text), c.why);
+    advance(DamageFireRateGrid::kRefusalSeconds + 0.1f);
+    EXPECT_EQ(drawnLabel(world, text), range) << "then the cell shows what it takes again";
+  }
 }
 
 TEST_F(GridManagerTest, StoredLevelsOutsideWhatTheGridCanShowLeaveTheMenuRunning) {
@@ -224,9 +316,10 @@ TEST_F(GridManagerTest, AnUpgradeCellShowsTheRangeOfTheStoredGunOrMaxAndItsBackg
     const char* background;
   };
   const Case cases[] = {
-      {1, 3, "Lvl.1~8", "Upgrade Cell Filled"}, {1, 8, "MAX", "Upgrade Cell Filled"},
-      {1, 12, "MAX", "Upgrade Cell Filled"},    {2, 0, "Lvl.8~15", "Upgrade Cell Empty"},
-      {2, 15, "MAX", "Upgrade Cell Filled"},    {4, 0, "Lvl.1~8", "Upgrade Cell Empty"},
+      {1, 3, "Lvl.1~8", "Upgrade Cell Filled"},  {1, 8, "MAX", "Upgrade Cell Filled"},
+      {1, 12, "MAX", "Upgrade Cell Filled"},     {2, 0, "Lvl.8~15", "Upgrade Cell Empty"},
+      {2, 15, "MAX", "Upgrade Cell Filled"},     {3, 20, "Lvl.15~27", "Upgrade Cell Filled"},
+      {4, 0, "Lvl.27~39", "Upgrade Cell Empty"}, {4, 39, "MAX", "Upgrade Cell Filled"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "gun " << c.gun << ", level " << c.level);
@@ -236,7 +329,7 @@ TEST_F(GridManagerTest, AnUpgradeCellShowsTheRangeOfTheStoredGunOrMaxAndItsBackg
     loadMenu();
     EXPECT_EQ(label(kDF), c.label);
     EXPECT_EQ(cell(kDF).gameObject().getComponent<engine::SpriteRenderer>()->sprite, c.background);
-    EXPECT_EQ(cell(kDF).minValue, c.gun == 2 ? 8 : 1);
+    EXPECT_EQ(cell(kDF).minValue, GunLadder::boxesOf(c.gun).first);
   }
 }
 

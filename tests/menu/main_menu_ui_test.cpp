@@ -300,25 +300,23 @@ TEST_F(MainMenuUiTest, TheGunPanelSlidesInAndOutInAThirdOfASecond) {
   EXPECT_NEAR(panel.position().y, 0.0f, 0.01f) << "restarted from its beginning";
 }
 
-TEST_F(MainMenuUiTest, TheGunDetailsBarsShowTheStoredUpgradeCells) {
+// The bars show the row the chosen gun shoots with, whatever the cells hold.
+TEST_F(MainMenuUiTest, TheGunDetailsBarsShowTheRowTheChosenGunShootsWith) {
   struct Case {
-    int damageCell, rangeCell;
-    float damage, range;
+    int gun, gunDF, rangeCell;
+    float row;
   };
-  const float design = [&] {
-    loadMenu();
-    return menu().fillBarDamage->fillAmount();
-  }();
-  for (const Case c : {Case{0, 0, design, design}, Case{3, 1, 0.375f, 0.125f}, Case{9, 8, 1.0f, 1.0f},
-                       Case{-4, INT_MAX, design, 1.0f}}) {
-    SCOPED_TRACE(testing::Message() << c.damageCell << ", " << c.rangeCell);
+  for (const Case c : {Case{1, 0, 5, 0.0f}, Case{1, 3, 1, 3.0f}, Case{2, 0, 0, 8.0f}, Case{2, 4, 8, 11.0f},
+                       Case{4, 13, 0, 39.0f}, Case{3, 0, INT_MAX, 15.0f}}) {
+    SCOPED_TRACE(testing::Message() << "gun " << c.gun << " at " << c.gunDF);
     freshStore();
-    store.setInt(PlayerPrefManager::myValueKey(11), c.damageCell);
+    store.setInt("CurrentGun", c.gun);
+    store.setInt(PlayerPrefManager::gunDamageFireRateKey(c.gun), c.gunDF);
     store.setInt(PlayerPrefManager::myValueKey(12), c.rangeCell);
     loadMenu();
-    EXPECT_FLOAT_EQ(menu().fillBarDamage->fillAmount(), c.damage);
-    EXPECT_FLOAT_EQ(menu().fillBarFireRate->fillAmount(), c.damage);
-    EXPECT_FLOAT_EQ(menu().fillBarRange->fillAmount(), c.range);
+    EXPECT_FLOAT_EQ(menu().fillBarDamage->fillAmount(), c.row / 39.0f);
+    EXPECT_FLOAT_EQ(menu().fillBarFireRate->fillAmount(), c.row / 39.0f);
+    EXPECT_FLOAT_EQ(menu().fillBarRange->fillAmount(), c.row / 39.0f);
   }
 }
 

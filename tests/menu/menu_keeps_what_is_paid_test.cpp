@@ -97,7 +97,7 @@ TEST_F(MenuJourneyTest, GunOnesDamageCellStaysWritableAfterARefusedMerge) {
   EXPECT_EQ(PlayerPrefManager::getGunDamageFireRate(1), 8);
   drag(CellData::kDamageFireRateIndex, 2);
   EXPECT_EQ(cell(2).boxLevel, 8);
-  EXPECT_EQ(PlayerPrefManager::getGunDamageFireRate(1), 1) << "the reset is written";
+  EXPECT_EQ(PlayerPrefManager::getGunDamageFireRate(1), 0) << "the reset is written";
 }
 
 TEST_F(MenuJourneyTest, BoxesFromTheShopAndFromGiftsAreOnDiskRightAfterThePress) {
@@ -115,11 +115,12 @@ TEST_F(MenuJourneyTest, BoxesFromTheShopAndFromGiftsAreOnDiskRightAfterThePress)
 TEST_F(MenuJourneyTest, ADropOnTheDamageCellOfGunThreeSavesTheGunLevelAndTheTutorialAtOnce) {
   PlayerPrefManager::setLastNewGun(3);
   PlayerPrefManager::setCurrentGun(3);
-  PlayerPrefManager::setMyValue(0, 4);
+  PlayerPrefManager::setMyValue(0, 16);
   toMenu();
   drag(0, CellData::kDamageFireRateIndex);
   const auto rows = onDisk();
-  EXPECT_EQ(rows.at("GunLevel"), 4);
+  EXPECT_EQ(rows.at("GunLevel"), 16);
+  EXPECT_EQ(rows.at("Gun 3 DF"), 2);
   EXPECT_EQ(rows.at("Tutorial"), 1);
 }
 

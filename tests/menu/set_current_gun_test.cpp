@@ -36,9 +36,12 @@ TEST_F(SetCurrentGunTest, OnTheFirstFrameShowsOnlyTheChosenModelAndStoresItsLeve
     int gun, storedDF, level;
     std::vector<bool> shown;
   };
-  const Case cases[] = {{2, 4, 4, {false, true, false, false}},
+  // The row the gun shoots with: its box's level, or the top of the gun before it.
+  const Case cases[] = {{2, 4, 11, {false, true, false, false}},
                         {1, 0, 0, {true, false, false, false}},
-                        {4, 7, 7, {false, false, false, true}}};
+                        {1, 6, 6, {true, false, false, false}},
+                        {3, 0, 15, {false, false, true, false}},
+                        {4, 7, 33, {false, false, false, true}}};
   for (const Case& c : cases) {
     store.setInt("CurrentGun", c.gun);
     store.setInt("Gun " + std::to_string(c.gun) + " DF", c.storedDF);
@@ -52,12 +55,12 @@ TEST_F(SetCurrentGunTest, OnTheFirstFrameShowsOnlyTheChosenModelAndStoresItsLeve
   }
 }
 
-TEST_F(SetCurrentGunTest, AGunNeverStoredGivesGunLevelZero) {
+TEST_F(SetCurrentGunTest, AGunNeverStoredStartsAtTheTopOfTheGunBeforeIt) {
   store.setInt("CurrentGun", 3);
   store.setInt("GunLevel", 12);
   makeHolder();
   frame();
-  EXPECT_EQ(PlayerPrefManager::getPowerUpLevel(), 0);
+  EXPECT_EQ(PlayerPrefManager::getPowerUpLevel(), 15);
   EXPECT_TRUE(store.hasKey("GunLevel"));
 }
 

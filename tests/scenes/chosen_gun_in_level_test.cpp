@@ -62,11 +62,11 @@ TEST_F(ChosenGunInLevelTest, TwoLevelsAfterAnUpgradeWithGunTwoStartFromTheSameRo
   ASSERT_EQ(PlayerPrefManager::getGunDamageFireRate(2), 2) << "a level-9 box is gun 2's damage/fire-rate level 2";
 
   playLevel();
-  EXPECT_EQ(startingRow(), 2);
+  EXPECT_EQ(startingRow(), 9) << "the box's level is the row, for every gun";
   EXPECT_EQ(drawnGuns(), std::vector<std::string>{"Glock G22"});
   completeLevel();
   playLevel();
-  EXPECT_EQ(startingRow(), 2) << "nothing changed in the menu: the same row";
+  EXPECT_EQ(startingRow(), 9) << "nothing changed in the menu: the same row";
   EXPECT_EQ(drawnGuns(), std::vector<std::string>{"Glock G22"});
 }
 

@@ -47,25 +47,30 @@ TEST_F(TrackTriggersTest, TheFinishPointLogsAndCompletesTheMissionForTheRigOnly)
   EXPECT_TRUE(log.contains("tr"));
 }
 
-TEST_F(TrackTriggersTest, TheFinalTriggerUnlocksTheNextGunOnlyAtExactlyItsTarget) {
+// Each gun's top unlocks the next gun; the last gun's top unlocks nothing.
+TEST_F(TrackTriggersTest, TheFinalTriggerUnlocksTheNextGunAtTheTopOfTheLastOne) {
   struct Case {
     int lastNewGun, powerUpLevel;
     const char* shown;
-    bool unlocks;
+    bool met, unlocks;
+    int next;  // the target after the pass
   };
-  const Case cases[] = {{1, 8, "8", true}, {1, 9, "8", false}, {1, 7, "8", false}, {2, 16, "16", true}};
+  const Case cases[] = {{1, 8, "8", true, true, 15},    {1, 9, "8", true, true, 15},     {1, 7, "8", false, false, 8},
+                        {2, 15, "15", true, true, 27},  {2, 14, "15", false, false, 15}, {3, 27, "27", true, true, 39},
+                        {4, 39, "39", true, false, 39}, {9, 39, "39", true, false, 39}};
   for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "guns " << c.lastNewGun << ", row " << c.powerUpLevel);
     PlayerPrefManager::setLastNewGun(c.lastNewGun);
     PlayerPrefManager::setPowerUpLevel(c.powerUpLevel);
     const int before = completions();
     FinalTrigger& t = finalTrigger();
     EXPECT_EQ(t.text->text, c.shown);
-    EXPECT_EQ(colour(t), c.unlocks ? engine::Vec4(0, 1, 0, 1) : engine::Vec4(1, 0, 0, 1));
+    EXPECT_EQ(colour(t), c.met ? engine::Vec4(0, 1, 0, 1) : engine::Vec4(1, 0, 0, 1));
     runPlayerThrough(t.gameObject());
     EXPECT_EQ(completions(), before + 1);
-    EXPECT_EQ(PlayerPrefManager::getLastNewGun(), c.lastNewGun + (c.unlocks ? 1 : 0)) << c.powerUpLevel;
+    EXPECT_EQ(PlayerPrefManager::getLastNewGun(), c.lastNewGun + (c.unlocks ? 1 : 0));
     EXPECT_EQ(screens->newGunPanel->activeSelf(), c.unlocks);
-    EXPECT_EQ(t.gunMaxValue, std::stoi(c.shown) * (c.unlocks ? 2 : 1));
+    EXPECT_EQ(t.gunMaxValue, c.next);
     world.destroy(t.gameObject());
     world.destroy(screens->gameObject());
     frame();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "hubs/gun_ladder.h"
 #include "menu/set_current_gun.h"
 #include "rig/material_changer.h"
 #include "scenes/prefabs/track_shapes.h"
@@ -168,8 +169,8 @@ UpgradeGun& buildGun(engine::World& world, engine::GameObject& holder, int numbe
   UpgradeGun& gun = gunObject.addComponent<UpgradeGun>();
   gun.gunIndex = number;
   // The cap is the highest box level the gun's cells take: the range cell stores
-  // the box level itself, up to 15 from gun 2 on.
-  gun.maxValue = number == 1 ? kUpgradeParts : kTopBoxLevel;
+  // the box level itself.
+  gun.maxValue = GunLadder::boxesOf(number).top;
   const GunDesign& design = kGuns[number - 1];
   engine::GameObject& model = world.create(design.model, &gunObject);
   for (const PartDesign& part : design.parts) buildPart(world, model, part, colorOf(design, finishOf(part)));

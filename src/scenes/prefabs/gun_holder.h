@@ -22,6 +22,5 @@ struct GunHolder {
 
 inline constexpr int kGunCount = 4;
 inline constexpr int kUpgradeParts = 8;
-inline constexpr int kTopBoxLevel = 15;  // the highest level an upgrade cell takes (gun 2's 8 to 15)
 
 GunHolder buildGunHolder(engine::World& world, engine::GameObject* parent);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "hubs/gun_ladder.h"
 #include "menu/set_current_gun.h"
 #include "rig/material_changer.h"
 #include "support/game_test.h"
@@ -35,7 +36,7 @@ TEST_F(GunHolderTest, GunsInGunOrderEachWithItsNamedModelPartsAndUpgradeParts) {
     UpgradeGun* gun = gunObject.getComponent<UpgradeGun>();
     ASSERT_EQ(gun, holder->guns[k]);
     EXPECT_EQ(gun->gunIndex, k + 1);
-    EXPECT_EQ(gun->maxValue, k == 0 ? kUpgradeParts : kTopBoxLevel) << "the highest level the gun's cells take";
+    EXPECT_EQ(gun->maxValue, GunLadder::boxesOf(k + 1).top) << "the highest level the gun's cells take";
     engine::GameObject& model = *gunObject.child(0);
     EXPECT_EQ(model.name(), cases[k].model);
     for (const char* part : cases[k].parts) {
