@@ -40,6 +40,7 @@ void UpgradeGun::setCurrentGun(int number) {
   // The choice shows at once: the holder's model and gun level, the upgrade cells' boxes.
   if (auto* holder = gameObject().getComponentInParent<::SetCurrentGun>()) holder->applyCurrentGun();
   if (GridManager* grid = GridManager::instance.get()) grid->gunChanged();
+  PlayerPrefManager::save();  // on disk when the frame ends, as every press
 }
 
 void UpgradeGun::onEnable() {

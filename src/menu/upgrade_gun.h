@@ -28,8 +28,8 @@ class UpgradeGun final : public engine::Behaviour<UpgradeGun> {
   void setGunDamageFireRate(int myValue);  // stores and saves it, unless the stored level is above the cap
   void setGunRange(int myValue);           // the same for the range level
   void upgrade(int totalObjectUpgrade);    // part i is shown exactly when i < Total_Obj_Upgrade
-  void setCurrentGun(int number);          // selects gun Number (1-based) as CurrentGun and shows it at once;
-                                           // a gun button's action
+  void setCurrentGun(int number);          // selects gun Number (1-based) as CurrentGun, shows it at once
+                                           // and saves; a gun button's action
 
   void onEnable() override;
   void onDisable() override;

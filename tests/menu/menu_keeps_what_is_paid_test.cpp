@@ -124,6 +124,15 @@ TEST_F(MenuJourneyTest, ADropOnTheDamageCellOfGunThreeSavesTheGunLevelAndTheTuto
   EXPECT_EQ(rows.at("Tutorial"), 1);
 }
 
+TEST_F(MenuJourneyTest, AGunPickIsOnDiskRightAfterThePress) {
+  PlayerPrefManager::setLastNewGun(2);
+  toMenu();
+  ASSERT_TRUE(click("GunsButton"));
+  advance(0.5f);
+  ASSERT_TRUE(click("GunButton 2"));
+  EXPECT_EQ(onDisk().at("CurrentGun"), 2);
+}
+
 TEST_F(MenuJourneyTest, TheSettingsSwitchesAreOnDiskRightAfterThePress) {
   toMenu();
   ASSERT_TRUE(click("SettingsButton"));

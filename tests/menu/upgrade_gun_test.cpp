@@ -102,12 +102,13 @@ TEST_F(UpgradeGunTest, DisablingLogsAndWritesBackTheStoredLevelsWithinTheCap) {
   EXPECT_TRUE(store.pendingChanges().empty());
 }
 
-TEST_F(UpgradeGunTest, SetCurrentGunSelectsTheGunWithoutSaving) {
+// A kill right after the press must not bring the last gun back.
+TEST_F(UpgradeGunTest, SetCurrentGunSelectsTheGunAndSavesIt) {
   UpgradeGun& gun = makeGun(1, 0);
   store.markSaved();
   gun.setCurrentGun(2);
   EXPECT_EQ(PlayerPrefManager::getCurrentGun(), 2);
-  EXPECT_EQ(store.saveCount(), 0);
+  EXPECT_TRUE(store.pendingChanges().empty());
 }
 
 }  // namespace
