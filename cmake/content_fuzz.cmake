@@ -14,7 +14,7 @@ function(content_fuzz_files folder)
 endfunction()
 
 content_fuzz_files(platform/core assert component game_object log math random recycled_memory world)
-content_fuzz_files(platform/content content_node)
+content_fuzz_files(platform/content content_files content_node)
 content_fuzz_files(platform/physics box_collider collider collider_2d physics pose rigidbody shape shape_2d
   sphere_collider sweep trigger_pairs)
 content_fuzz_files(platform/tween ease property_lane tween_animation tween_lane tweens)

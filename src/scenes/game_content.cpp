@@ -1,18 +1,16 @@
 #include "scenes/game_content.h"
 
 #include "menu/gift_boxes_file.h"
+#include "platform/content/content_files.h"
 #include "rig/gun_stats_file.h"
 
 GameContent loadGameContent(const std::filesystem::path& contentDir) {
+  engine::ContentFiles files(contentDir);
   GameContent content;
-  content.levels = loadLevelLayouts(contentDir);
-  const std::filesystem::path bonus = contentDir / "levels" / "bonus.json";
-  content.bonusLevel = readLevelLayout(engine::ContentNode::load(bonus, bonus.string()));
-  const std::filesystem::path tuning = contentDir / "tuning.json";
-  content.tuning = loadTuning(tuning, tuning.string());
-  const std::filesystem::path gunStats = contentDir / "tables" / "gun_stats.json";
-  content.gunStats = loadGunStats(gunStats, gunStats.string());
-  const std::filesystem::path giftBoxes = contentDir / "tables" / "gift_boxes.json";
-  content.giftBoxes = loadGiftBoxes(giftBoxes, giftBoxes.string());
+  content.levels = loadLevelLayouts(files);
+  content.bonusLevel = readLevelLayout(files.load("levels/bonus.json"));
+  content.tuning = readTuning(files.load("tuning.json"));
+  content.gunStats = readGunStats(files.load("tables/gun_stats.json"));
+  content.giftBoxes = readGiftBoxes(files.load("tables/gift_boxes.json"));
   return content;
 }

@@ -20,6 +20,7 @@ struct GameContent {
   std::optional<int> onlyLayout;    // --layout: every level plays this layout, whatever the stored level
 };
 
-// Reads and checks every file; throws engine::ContentError with one line naming
-// the file, the place and what was expected. The program exits with status 2 then.
+// Reads and checks every file, within the bounds of engine::ContentFiles; throws
+// engine::ContentError with one line naming the file, the place and what was
+// expected. The program exits with status 2 then.
 GameContent loadGameContent(const std::filesystem::path& contentDir);

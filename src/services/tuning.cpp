@@ -24,7 +24,3 @@ Tuning readTuning(const engine::ContentNode& root) {
   readText(ads, "_AppOpenAdUnitId_3", ids.appOpenAdUnitId3);
   return tuning;
 }
-
-Tuning loadTuning(const std::filesystem::path& file, const std::string& shownAs) {
-  return readTuning(engine::ContentNode::load(file, shownAs));
-}

@@ -3,7 +3,6 @@
 // built-in default; the file overrides the ones it names.
 //   {"ads": {"_RewardedAdUnitId": "trackfire/rewarded", ...}}
 
-#include <filesystem>
 #include <string>
 
 #include "platform/content/content_node.h"
@@ -22,5 +21,4 @@ struct Tuning {
   AdUnitIds ads;
 };
 
-Tuning readTuning(const engine::ContentNode& root);                                // throws ContentError on a bad value
-Tuning loadTuning(const std::filesystem::path& file, const std::string& shownAs);  // reads and checks a file
+Tuning readTuning(const engine::ContentNode& root);  // throws ContentError on a bad value

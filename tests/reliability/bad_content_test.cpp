@@ -92,9 +92,9 @@ const Case kCases[] = {
      "layouts[1]: expected the name of a file"},
     {"a name with a line break", "levels/index.json", [](json& i) { i["layouts"][4] = "level05.json\nerror: forged"; },
      "layouts[4]: expected the name of a file"},
-    {"an index of a million layouts", "levels/index.json",
-     [](json& i) { i["layouts"] = json(std::vector<std::string>(1000000, "level01.json")); },
-     "layouts: expected at most 1000 layouts, found 1000000"},
+    {"an index of 1,001 layouts", "levels/index.json",
+     [](json& i) { i["layouts"] = json(std::vector<std::string>(1001, "level01.json")); },
+     "layouts: expected at most 1000 layouts, found 1001"},
 };
 
 TEST(BadContent, UnplayableContentIsRefusedWithOneLineNamingFileAndField) {

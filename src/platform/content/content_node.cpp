@@ -2,9 +2,9 @@
 
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <limits>
-#include <sstream>
+
+#include "platform/content/content_files.h"
 
 namespace engine {
 
@@ -13,11 +13,7 @@ ContentNode::ContentNode(std::shared_ptr<const nlohmann::json> document, const n
     : document_(std::move(document)), value_(&value), file_(std::move(file)), place_(std::move(place)) {}
 
 ContentNode ContentNode::load(const std::filesystem::path& path, const std::string& shownAs) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw ContentError(shownAs + ": cannot be read");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return parse(text.str(), shownAs);
+  return parse(readContentFile(path, shownAs, ContentFiles::kFileBytes), shownAs);
 }
 
 ContentNode ContentNode::parse(std::string_view text, const std::string& shownAs) {

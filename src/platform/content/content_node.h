@@ -30,7 +30,8 @@ class ContentError : public std::runtime_error {
 
 class ContentNode {
  public:
-  // Reads and parses a file; `shownAs` is the name used in error lines.
+  // Reads and parses a file, a regular one of at most 4 MB (ContentFiles says
+  // how a content folder's files are bounded); `shownAs` is the name used in error lines.
   static ContentNode load(const std::filesystem::path& path, const std::string& shownAs);
   static ContentNode parse(std::string_view text, const std::string& shownAs);
 

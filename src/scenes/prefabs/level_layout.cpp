@@ -49,9 +49,9 @@ std::string layoutFileName(const engine::ContentNode& entry) {
 
 }  // namespace
 
-std::vector<LevelLayout> loadLevelLayouts(const std::filesystem::path& contentDir) {
-  const std::filesystem::path folder = contentDir / "levels";
-  const engine::ContentNode index = engine::ContentNode::load(folder / "index.json", (folder / "index.json").string());
+std::vector<LevelLayout> loadLevelLayouts(engine::ContentFiles& files) {
+  const std::filesystem::path folder = "levels";
+  const engine::ContentNode index = files.load(folder / "index.json", kIndexBytes);
   const engine::ContentNode names = index.field("layouts");
   if (names.size() < kMinimumLayouts)
     names.fail("expected at least " + std::to_string(kMinimumLayouts) + " layouts, found " +
@@ -60,8 +60,7 @@ std::vector<LevelLayout> loadLevelLayouts(const std::filesystem::path& contentDi
     names.fail("expected at most " + std::to_string(kMostLayouts) + " layouts, found " + std::to_string(names.size()));
   std::vector<LevelLayout> layouts;
   for (const engine::ContentNode& name : names.items()) {
-    const std::filesystem::path path = folder / layoutFileName(name);
-    const engine::ContentNode file = engine::ContentNode::load(path, path.string());
+    const engine::ContentNode file = files.load(folder / layoutFileName(name));
     layouts.push_back(readLevelLayout(file));
     checkPlayable(file, layouts.back());
   }

@@ -12,10 +12,12 @@
 // Positions are relative to the layout's root. The fields an object needs
 // besides `kind` and `position` are those of its kind (scenes/level_kinds.h).
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "platform/content/content_files.h"
 #include "platform/content/content_node.h"
 #include "platform/core/math.h"
 
@@ -41,9 +43,10 @@ inline constexpr std::size_t kMinimumLayouts = 5;
 // Every layout is read and checked at start-up; an index beyond this is refused
 // rather than read for a minute into gigabytes.
 inline constexpr std::size_t kMostLayouts = 1000;
+inline constexpr std::uintmax_t kIndexBytes = std::uintmax_t{64} << 10;  // the index file's bound
 
 // The layout's format; throws engine::ContentError. Playability is checkPlayable's.
 LevelLayout readLevelLayout(const engine::ContentNode& file);
-// Reads DIR/levels/index.json and every layout it lists, each checked for format
-// and playability (scenes/layout_playability.h); throws engine::ContentError.
-std::vector<LevelLayout> loadLevelLayouts(const std::filesystem::path& contentDir);
+// Reads levels/index.json of the content folder and every layout it lists, each
+// checked for format and playability (scenes/layout_playability.h); throws engine::ContentError.
+std::vector<LevelLayout> loadLevelLayouts(engine::ContentFiles& files);
