@@ -16,4 +16,7 @@ void SoundManager::visitRefs(engine::RefVisitor& visit) {
   visit(gateHit);
   visit(cashPick);
   visit(cashAdd);
+  visit(gateTake);
+  visit(gateMiss);
+  visit(towerFall);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The sound holder of a gameplay scene: the eleven sound sources that the rig,
+// The sound holder of a gameplay scene: the sound sources that the rig,
 // the track objects and the screens play. Each is set by the scene builder.
 
 #include "platform/audio/sound_source.h"
@@ -19,6 +19,9 @@ class SoundManager : public engine::Behaviour<SoundManager> {
   engine::Ref<engine::SoundSource> gateHit;       // a bullet hits a stat gate
   engine::Ref<engine::SoundSource> cashPick;      // a cash or diamond pickup
   engine::Ref<engine::SoundSource> cashAdd;       // the reward's cash animation starts
+  engine::Ref<engine::SoundSource> gateTake;      // the rig takes a green stat gate
+  engine::Ref<engine::SoundSource> gateMiss;      // the rig runs through a red one
+  engine::Ref<engine::SoundSource> towerFall;     // a tower comes down
 
   void playBulletSound();  // plays bulletSound from its start
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "flow/level_hud.h"
 #include "flow/new_gun_picture.h"
 #include "scenes/prefabs/gun_pictures.h"
 #include "scenes/prefabs/palette.h"
@@ -9,6 +10,7 @@
 #include "scenes/prefabs/ui_builder.h"
 #include "scenes/scene_table.h"
 #include "track/cash_animation.h"
+#include "track/gate_type.h"
 
 namespace {
 
@@ -18,12 +20,44 @@ engine::GameObject& titledPanel(engine::World& world, engine::GameObject& canvas
   return panel;
 }
 
+// A chip under the top row: the statistic's name in its colour over its live value.
+engine::Text& statisticChip(engine::World& world, engine::GameObject& panel, const char* name, GateType stat, float x) {
+  engine::Image& chip = makeImage(world, panel, name, {{x, 1.0f}, {0, -345}, {300, 120}}, palette::kBar);
+  chip.raycastTarget = false;
+  const StatLook look = statLook(stat);
+  engine::Text& title =
+      makeLabel(world, chip.gameObject(), "Caption", {{0.5f, 0.5f}, {0, 30}, {290, 44}}, look.name, 36);
+  title.color = look.color;
+  return makeLabel(world, chip.gameObject(), "Value", {{0.5f, 0.5f}, {0, -18}, {290, 70}}, "0", 58);
+}
+
+// How far the rig has run: a green fill in a dark rounded track under the level number.
+engine::Image& progressBar(engine::World& world, engine::GameObject& panel) {
+  engine::Image& track = makeImage(world, panel, "ProgressBar", {{0.5f, 1.0f}, {0, -232}, {640, 46}}, palette::kBar);
+  track.raycastTarget = false;
+  engine::Image& fill =
+      makeImage(world, track.gameObject(), "ProgressFill", {{0.5f, 0.5f}, {0, 0}, {620, 28}}, palette::kGo);
+  fill.raycastTarget = false;
+  fill.fillMethod = engine::FillMethod::Horizontal;
+  fill.setFillAmount(0.0f);
+  return fill;
+}
+
+void buildHud(engine::World& world, engine::GameObject& panel) {
+  LevelHud& hud = panel.addComponent<LevelHud>();
+  hud.progressFill = &progressBar(world, panel);
+  hud.damageText = &statisticChip(world, panel, "DamageStat", GateType::Damage, 0.2f);
+  hud.fireRateText = &statisticChip(world, panel, "FireRateStat", GateType::FireRate, 0.5f);
+  hud.rangeText = &statisticChip(world, panel, "RangeStat", GateType::Range, 0.8f);
+}
+
 void buildInGamePanel(engine::World& world, engine::GameObject& canvas, UiManager& ui) {
   engine::GameObject& panel = makePanel(world, canvas, "InGameUi");
   makeLabel(world, panel, "LevelCaption", {{0.5f, 1.0f}, {0, -70}, {300, 60}}, "LEVEL", 48.0f);
   ui.levelText = &makeLabel(world, panel, "Level_Text", {{0.5f, 1.0f}, {0, -140}, {300, 90}}, "1", 80.0f);
   ui.cashText = &currencyBar(world, panel, "CashBar", "Cash_txt", 0.2f, palette::kCash, "cash");
   ui.diamondText = &currencyBar(world, panel, "DiamondBar", "Diamond_txt", 0.8f, palette::kDiamond, "diamond");
+  buildHud(world, panel);
   engine::Button& start =
       makeButton(world, panel, "StartButton", {{0.5f, 0.2f}, {0, 0}, {700, 200}}, "TAP TO START", palette::kGo);
   start.onClick(ui, &UiManager::onStartGame);

@@ -6,6 +6,7 @@
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/world_text.h"
+#include "rig/chase_camera.h"
 #include "scenes/scene_table.h"
 
 namespace {
@@ -53,6 +54,7 @@ void lookFromAbove(engine::World& world, const LevelLayout& layout) {
   const engine::GameObject* placed = world.find("Level_Pos");
   const engine::Vec3 origin = placed ? placed->position() : engine::Vec3(0.0f);
   const float middle = (layout.spawnPosition.z + layout.lastPoint.z) / 2.0f;
+  if (ChaseCamera* chase = ChaseCamera::instance.get()) chase->gameObject().setActive(false);  // one main camera
   engine::GameObject& object = world.create(kCameraName);
   object.setTag(engine::Camera::kMainTag);
   object.setPosition(origin + engine::Vec3(0.0f, kHeight, middle));

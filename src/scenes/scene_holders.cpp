@@ -31,6 +31,9 @@ SoundManager& buildSounds(engine::World& world, engine::GameObject& parent) {
   sounds.gateHit = source(world, holder, "gate_hit", 0.1f);
   sounds.cashPick = source(world, holder, "cash_pick", 0.2f);
   sounds.cashAdd = source(world, holder, "cash_add", 0.8f);
+  sounds.gateTake = source(world, holder, "power_up", 0.35f);
+  sounds.gateMiss = source(world, holder, "power_down", 0.3f);
+  sounds.towerFall = source(world, holder, "crash", 0.9f);
   return sounds;
 }
 

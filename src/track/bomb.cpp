@@ -6,6 +6,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/ui/world_text.h"
+#include "rig/chase_camera.h"
 #include "track/bamboo.h"
 #include "track/number_format.h"
 #include "track/scale_pulse.h"
@@ -24,6 +25,7 @@ void Bomb::playAnimation() { pulseScale(gameObject(), {0.43f, 0.1f}, {0.4f, 0.1f
 
 void Bomb::interact() {
   playCue(&SoundManager::tntSound);
+  shakeCamera(ChaseCamera::kBlast);
   detectObjectsInRange();
   spawnBlast(gameObject().position());
   gameObject().setActive(false);

@@ -10,6 +10,7 @@
 #include "platform/tween/tweens.h"
 #include "platform/ui/world_text.h"
 #include "rig/shooting_mechanic.h"
+#include "rig/take_feedback.h"
 #include "track/number_format.h"
 #include "track/scale_pulse.h"
 #include "track/track_cues.h"
@@ -20,6 +21,7 @@ constexpr float kElevenths = 11.0f;  // range and fire rate take a eleventh of t
 constexpr float kFlashAlpha = 0.7f;
 constexpr ScaleStep kNumberOut{1.4f, 0.06f, engine::Ease::OutQuad};
 constexpr ScaleStep kNumberBack{1.0f, 0.12f, engine::Ease::OutQuad};
+constexpr engine::Color kLossText{1.0f, 0.3f, 0.3f, 1.0f};
 }  // namespace
 
 void Gate::start() {
@@ -116,7 +118,17 @@ void Gate::letPlayerThrough() {
         break;
     }
   }
+  showTaken();
   turnOff();
+}
+
+// What the rig took, as the gate showed it: "+4 DAMAGE", or a red gate's "-2 FIRE RATE".
+void Gate::showTaken() const {
+  TakeFeedback* feedback = TakeFeedback::instance.get();
+  if (!feedback) return;
+  const StatLook look = statLook(gateType);
+  feedback->show(formatGateCount(totalCount, isGreenGate) + " " + look.name, isGreenGate ? look.color : kLossText,
+                 isGreenGate);
 }
 
 void Gate::visitRefs(engine::RefVisitor& visit) {

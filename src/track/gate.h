@@ -41,5 +41,6 @@ class Gate final : public engine::Behaviour<Gate> {
  private:
   void takeHit(engine::GameObject& bullet);
   void letPlayerThrough();
+  void showTaken() const;
   float flashLeft_ = 0.0f;
 };

@@ -6,6 +6,7 @@
 #include "platform/tween/tween_animation.h"
 #include "platform/tween/tweens.h"
 #include "platform/ui/world_text.h"
+#include "rig/chase_camera.h"
 #include "track/number_format.h"
 #include "track/track_cues.h"
 #include "track/track_rules.h"
@@ -34,6 +35,7 @@ void TargetGate::interact() {
   if (unbreakable) unbreakable->setActive(false);
   if (breakable) breakable->setActive(true);
   playCue(&SoundManager::stoneSound);
+  shakeCamera(ChaseCamera::kWallBreak);
   engine::Ref<TargetGate> self = this;
   engine::Tweens::of(world()).delayedCall(*this, kRubbleSeconds, [self] {
     if (self) self->clearRubble();

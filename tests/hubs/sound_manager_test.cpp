@@ -37,7 +37,8 @@ const std::pair<SoundRef, const char*> kSounds[] = {
     {&SoundManager::stoneSound, "stone"},     {&SoundManager::tickSound, "tik"},
     {&SoundManager::runningSound, "running"}, {&SoundManager::levelUpSound, "level up"},
     {&SoundManager::gateHit, "gate hit"},     {&SoundManager::cashPick, "cash pick"},
-    {&SoundManager::cashAdd, "cash add"}};
+    {&SoundManager::cashAdd, "cash add"},     {&SoundManager::gateTake, "gate take"},
+    {&SoundManager::gateMiss, "gate miss"},   {&SoundManager::towerFall, "tower fall"}};
 
 // A copied holder points at the copy's own sources and effects, not the template's,
 // and at the same object as before when that lies outside the copied tree.

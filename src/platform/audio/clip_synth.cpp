@@ -11,11 +11,14 @@ constexpr float kTwoPi = 6.2831853f;
 constexpr float kFadeSeconds = 0.004f;
 constexpr float kLoudness = 0.6f;
 
-enum class Voice { Shot, Blast, Thud, Click, Chime, Jingle, Steps, Blip };
+enum class Voice { Rise, Fall, Crash, Shot, Blast, Thud, Click, Chime, Jingle, Steps, Blip };
 
 bool has(std::string_view name, std::string_view part) { return name.find(part) != std::string_view::npos; }
 
 Voice voiceOf(std::string_view name) {
+  if (has(name, "power_up")) return Voice::Rise;
+  if (has(name, "power_down")) return Voice::Fall;
+  if (has(name, "crash")) return Voice::Crash;
   if (has(name, "bullet") || has(name, "shot")) return Voice::Shot;
   if (has(name, "tnt") || has(name, "bomb")) return Voice::Blast;
   if (has(name, "wood") || has(name, "stone")) return Voice::Thud;
@@ -38,6 +41,14 @@ struct Noise {
 float sample(Voice voice, float t, float length, Noise& noise) {
   const float left = 1.0f - t / length;  // 1 at the start, 0 at the end
   switch (voice) {
+    case Voice::Rise: {  // a bright sweep up an octave, with a fifth above it
+      const float pitch = 520.0f * std::exp2(t / length);
+      return (std::sin(kTwoPi * pitch * t) + 0.4f * std::sin(kTwoPi * 1.5f * pitch * t)) * 0.7f * left;
+    }
+    case Voice::Fall:  // a buzz that sags down an octave
+      return std::copysign(1.0f, std::sin(kTwoPi * 300.0f * std::exp2(-t / length) * t)) * 0.35f * left * left;
+    case Voice::Crash:  // rubble: noise over a low rumble, dying slowly
+      return (0.7f * noise.next() + 0.5f * std::sin(kTwoPi * 48.0f * t)) * std::pow(left, 2.0f);
     case Voice::Shot:
       return (0.5f * noise.next() + 0.5f * std::sin(kTwoPi * (900.0f - 600.0f * t / length) * t)) * left * left;
     case Voice::Blast:

@@ -5,12 +5,17 @@
 #include "platform/physics/capsule_collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/animator.h"
+#include "platform/render/camera.h"
+#include "platform/render/view.h"
+#include "platform/ui/world_text.h"
 #include "rig/bonus_level_controller.h"
+#include "rig/chase_camera.h"
 #include "rig/player_controller.h"
 #include "rig/run_cycle.h"
 #include "rig/shoot_point.h"
 #include "rig/shooting_mechanic.h"
 #include "rig/spline_move.h"
+#include "rig/take_feedback.h"
 #include "scenes/prefabs/track_shapes.h"
 
 namespace {
@@ -112,12 +117,33 @@ engine::GameObject& buildRunner(engine::World& world, engine::GameObject*& chara
   return rig;
 }
 
+// Made after the steering, so it follows this frame's drag rather than the last one's.
+void addChaseCamera(engine::World& world, engine::GameObject& rig) {
+  engine::GameObject& camera = world.create("MainCamera", &rig);
+  camera.setTag(engine::Camera::kMainTag);
+  camera.addComponent<engine::Camera>().fieldOfView = engine::kChaseFieldOfView;
+  camera.addComponent<ChaseCamera>();
+}
+
+// The text of a gate taken stands over the head, in front of the guns.
+void addTakeFeedback(engine::World& world, engine::GameObject& rig, engine::GameObject& character) {
+  TakeFeedback& feedback = rig.addComponent<TakeFeedback>();
+  engine::GameObject& text = makeChild(world, rig, "TakeText", {0.0f, 2.3f, 0.4f});
+  engine::WorldText& label = text.addComponent<engine::WorldText>();
+  label.size = 0.45f;
+  text.setActive(false);
+  feedback.label = &label;
+  feedback.body = &character;
+}
+
 }  // namespace
 
 engine::GameObject& buildRig(engine::World& world, const RigParts& parts) {
   engine::GameObject* character = nullptr;
   engine::GameObject& rig = buildRunner(world, character);
   rig.addComponent<PlayerController>().inputSpeed = kSteerGain;
+  addChaseCamera(world, rig);
+  addTakeFeedback(world, rig, *character);
   ShootingMechanic& mechanic = rig.addComponent<ShootingMechanic>();
   mechanic.upgradeGun = parts.gunStats;
   mechanic.character = character->getComponent<engine::Animator>();
@@ -133,5 +159,6 @@ engine::GameObject& buildBonusRig(engine::World& world) {
   BonusLevelController& steering = rig.addComponent<BonusLevelController>();
   steering.inputSpeed = kSteerGain;
   steering.character = character->getComponent<engine::Animator>();
+  addChaseCamera(world, rig);
   return rig;
 }

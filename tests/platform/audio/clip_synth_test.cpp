@@ -19,9 +19,9 @@ int peak(const std::vector<std::int16_t>& samples) {
 
 TEST(ClipSynth, EveryGameClipIsAudibleAsLongAsAskedAndStartsAndEndsQuietly) {
   const std::pair<const char*, float> clips[] = {
-      {"bullet", 0.12f},  {"tnt", 0.8f},       {"win", 1.5f},      {"wood", 0.2f},
-      {"stone", 0.4f},    {"tik", 0.08f},      {"running", 0.6f},  {"level_up", 1.0f},
-      {"gate_hit", 0.1f}, {"cash_pick", 0.2f}, {"cash_add", 0.8f}, {"never heard of", 0.3f},
+      {"bullet", 0.12f},  {"tnt", 0.8f},       {"win", 1.5f},        {"wood", 0.2f},     {"stone", 0.4f},
+      {"tik", 0.08f},     {"running", 0.6f},   {"level_up", 1.0f},   {"gate_hit", 0.1f}, {"cash_pick", 0.2f},
+      {"cash_add", 0.8f}, {"power_up", 0.35f}, {"power_down", 0.3f}, {"crash", 0.9f},    {"never heard of", 0.3f},
   };
   for (const auto& [name, seconds] : clips) {
     SCOPED_TRACE(name);
@@ -37,6 +37,9 @@ TEST(ClipSynth, EveryGameClipIsAudibleAsLongAsAskedAndStartsAndEndsQuietly) {
 TEST(ClipSynth, KindsOfSoundDifferAndOddLengthsStillGiveASample) {
   EXPECT_NE(synthesizeClip("tnt", 0.3f), synthesizeClip("cash_pick", 0.3f));
   EXPECT_NE(synthesizeClip("bullet", 0.3f), synthesizeClip("wood", 0.3f));
+  EXPECT_NE(synthesizeClip("power_up", 0.3f), synthesizeClip("gate_hit", 0.3f)) << "a gate taken is not a gate hit";
+  EXPECT_NE(synthesizeClip("power_up", 0.3f), synthesizeClip("power_down", 0.3f));
+  EXPECT_NE(synthesizeClip("crash", 0.3f), synthesizeClip("tnt", 0.3f));
   for (float seconds : {0.0f, -1.0f, 1e-6f}) EXPECT_EQ(synthesizeClip("tik", seconds).size(), 1u) << seconds;
 }
 
