@@ -9,6 +9,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/world_text.h"
 #include "rig/shooting_mechanic.h"
+#include "track/paired_gates.h"
 #include "track/saturating.h"
 #include "track/scale_pulse.h"
 #include "track/track_rules.h"
@@ -85,13 +86,22 @@ void BonusGate::playAnimation() {
 
 void BonusGate::turnOff() { gameObject().setActive(false); }
 
+void BonusGate::spend() {
+  if (taken_ || spent_) return;
+  spent_ = true;
+  showSpent(gameObject());
+}
+
 void BonusGate::onTriggerEnter(engine::Collider& other) {
+  if (taken_ || spent_) return;
   engine::GameObject& entered = other.gameObject();
   if (isBullet(entered)) {
     playHitEffect(entered.position());
     updateTextAndImage();
     consumeUnlessPiercing(entered);
   } else if (isPlayer(entered)) {
+    taken_ = true;
+    spendPartnersOf(gameObject());
     grant();
     turnOff();
   }

@@ -2,7 +2,8 @@
 // A bonus gate, charged by shooting it and paid out when the rig runs through.
 // Cash and gift gates count up by multiplier per hit (while below 1000 and 5)
 // and pay the count into the store; the mode gates fill their bar by 0.3 per
-// hit and, once full, switch piercing, split fire or fire bullets on.
+// hit and, once full, switch piercing, split fire or fire bullets on. Taking it
+// spends the other gate of its pair (paired_gates.h).
 
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
@@ -23,13 +24,16 @@ class BonusGate : public engine::Behaviour<BonusGate> {
   int multiplier = 10;                             // added per hit (cash and gift gates)
   int totalCount = 0;                              // paid out (cash and gift gates)
 
-  void updateText();               // writes the count, then pulses the label
-  void init();                     // writes the type's name; an unknown type writes nothing
-  void updateTextAndImage();       // one bullet hit
-  void chargeFillImage();          // +0.3 charge, mode gates only
-  void setMaxValue(int maxValue);  // +multiplier and updateText while below MaxValue
-  void playAnimation();            // label pulse: scale 0.5, then 0.4
-  void turnOff();                  // deactivates the gate
+  void updateText();                     // writes the count, then pulses the label
+  void init();                           // writes the type's name; an unknown type writes nothing
+  void updateTextAndImage();             // one bullet hit
+  void chargeFillImage();                // +0.3 charge, mode gates only
+  void setMaxValue(int maxValue);        // +multiplier and updateText while below MaxValue
+  void playAnimation();                  // label pulse: scale 0.5, then 0.4
+  void turnOff();                        // deactivates the gate
+  void spend();                          // the rig took the other gate of the pair: nothing more, drawn dimmed
+  bool taken() const { return taken_; }  // the rig went through it
+  bool spent() const { return spent_; }  // the rig took the other gate of its pair
 
   void start() override;
   void onTriggerEnter(engine::Collider& other) override;
@@ -38,4 +42,7 @@ class BonusGate : public engine::Behaviour<BonusGate> {
  private:
   void grant();
   bool charged() const;
+
+  bool taken_ = false;
+  bool spent_ = false;
 };

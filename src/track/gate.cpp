@@ -12,6 +12,7 @@
 #include "rig/shooting_mechanic.h"
 #include "rig/take_feedback.h"
 #include "track/number_format.h"
+#include "track/paired_gates.h"
 #include "track/scale_pulse.h"
 #include "track/track_cues.h"
 #include "track/track_rules.h"
@@ -82,7 +83,16 @@ void Gate::turnOff() {
   });
 }
 
+void Gate::spend() {
+  if (taken_ || spent_) return;
+  spent_ = true;
+  showSpent(gameObject());
+}
+
+// A gate entered in the physics step that took or spent it still hears of it: the
+// flags, not the colliders, settle it.
 void Gate::onTriggerEnter(engine::Collider& other) {
+  if (taken_ || spent_) return;
   engine::GameObject& entered = other.gameObject();
   if (isBullet(entered))
     takeHit(entered);
@@ -104,6 +114,8 @@ void Gate::takeHit(engine::GameObject& bullet) {
 }
 
 void Gate::letPlayerThrough() {
+  taken_ = true;
+  spendPartnersOf(gameObject());
   ShootingMechanic* mechanic = ShootingMechanic::instance.get();
   if (mechanic && isGreenGate) {
     switch (gateType) {

@@ -5,7 +5,6 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
-#include "platform/physics/box_collider.h"
 #include "track/bonus_gate.h"
 #include "track/gate.h"
 
@@ -16,18 +15,13 @@ struct PassedGate {
   bool entered;
 };
 
-bool collidersOff(const engine::GameObject& gate) {
-  const auto* box = gate.getComponent<engine::BoxCollider>();
-  return !gate.activeSelf() || (box && !box->enabled());
-}
-
 template <class T>
 void collect(const engine::World& world, std::vector<PassedGate>& out) {
   std::vector<T*> found;
   for (engine::GameObject* root : world.roots()) {
     if (root->isTemplate()) continue;
     root->getComponentsInChildren(found, true);
-    for (const T* gate : found) out.push_back({gate->gameObject().position(), collidersOff(gate->gameObject())});
+    for (const T* gate : found) out.push_back({gate->gameObject().position(), gate->taken()});
   }
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 // Side-by-side gates of a placed layout, and which of a pair the rig went
-// through: a stat gate the rig entered has switched its colliders off, a bonus
-// gate it entered is gone. Read it once the level is complete.
+// through (took). Read it once the level is complete.
 
 #include <string>
 #include <vector>
