@@ -81,7 +81,7 @@ void UiManager::showLevelCompleteMenu() {
     engine::Tweens::of(world()).delayedCall(*this, kInterstitialDelay, [] {
       if (MediationManager* ads = MediationManager::instance.get()) ads->showInterstitialAd();
     });
-  PlayerPrefManager::setLevel(addClamped(level, 1));
+  PlayerPrefManager::setLevel(std::min(addClamped(level, 1), PlayerPrefManager::kHighestLevel));  // never past the top
   PlayerPrefManager::save();
   setActive(inGameUi, false);
   play(&SoundManager::winSound);

@@ -71,6 +71,15 @@ TEST_F(UiManagerTest, CompletionRaisesAndSavesTheLevelBeforeTheCompletePanelShow
   world.destroyAll();
 }
 
+// A level past the top would be repaired back to 1 by the next load.
+TEST_F(UiManagerTest, CompletingTheTopLevelKeepsTheTopLevel) {
+  playLevel(PlayerPrefManager::kHighestLevel);
+  completeLevel();
+  EXPECT_EQ(PlayerPrefManager::getLevel(), PlayerPrefManager::kHighestLevel);
+  EXPECT_EQ(log.count(engine::LogLevel::Error), 0);
+  world.destroyAll();
+}
+
 TEST_F(UiManagerTest, StartAndCompletionAreReportedToBothAnalyticsServices) {
   startServices();
   playLevel(3);

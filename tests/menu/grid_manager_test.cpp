@@ -74,7 +74,7 @@ TEST_F(GridManagerTest, ADropThatBreaksTheRulesSpringsBackAndStoresNothing) {
       {"the box of an empty cell on the empty upgrade cell, any gun", 0, 0, kDF, 3, false},
       {"level 7 on the range cell of gun 2", 7, 0, kRange, 2, false},
       {"level 7 on the damage cell of gun 2", 7, 0, kDF, 2, false},
-      {"two boxes of the highest level with a picture", 30, 30, 4, 1, false},
+      {"two boxes of the highest level with a picture", 39, 39, 4, 1, false},
       {"a level on a filled upgrade cell of another level", 3, 5, kDF, 1, false},
   };
   for (const Case& c : cases) {
@@ -280,13 +280,13 @@ TEST_F(GridManagerTest, StoredLevelsOutsideWhatTheGridCanShowLeaveTheMenuRunning
   stored(0, INT_MAX);
   stored(1, INT_MAX);
   stored(2, -7);
-  stored(3, 31);
+  stored(3, 40);
   store.setInt("CurrentGun", 9);
   stored(4, 2);
   loadMenu();
   EXPECT_EQ(cell(2).boxLevel, 0) << "a level below 0 is an empty cell";
   EXPECT_EQ(boxPicture(2), "");
-  EXPECT_TRUE(log.contains("Cell 3: no picture for box level 31"));
+  EXPECT_TRUE(log.contains("Cell 3: no picture for box level 40"));
 
   drag(0, 1);
   EXPECT_EQ(cell(1).boxLevel, INT_MAX) << "no merge past the last picture, and no overflow";

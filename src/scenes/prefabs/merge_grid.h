@@ -11,6 +11,7 @@
 
 #include <vector>
 
+#include "hubs/gun_ladder.h"
 #include "menu/cell_data.h"
 #include "menu/grid_manager.h"
 #include "platform/core/game_object.h"
@@ -20,8 +21,9 @@ inline constexpr int kCellLayer = 8;  // layer of the cell colliders
 inline constexpr int kItemLayer = 9;  // layer of the box colliders
 inline constexpr int kGridColumns = 3;
 inline constexpr int kGridRows = 3;
-inline constexpr int kBoxLevels = 30;       // levels with a picture; two boxes of the last one do not merge
-inline constexpr float kCellPitch = 1.25f;  // world units between cell centres
+inline constexpr int kBoxLevels = GunLadder::kTopRow;  // levels with a picture, up to the ladder's top;
+                                                       // two boxes of the last one do not merge
+inline constexpr float kCellPitch = 1.25f;             // world units between cell centres
 
 struct MergeGrid {
   GridManager& grid;
