@@ -15,6 +15,9 @@ constexpr float kFallApartSeconds = 0.5f;  // the parts fall this long before th
 }
 
 void Bamboo::interact() {
+  if (broken_) return;
+  broken_ = true;
+  stopBlocking(gameObject());
   std::vector<engine::Rigidbody*> bodies;
   gameObject().getComponentsInChildren(bodies, true);
   for (engine::Rigidbody* body : bodies) body->isKinematic = false;
@@ -24,7 +27,10 @@ void Bamboo::interact() {
   });
 }
 
+// Contacts met in the physics step of the break still arrive; a broken bamboo
+// takes none of them.
 void Bamboo::onTriggerEnter(engine::Collider& other) {
+  if (broken_) return;
   engine::GameObject& entered = other.gameObject();
   if (isBullet(entered)) {
     playCue(&SoundManager::woodSound);

@@ -1,7 +1,8 @@
 #pragma once
 // The bamboo: every bullet takes exactly 1 off its fixed counter of 3; at 0 or
-// less its parts fall apart under physics and it is gone 0.5 s later. The rig
-// running into it hops back, and the bamboo stops blocking.
+// less it breaks: it stops blocking at once, its parts fall apart under physics
+// and it is gone 0.5 s later. The rig running into a standing bamboo hops back,
+// and the bamboo stops blocking.
 
 #include "platform/core/component.h"
 #include "track/interactable.h"
@@ -13,4 +14,7 @@ class Bamboo : public engine::Behaviour<Bamboo>, public Interactable {
   void interact() override;  // falls apart now
 
   void onTriggerEnter(engine::Collider& other) override;
+
+ private:
+  bool broken_ = false;  // final: nothing brings it back
 };

@@ -178,6 +178,32 @@ TEST_F(CounterTargetsTest, BambooTakesThreeBulletsAndPiercingOnesPassThroughAndC
   EXPECT_FALSE(b.gameObject().activeSelf());
 }
 
+// Breaking is final from the moment it happens: a bamboo shot down or blown up
+// falls apart for 0.5 s, but in that time it neither knocks the rig back nor
+// eats a bullet, nor counts one.
+TEST_F(CounterTargetsTest, ABrokenBambooStopsBlockingAtOnceWhileItFallsApart) {
+  struct Case {
+    const char* way;
+    bool shotDown;
+  };
+  float z = 10;
+  for (const Case c : {Case{"shot down", true}, Case{"blown up", false}}) {
+    SCOPED_TRACE(c.way);
+    Bamboo& b = bamboo({0, 0, z += 10});
+    if (c.shotDown)
+      shoot(b.gameObject(), 3);
+    else
+      b.interact();
+    ASSERT_TRUE(b.gameObject().activeSelf()) << "still falling";
+    const int woodSounds = plays(&SoundManager::woodSound);
+    EXPECT_FALSE(shoot(b.gameObject())) << "a bullet flies through";
+    EXPECT_EQ(plays(&SoundManager::woodSound), woodSounds);
+    EXPECT_FALSE(knockedBackBy(b.gameObject()));
+    advance(0.55f);
+    EXPECT_FALSE(b.gameObject().activeSelf());
+  }
+}
+
 TEST_F(CounterTargetsTest, AGiftPaysOneStoredGiftWhenShotDownOrAtStartWhenItHoldsNothing) {
   mechanic->shootDamage = 2;
   Gift& shot = target<Gift>("Gift", 3);
