@@ -26,6 +26,7 @@
 #include "autoplay/autoplay_menu_player.h"
 #include "autoplay/autoplay_player.h"
 #include "platform/content/content_node.h"
+#include "scenes/fresh_layout.h"
 #include "scenes/game_content.h"
 #include "scenes/layout_overview.h"
 #include "scenes/level_check.h"
@@ -71,6 +72,32 @@ std::filesystem::path makeScratchFolder() {
   return pattern;
 }
 
+// A sample of the fresh levels past the bundled ones, each at a gun row of its own,
+// held to the rules of one layout past the gentle start.
+std::vector<RuleBreak> checkFreshLevels(const engine::Options& options, const GameContent& content,
+                                        const std::filesystem::path& scratch) {
+  const int bundled = static_cast<int>(content.levels.size());
+  std::vector<int> levels;
+  for (int k = 1; k <= 10; ++k) levels.push_back(bundled + k);
+  for (const int far : {100, 200, 500, 1000})
+    if (far > bundled + 10) levels.push_back(far);
+  std::vector<RuleBreak> breaks;
+  for (std::size_t k = 0; k < levels.size(); ++k) {
+    const int level = levels[k], gunRow = static_cast<int>(k * 13 % 40);
+    const LevelLayout layout = freshLayout(
+        {.level = level, .seed = content.levelSeed, .gunRow = gunRow, .bundled = bundled}, content.gunStats);
+    const std::filesystem::path folder = scratch / ("fresh-" + std::to_string(level));
+    std::filesystem::create_directory(folder);
+    const LayoutRun run = playLayout(
+        content, {.layout = level - 1, .seed = options.seed.value_or(1), .gunLevel = gunRow, .dataDir = folder});
+    std::printf("%s  gun-row %d\n", reportLine(layout, run).c_str(), gunRow);
+    std::fflush(stdout);
+    for (const RuleBreak& broken : checkLayout(layout, static_cast<std::size_t>(level - 1), run))
+      breaks.push_back(broken);
+  }
+  return breaks;
+}
+
 // --check-levels: one report line per layout on stdout, each broken rule on stderr; 2 when any.
 int checkLevels(const engine::Options& options, const GameContent& content) {
   const std::filesystem::path scratch = makeScratchFolder();
@@ -86,9 +113,10 @@ int checkLevels(const engine::Options& options, const GameContent& content) {
     std::printf("%s\n", reportLine(content.levels[static_cast<std::size_t>(layout)], runs.back()).c_str());
     std::fflush(stdout);
   }
+  std::vector<RuleBreak> breaks = checkLayouts(content.levels, runs);
+  for (const RuleBreak& broken : checkFreshLevels(options, content, scratch)) breaks.push_back(broken);
   std::error_code ignored;
   std::filesystem::remove_all(scratch, ignored);
-  const std::vector<RuleBreak> breaks = checkLayouts(content.levels, runs);
   for (const RuleBreak& broken : breaks) std::fprintf(stderr, "trackfire: %s\n", describe(broken).c_str());
   return breaks.empty() ? 0 : 2;
 }
@@ -146,6 +174,7 @@ int main(int argc, char** argv) {
   engine::StopSignals::install();
   try {
     GameContent content = loadGameContent(parsed.options.contentDir);
+    content.levelSeed = parsed.options.seed.value_or(content.levelSeed);
     if (const std::optional<int> layout = parsed.options.layout) {
       if (*layout >= static_cast<int>(content.levels.size()))
         return usageError("--layout " + std::to_string(*layout) + ": the content has " +

@@ -57,6 +57,7 @@ LayoutRun playLayout(const GameContent& content, const LayoutTrial& trial) {
   engine::Engine engine(options, false);
   registerScenes(engine.world, one);
   PlayerPrefManager::setGunDamageFireRate(PlayerPrefManager::getCurrentGun(), trial.gunLevel);
+  PlayerPrefManager::setPowerUpLevel(trial.gunLevel);  // what a fresh layout is sized for
   const AutoplayPlayer& player = addAutoplayPlayer(engine.world, 1, [](const std::string&) {});
 
   LayoutRun run;

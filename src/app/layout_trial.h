@@ -13,7 +13,7 @@
 #include "scenes/level_check.h"
 
 struct LayoutTrial {
-  int layout = 0;
+  int layout = 0;  // past the bundled layouts: the fresh layout of level layout + 1
   std::uint64_t seed = 1;
   int gunLevel = 0;               // the current gun's upgrade level, a gun stat table row
   std::filesystem::path dataDir;  // a fresh, empty folder

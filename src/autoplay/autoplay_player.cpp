@@ -5,9 +5,12 @@
 
 #include "autoplay/autoplay_steering.h"
 #include "flow/pickup_steering.h"
+#include "hubs/level.h"
 #include "hubs/player_pref_manager.h"
 #include "hubs/reference_manager.h"
 #include "hubs/scene_index.h"
+#include "menu/cell_data.h"
+#include "menu/grid_manager.h"
 #include "platform/ads/simulated_ad_network.h"
 #include "platform/core/game_object.h"
 #include "platform/core/quit_request.h"
@@ -19,6 +22,16 @@
 namespace {
 
 constexpr int kDiamondPrice = 10;  // what the reward bar's diamond claim costs
+
+// The merge grid's empty cells as the menu shows them (the upgrade cells are not the grid's).
+int emptyGridCells() {
+  const GridManager* grid = GridManager::instance.get();
+  if (!grid) return 0;
+  int empty = 0;
+  for (const engine::Ref<CellData>& cell : grid->cells)
+    if (cell && cell->boxLevel == 0) ++empty;
+  return empty;
+}
 
 }  // namespace
 
@@ -65,6 +78,7 @@ void AutoplayPlayer::onMenu() {
     quit();
     return;
   }
+  freeCells_ = emptyGridCells();
   engine::ScriptedInput* pointer = input();
   if (playMenu && pointer)
     playMenu(world(), *pointer);
@@ -100,6 +114,9 @@ void AutoplayPlayer::startLevel() {
   run_.report.level = PlayerPrefManager::getLevel();
   run_.report.layout = ReferenceManager::gameIndex;
   run_.report.gunLevel = PlayerPrefManager::getPowerUpLevel();
+  run_.report.freeCells = freeCells_;
+  if (const ReferenceManager* registry = ReferenceManager::instance.get(); registry && registry->level)
+    run_.report.signature = registry->level->signature;
   run_.gates = gatesOf(world());
   run_.addGunGates = addGunGatesOf(world());
   press("StartButton");
@@ -169,6 +186,7 @@ void AutoplayPlayer::finishLevel(const std::string& result) {
   report.cash = PlayerPrefManager::getCash();
   report.diamonds = PlayerPrefManager::getDiamond();
   report.gifts = PlayerPrefManager::getGift();
+  report.gunsUnlocked = PlayerPrefManager::getLastNewGun();
   if (reports_.size() == kKeptReports) reports_.pop_front();
   reports_.push_back(report);
   ++played_;

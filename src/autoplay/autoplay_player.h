@@ -107,6 +107,7 @@ class AutoplayPlayer : public engine::Behaviour<AutoplayPlayer> {
   SceneLookups lookups_;
   int played_ = 0;
   int bonusLevels_ = 0;
+  int freeCells_ = 0;  // the grid's empty cells when the menu was last played
   bool failed_ = false;
   bool quitting_ = false;
   std::deque<LevelReport> reports_;

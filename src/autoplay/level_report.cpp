@@ -16,5 +16,8 @@ std::string toJsonLine(const LevelReport& report) {
   line["gifts"] = report.gifts;
   line["gunLevel"] = report.gunLevel;
   line["guns"] = report.guns;
+  line["gunsUnlocked"] = report.gunsUnlocked;
+  line["freeCells"] = report.freeCells;
+  line["signature"] = report.signature;
   return line.dump();
 }

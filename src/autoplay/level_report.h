@@ -16,8 +16,11 @@ struct LevelReport {
   int cash = 0;             // stored balances after the reward
   int diamonds = 0;
   int gifts = 0;
-  int gunLevel = 0;  // the stored gun level the level started with
-  int guns = 0;      // guns the rig carried at the finish
+  int gunLevel = 0;       // the stored gun level the level started with
+  int guns = 0;           // guns the rig carried at the finish
+  int gunsUnlocked = 0;   // the stored number of guns unlocked, after the reward
+  int freeCells = 0;      // empty cells of the merge grid when the level started
+  std::string signature;  // the layout's pieces in the order met (Level::signature)
 };
 
 std::string toJsonLine(const LevelReport& report);  // one JSON object, fields in the order above, no line break

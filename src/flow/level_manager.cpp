@@ -11,33 +11,31 @@
 void LevelManager::start() { setLevelData(); }
 
 void LevelManager::setLevelData() {
-  ReferenceManager::gameIndex = chooseLayout(PlayerPrefManager::getLevel());
-  activateNewLevel();
-}
-
-int LevelManager::chooseLayout(int level) const {
-  if (onlyLayout) return *onlyLayout;
-  const int count = static_cast<int>(layouts.size());
-  if (level < count - 1) {
-    if (level >= 1) return level - 1;
-    world().log().error("stored level " + std::to_string(level) + " is below 1: playing layout 0");
-    return 0;
+  int level = PlayerPrefManager::getLevel();
+  if (level < 1) {
+    world().log().error("stored level " + std::to_string(level) + " is below 1: playing level 1");
+    level = 1;
   }
-  return world().random().range(kFirstDrawnLayout, count);
+  ReferenceManager::gameIndex = chooseLayout(level);
+  activateNewLevel(level);
 }
 
-engine::GameObject* LevelManager::activateNewLevel() {
+int LevelManager::chooseLayout(int level) const { return onlyLayout ? *onlyLayout : level - 1; }
+
+engine::GameObject* LevelManager::activateNewLevel(int level) {
   const int index = ReferenceManager::gameIndex;
-  if (index < 0 || index >= static_cast<int>(layouts.size())) {
+  const bool bundled = index < static_cast<int>(layouts.size());
+  if (index < 0 || (!bundled && !freshLayout)) {
     world().log().error("layout " + std::to_string(index) + " is not in the list of " + std::to_string(layouts.size()) +
                         " layouts: no layout placed");
     return nullptr;
   }
-  const LayoutBuilder& build = layouts[static_cast<std::size_t>(index)];
+  const LayoutBuilder& build = bundled ? layouts[static_cast<std::size_t>(index)] : freshLayout;
   if (!build) return nullptr;
   world().log().info(std::to_string(index) + " = this one = " + std::to_string(ReferenceManager::gameIndex));
   const engine::Vec3 where = levelPosition ? levelPosition->position() : engine::Vec3(0.0f);
-  engine::GameObject& placed = world().placeTemplate(build(world()), where, engine::identityQuat());
+  engine::GameObject& placed =
+      world().placeTemplate(build(world(), bundled ? level : index + 1), where, engine::identityQuat());
   putRigOnSpawn(placed);
   placed.setActive(true);
   return &placed;

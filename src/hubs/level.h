@@ -2,6 +2,8 @@
 // The behaviour at the root of every level layout: where the rig starts, where
 // the track ends and what the layout pays before the reward multiplier.
 
+#include <string>
+
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
 #include "platform/core/ref.h"
@@ -15,6 +17,7 @@ class Level : public engine::Behaviour<Level> {
   int currentLevelCashReward = 0;
   int currentLevelDiamondReward = 0;
   int currentLevelGiftReward = 0;
+  std::string signature;  // the layout's pieces in the order met, one letter each ("PCWZ...X")
 
   void start() override;
   void visitRefs(engine::RefVisitor& visit) override;

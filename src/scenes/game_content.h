@@ -2,6 +2,7 @@
 // Everything design-time the game reads from its data folder (data/, or the
 // folder given with --content), loaded and checked once before the first scene.
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <vector>
@@ -18,6 +19,7 @@ struct GameContent {
   GunStats gunStats;                // tables/gun_stats.json: the gun stat table
   GiftBoxTable giftBoxes;           // tables/gift_boxes.json: the box shop's rows
   std::optional<int> onlyLayout;    // --layout: every level plays this layout, whatever the stored level
+  std::uint64_t levelSeed = 1;      // the draws of the fresh levels past the bundled layouts (--seed)
 };
 
 // Reads and checks every file, within the bounds of engine::ContentFiles; throws

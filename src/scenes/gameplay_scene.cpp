@@ -1,9 +1,11 @@
 #include "scenes/gameplay_scene.h"
 
 #include "flow/level_manager.h"
+#include "hubs/player_pref_manager.h"
 #include "rig/carried_guns.h"
 #include "rig/player_controller.h"
 #include "rig/spline_move.h"
+#include "scenes/fresh_layout.h"
 #include "scenes/game_screens.h"
 #include "scenes/layout_prefab.h"
 #include "scenes/prefabs/bullet.h"
@@ -44,7 +46,14 @@ void buildGameplayScene(engine::World& world, const GameContent& content) {
   levels.onlyLayout = content.onlyLayout;
   for (const LevelLayout& layout : content.levels)
     levels.layouts.emplace_back(
-        [&layout](engine::World& w) -> engine::GameObject& { return buildLayoutTemplate(w, layout); });
+        [&layout](engine::World& w, int) -> engine::GameObject& { return buildLayoutTemplate(w, layout); });
+  levels.freshLayout = [&content](engine::World& w, int level) -> engine::GameObject& {
+    const FreshLevel request{.level = level,
+                             .seed = content.levelSeed,
+                             .gunRow = PlayerPrefManager::getPowerUpLevel(),
+                             .bundled = static_cast<int>(content.levels.size())};
+    return buildLayoutTemplate(w, freshLayout(request, content.gunStats));
+  };
 
   buildGameScreens(world);
 }

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "hubs/level.h"
+#include "scenes/prefabs/layout_signature.h"
 #include "scenes/prefabs/level_kinds.h"
 #include "scenes/prefabs/scenery.h"
 #include "scenes/prefabs/track_shapes.h"
@@ -70,6 +71,7 @@ engine::GameObject& buildLayoutTemplate(engine::World& world, const LevelLayout&
   level.currentLevelCashReward = layout.currentLevelCashReward;
   level.currentLevelDiamondReward = layout.currentLevelDiamondReward;
   level.currentLevelGiftReward = layout.currentLevelGiftReward;
+  level.signature = layoutSignature(layout);
   for (const PlacedObject& placed : layout.objects) findLevelKind(placed.kind)->build(world, root, placed);
   return root;
 }

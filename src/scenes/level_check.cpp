@@ -267,6 +267,12 @@ std::vector<RuleBreak> checkLayouts(const std::vector<LevelLayout>& layouts, con
   return breaks;
 }
 
+std::vector<RuleBreak> checkLayout(const LevelLayout& layout, std::size_t index, const LayoutRun& run) {
+  std::vector<RuleBreak> breaks;
+  LayoutRules(layout, index, run, breaks).check();
+  return breaks;
+}
+
 std::string reportLine(const LevelLayout& layout, const LayoutRun& run) {
   const LayoutShape shape = shapeOf(layout);
   std::string line = layout.file.substr(layout.file.find_last_of('/') + 1) + "  length " + number(shape.length, 0) +

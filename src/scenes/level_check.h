@@ -62,6 +62,9 @@ LayoutShape shapeOf(const LevelLayout& layout);
 
 // Every break of the rules above; `runs` has one entry per layout, in order.
 std::vector<RuleBreak> checkLayouts(const std::vector<LevelLayout>& layouts, const std::vector<LayoutRun>& runs);
+// The rules of one layout alone, as the layout at `index` in play order: a fresh
+// layout past the bundled ones keeps them as the bundled ones do.
+std::vector<RuleBreak> checkLayout(const LevelLayout& layout, std::size_t index, const LayoutRun& run);
 
 // One line of the level report, e.g.
 // "level07.json  length 211  objects 43  longest-empty 12.0  seconds 27.1  figure 0.58 (asks 1740 of 3010)  kinds Bambo

@@ -18,11 +18,11 @@ using LevelManagerTest = GameplayTest;
 std::string layoutName(int index) { return (index < 9 ? "level0" : "level") + std::to_string(index + 1); }
 
 TEST_F(LevelManagerTest, OrderedLevelsPlayTheirOwnLayoutWithTheRigOnItsSpawnPoint) {
-  ASSERT_EQ(content.levels.size(), 30u);
+  const int bundled = static_cast<int>(content.levels.size());
   struct Case {
     int storedLevel, layout;
   };
-  for (const Case c : std::vector<Case>{{1, 0}, {2, 1}, {7, 6}, {28, 27}}) {
+  for (const Case c : std::vector<Case>{{1, 0}, {2, 1}, {7, 6}, {bundled - 1, bundled - 2}, {bundled, bundled - 1}}) {
     SCOPED_TRACE(c.storedLevel);
     log.clear();
     playLevel(c.storedLevel);
@@ -41,17 +41,29 @@ TEST_F(LevelManagerTest, OrderedLevelsPlayTheirOwnLayoutWithTheRigOnItsSpawnPoin
   }
 }
 
-TEST_F(LevelManagerTest, LaterLevelsDrawFromTheFifthLayoutOnAndNeverTheFirstFour) {
-  std::map<int, int> draws;
-  for (int load = 0; load < 390; ++load) {
-    playLevel(29 + load % 3 * 20);  // 29, 49, 69
-    ++draws[ReferenceManager::gameIndex];
+// Past the bundled layouts every level is built for its number: counted on as
+// layout L - 1, never one met before, the same again when the level is replayed.
+TEST_F(LevelManagerTest, LevelsPastTheBundledOnesPlayAFreshLayoutOfTheirOwn) {
+  const int bundled = static_cast<int>(content.levels.size());
+  std::map<std::string, int> seen;  // signature -> level
+  for (const int storedLevel : {bundled + 1, bundled + 2, bundled + 3, bundled + 4, bundled + 5, 500, 501}) {
+    SCOPED_TRACE(storedLevel);
+    playLevel(storedLevel);
+    EXPECT_EQ(ReferenceManager::gameIndex, storedLevel - 1);
+    const Level* level = ReferenceManager::instance->level.get();
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->gameObject().name(), "fresh level " + std::to_string(storedLevel));
+    const SplineMove& mover = *ReferenceManager::instance->splineMove;
+    EXPECT_EQ(mover.gameObject().position(), level->spawnPosition->position());
+    EXPECT_EQ(mover.lastPoint, level->lastPoint);
+    EXPECT_GT(level->currentLevelCashReward, 0);
+    const auto [where, fresh] = seen.emplace(level->signature, storedLevel);
+    EXPECT_TRUE(fresh) << "level " << storedLevel << " repeats level " << where->second << ": " << level->signature;
   }
-  EXPECT_EQ(draws.begin()->first, 4);
-  EXPECT_EQ(draws.rbegin()->first, 29);
-  EXPECT_EQ(draws.size(), 26u) << "every layout from 4 to 29 comes up";
-  for (const auto& [layout, count] : draws) EXPECT_GT(count, 5) << "layout " << layout;
-  EXPECT_EQ(ReferenceManager::instance->level->gameObject().name(), layoutName(ReferenceManager::gameIndex));
+  const std::string first = ReferenceManager::instance->level->signature;
+  playLevel(501);
+  EXPECT_EQ(ReferenceManager::instance->level->signature, first) << "a level replayed is the same level";
+  EXPECT_EQ(log.count(engine::LogLevel::Error), 0);
 }
 
 TEST_F(LevelManagerTest, AStoredLevelBelowOnePlaysTheFirstLayout) {
@@ -63,7 +75,7 @@ TEST_F(LevelManagerTest, AStoredLevelBelowOnePlaysTheFirstLayout) {
   }
 }
 
-TEST_F(LevelManagerTest, AListTooShortForTheDrawOrAnEmptyEntryPlacesNoLayout) {
+TEST_F(LevelManagerTest, ALevelPastTheListWithNoFreshLayoutOrAnEmptyEntryPlacesNoLayout) {
   struct Case {
     int layouts;
     bool emptyEntry;
@@ -75,7 +87,7 @@ TEST_F(LevelManagerTest, AListTooShortForTheDrawOrAnEmptyEntryPlacesNoLayout) {
       LevelManager& levels = w.create("LevelManager").addComponent<LevelManager>();
       for (int i = 0; i < c.layouts; ++i)
         levels.layouts.push_back(c.emptyEntry ? LevelManager::LayoutBuilder{}
-                                              : [](engine::World& scene) -> engine::GameObject& {
+                                              : [](engine::World& scene, int) -> engine::GameObject& {
           return scene.createTemplate("layout").addComponent<Level>().gameObject();
         });
     });

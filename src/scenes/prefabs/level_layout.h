@@ -38,7 +38,7 @@ struct LevelLayout {
   std::vector<PlacedObject> objects;
 };
 
-// Layout choice draws levels past the ordered ones from the fifth layout on.
+// The level check holds the first five layouts to a gentle start and the rest to a rising curve.
 inline constexpr std::size_t kMinimumLayouts = 5;
 // Every layout is read and checked at start-up; an index beyond this is refused
 // rather than read for a minute into gigabytes.
