@@ -5,7 +5,7 @@
 #include "app/engine.h"
 #include "app/headless_driver.h"
 #include "autoplay/autoplay_player.h"
-#include "hubs/player_pref_manager.h"
+#include "hubs/gun_ladder.h"
 #include "platform/core/game_object.h"
 #include "rig/shooting_mechanic.h"
 #include "scenes/scene_table.h"
@@ -56,8 +56,7 @@ LayoutRun playLayout(const GameContent& content, const LayoutTrial& trial) {
   one.onlyLayout = trial.layout;
   engine::Engine engine(options, false);
   registerScenes(engine.world, one);
-  PlayerPrefManager::setGunDamageFireRate(PlayerPrefManager::getCurrentGun(), trial.gunLevel);
-  PlayerPrefManager::setPowerUpLevel(trial.gunLevel);  // what a fresh layout is sized for
+  GunLadder::storeRow(trial.gunLevel);  // also the stored gun level a fresh layout is sized for
   const AutoplayPlayer& player = addAutoplayPlayer(engine.world, 1, [](const std::string&) {});
 
   LayoutRun run;

@@ -15,7 +15,7 @@
 struct LayoutTrial {
   int layout = 0;  // past the bundled layouts: the fresh layout of level layout + 1
   std::uint64_t seed = 1;
-  int gunLevel = 0;               // the current gun's upgrade level, a gun stat table row
+  int gunLevel = 0;               // the gun stat table row to start from, on the gun that takes it
   std::filesystem::path dataDir;  // a fresh, empty folder
 };
 

@@ -6,6 +6,8 @@
 
 namespace {
 
+constexpr int kDamageFireRateCell = 11;  // "My Value 11": the box the chosen gun holds
+
 constexpr BoxRange kRanges[GunLadder::kGuns] = {{1, 8}, {8, 15}, {15, 27}, {27, GunLadder::kTopRow}};
 
 }  // namespace
@@ -50,4 +52,14 @@ int GunLadder::gunOfBox(int box) {
 int GunLadder::shootingRow() {
   const int gun = PlayerPrefManager::getCurrentGun();
   return rowOf(gun, PlayerPrefManager::getGunDamageFireRate(gun));
+}
+
+void GunLadder::storeRow(int row) {
+  const int box = std::clamp(row, 0, kTopRow);
+  const int gun = gunOfBox(box);
+  PlayerPrefManager::setLastNewGun(std::max(PlayerPrefManager::getLastNewGun(), gun));
+  PlayerPrefManager::setCurrentGun(gun);
+  PlayerPrefManager::setGunDamageFireRate(gun, levelOfBox(gun, box));
+  PlayerPrefManager::setMyValue(kDamageFireRateCell, box);
+  PlayerPrefManager::setPowerUpLevel(box);
 }

@@ -37,5 +37,6 @@ class GunLadder {
   static bool unlocksNext(int gunsUnlocked, int row);
   static int gunOfBox(int box);  // the first gun whose range reaches the box
 
-  static int shootingRow();  // the row of the stored gun at its stored level: what the rig shoots with
+  static int shootingRow();       // the row of the stored gun at its stored level: what the rig shoots with
+  static void storeRow(int row);  // unlocks and chooses the first gun that takes a box of this level, holding it
 };

@@ -11,6 +11,7 @@
 
 #include "app/engine.h"
 #include "app/frame_systems.h"
+#include "hubs/gun_ladder.h"
 #include "hubs/level.h"
 #include "hubs/player_pref_manager.h"
 #include "hubs/reference_manager.h"
@@ -34,7 +35,7 @@ class AutoplayRun {
     std::uint64_t seed = 1;
     engine::AdsMode ads = engine::AdsMode::Fill;
     std::optional<int> layout = std::nullopt;  // every level plays this layout
-    int gunLevel = 0;                          // the current gun's upgrade level, a gun stat table row
+    int gunLevel = 0;                          // the gun stat table row, on the gun that takes it
   };
   using Watch = std::function<bool(engine::World&)>;  // after every frame; false stops the run
 
@@ -50,7 +51,7 @@ class AutoplayRun {
     content_.onlyLayout = setup.layout;
     registerScenes(engine_->world, content_);
     PlayerPrefManager::setLevel(setup.storedLevel);
-    PlayerPrefManager::setGunDamageFireRate(PlayerPrefManager::getCurrentGun(), setup.gunLevel);
+    GunLadder::storeRow(setup.gunLevel);
     if (setup.storedDiamonds) PlayerPrefManager::setDiamond(*setup.storedDiamonds);
     player_ =
         &addAutoplayPlayer(engine_->world, setup.levels, [this](const std::string& line) { lines.push_back(line); });
