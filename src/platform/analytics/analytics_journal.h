@@ -6,7 +6,8 @@
 // Natively the lines go to a file (<data-dir>/analytics.jsonl); in the browser
 // to the console and a bounded ring in the page's local storage.
 // Appending is safe from any thread. An output that cannot be written is
-// reported once in the log; events are then dropped and the game goes on.
+// reported once in the log and its newest events are held; each later event
+// tries again, and the log says once more when writing works again.
 
 #include <filesystem>
 #include <functional>
@@ -28,14 +29,13 @@ class AnalyticsJournal {
   const std::filesystem::path& path() const { return path_; }
 
  private:
-  using LineWriter = std::function<bool(const std::string& line)>;  // true when written
+  using LineWriter = std::function<bool(const std::string& line)>;  // true when the output is writing
 
   std::filesystem::path path_;
   Log& log_;
   mutable std::mutex mutex_;
   LineWriter writeLine_;
   bool writable_ = false;
-  bool reported_ = false;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 // The browser journal's output: each line to the console and to the ring
-// "trackfire.analytics" in the page's local storage (the last 500 events).
+// "trackfire.analytics" in the page's local storage (the last 500 events). A
+// storage that refuses a line is said once, and once more when it takes them again.
 
 #include <memory>
 
@@ -19,9 +20,14 @@ constexpr std::size_t kKeptEvents = 500;
 AnalyticsJournal::AnalyticsJournal(std::filesystem::path path, Log& log) : path_(std::move(path)), log_(log) {
   auto ring = std::make_shared<StorageRing>("trackfire.analytics", kKeptEvents);
   writable_ = true;
-  writeLine_ = [ring](const std::string& line) {
+  writeLine_ = [this, ring, stopped = false](const std::string& line) mutable {
     emscripten_console_log(("analytics: " + line).c_str());
-    return ring->append(line);
+    const bool kept = ring->append(line);
+    if (!kept && !stopped)
+      log_.error("Cannot keep the analytics events in the page's storage; they still reach the console.");
+    if (kept && stopped) log_.info("The page's storage keeps the analytics events again.");
+    stopped = !kept;
+    return kept;
   };
 }
 

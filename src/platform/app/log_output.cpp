@@ -1,8 +1,9 @@
 #include "platform/app/log_output.h"
 
 #include <cstdio>
-#include <fstream>
 #include <memory>
+
+#include "platform/core/line_file.h"
 
 namespace engine {
 
@@ -10,18 +11,30 @@ namespace {
 
 const char* prefix(LogLevel level) { return level == LogLevel::Error ? "error: " : "info: "; }
 
+// What the log says about its own file when writing it stops or starts again.
+std::string changeLine(LineFile::Change change, const LineFile& file) {
+  if (change == LineFile::Change::Stopped)
+    return "error: cannot write the log file " + file.path().string() + " (" + file.reason() + "): its newest " +
+           std::to_string(LineFile::kHeldLines) + " lines are held until it can be";
+  return "info: the log file " + file.path().string() + " is written again" +
+         (file.dropped() ? "; " + std::to_string(file.dropped()) + " lines were let go meanwhile" : "");
+}
+
 }  // namespace
 
 // The file is shared with the log's sink, which may outlive this.
 LogOutput::LogOutput(Log& log, const std::filesystem::path& file, bool toStderr) {
   if (toStderr)
     log.addSink([](const LogLine& line) { std::fprintf(stderr, "%s%s\n", prefix(line.level), line.text.c_str()); });
-  auto out = std::make_shared<std::ofstream>(file, std::ios::app);
-  if (!*out) {
-    log.error("cannot write the log file " + file.string());
-    return;
-  }
-  log.addSink([out](const LogLine& line) { *out << prefix(line.level) << line.text << std::endl; });
+  auto out = std::make_shared<LineFile>(file);
+  log.addSink([out, toStderr](const LogLine& line) {
+    // The line that says so goes to the file too, and may itself change its state.
+    for (LineFile::Change change = out->append(prefix(line.level) + line.text); change != LineFile::Change::None;) {
+      const std::string said = changeLine(change, *out);
+      if (toStderr) std::fprintf(stderr, "%s\n", said.c_str());
+      change = out->append(said);
+    }
+  });
 }
 
 }  // namespace engine

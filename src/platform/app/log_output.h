@@ -1,7 +1,8 @@
 #pragma once
 // Where the program's log lines go, each line as "info: text" or "error: text".
-// Natively: stderr and a file; a file that cannot be opened costs one error
-// line, stderr still gets everything. In the browser (log_output_web): the
+// Natively: stderr and a file. A file that cannot be written (a full disk) costs
+// one error line on stderr; its newest lines are held meanwhile and written, with
+// one line saying so, as soon as a write works again (platform/core/line_file.h). In the browser (log_output_web): the
 // console and a bounded ring of the last lines in the page's local storage.
 // A run the program plays only to measure it keeps its lines to the file.
 
