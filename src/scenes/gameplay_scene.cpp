@@ -45,14 +45,15 @@ void buildGameplayScene(engine::World& world, const GameContent& content) {
   levels.levelPosition = &world.create("Level_Pos");
   levels.onlyLayout = content.onlyLayout;
   for (const LevelLayout& layout : content.levels)
-    levels.layouts.emplace_back(
-        [&layout](engine::World& w, int) -> engine::GameObject& { return buildLayoutTemplate(w, layout); });
+    levels.layouts.emplace_back([&layout](engine::World& w, int level) -> engine::GameObject& {
+      return buildLayoutTemplate(w, layout, level);
+    });
   levels.freshLayout = [&content](engine::World& w, int level) -> engine::GameObject& {
     const FreshLevel request{.level = level,
                              .seed = content.levelSeed,
                              .gunRow = PlayerPrefManager::getPowerUpLevel(),
                              .bundled = static_cast<int>(content.levels.size())};
-    return buildLayoutTemplate(w, freshLayout(request, content.gunStats));
+    return buildLayoutTemplate(w, freshLayout(request, content.gunStats), level);
   };
 
   buildGameScreens(world);

@@ -15,14 +15,6 @@ constexpr float kSpacing = 3.2f;  // z between props on one side, before jitter
 constexpr float kNear = 1.6f;     // the closest a prop stands to the road's edge
 constexpr float kFar = 13.0f;     // and the farthest
 
-const Vec4 kRock{0.62f, 0.6f, 0.58f, 1.0f};
-const Vec4 kBush{0.25f, 0.62f, 0.22f, 1.0f};
-const Vec4 kBushLight{0.4f, 0.75f, 0.3f, 1.0f};
-const Vec4 kTrunk{0.5f, 0.33f, 0.18f, 1.0f};
-const Vec4 kCrown{0.2f, 0.55f, 0.25f, 1.0f};
-const Vec4 kFence{0.93f, 0.88f, 0.8f, 1.0f};
-const Vec4 kFlower{1.0f, 0.45f, 0.6f, 1.0f};
-
 // A small counter-based generator: the scenery must not draw from the game's shared one.
 class Scatter {
  public:
@@ -39,35 +31,36 @@ class Scatter {
   std::uint32_t state_;
 };
 
-void rock(engine::World& world, engine::GameObject& at, Scatter& scatter) {
+void rock(engine::World& world, engine::GameObject& at, Scatter& scatter, const SceneryLook& look) {
   const float size = scatter.between(0.4f, 0.9f);
-  engine::GameObject& shape =
-      makeShape(world, at, "Rock", Mesh::Sphere, {0.0f, size * 0.2f, 0.0f}, {size * 1.3f, size * 0.7f, size}, kRock);
+  engine::GameObject& shape = makeShape(world, at, "Rock", Mesh::Sphere, {0.0f, size * 0.2f, 0.0f},
+                                        {size * 1.3f, size * 0.7f, size}, look.rock);
   shape.setLocalEulerAngles({0.0f, scatter.between(0.0f, 180.0f), 0.0f});
 }
 
-void bush(engine::World& world, engine::GameObject& at, Scatter& scatter) {
+void bush(engine::World& world, engine::GameObject& at, Scatter& scatter, const SceneryLook& look) {
   const float size = scatter.between(0.7f, 1.2f);
-  makeShape(world, at, "Bush", Mesh::Sphere, {0.0f, size * 0.35f, 0.0f}, Vec3(size, size * 0.8f, size), kBush);
-  makeShape(world, at, "Top", Mesh::Sphere, {size * 0.25f, size * 0.6f, 0.0f}, Vec3(size * 0.6f), kBushLight);
+  makeShape(world, at, "Bush", Mesh::Sphere, {0.0f, size * 0.35f, 0.0f}, Vec3(size, size * 0.8f, size), look.bush);
+  makeShape(world, at, "Top", Mesh::Sphere, {size * 0.25f, size * 0.6f, 0.0f}, Vec3(size * 0.6f), look.bushLight);
   if (scatter.next() < 0.4f)
-    makeShape(world, at, "Flower", Mesh::Sphere, {-size * 0.3f, size * 0.7f, -size * 0.3f}, Vec3(0.18f), kFlower);
+    makeShape(world, at, "Flower", Mesh::Sphere, {-size * 0.3f, size * 0.7f, -size * 0.3f}, Vec3(0.18f), look.flower);
 }
 
-void tree(engine::World& world, engine::GameObject& at, Scatter& scatter) {
+void tree(engine::World& world, engine::GameObject& at, Scatter& scatter, const SceneryLook& look) {
   const float height = scatter.between(1.6f, 2.6f);
-  makeShape(world, at, "Trunk", Mesh::Cylinder, {0.0f, height * 0.5f, 0.0f}, {0.3f, height * 0.5f, 0.3f}, kTrunk);
-  makeShape(world, at, "Crown", Mesh::Sphere, {0.0f, height + 0.4f, 0.0f}, Vec3(scatter.between(1.6f, 2.2f)), kCrown);
+  makeShape(world, at, "Trunk", Mesh::Cylinder, {0.0f, height * 0.5f, 0.0f}, {0.3f, height * 0.5f, 0.3f}, look.trunk);
+  makeShape(world, at, "Crown", Mesh::Sphere, {0.0f, height + 0.4f, 0.0f}, Vec3(scatter.between(1.6f, 2.2f)),
+            look.crown);
 }
 
 // A short run of posts and two rails, along the road.
-void fence(engine::World& world, engine::GameObject& at) {
+void fence(engine::World& world, engine::GameObject& at, Vec4 color) {
   constexpr float kLength = 4.0f;
   for (int post = 0; post < 3; ++post)
     makeShape(world, at, "Post", Mesh::Cube, {0.0f, 0.4f, (static_cast<float>(post) - 1.0f) * kLength * 0.5f},
-              {0.14f, 0.8f, 0.14f}, kFence);
+              {0.14f, 0.8f, 0.14f}, color);
   for (float y : {0.35f, 0.65f})
-    makeShape(world, at, "Rail", Mesh::Cube, {0.0f, y, 0.0f}, {0.07f, 0.09f, kLength}, kFence);
+    makeShape(world, at, "Rail", Mesh::Cube, {0.0f, y, 0.0f}, {0.07f, 0.09f, kLength}, color);
 }
 
 bool blocked(const std::vector<Clearing>& clearings, Vec3 at, float reach) {
@@ -81,27 +74,27 @@ bool blocked(const std::vector<Clearing>& clearings, Vec3 at, float reach) {
 }  // namespace
 
 void buildScenery(engine::World& world, engine::GameObject& parent, float fromZ, float toZ, float roadWidth,
-                  const std::vector<Clearing>& clearings, std::uint32_t seed) {
+                  const std::vector<Clearing>& clearings, std::uint32_t seed, const SceneryLook& look) {
   Scatter scatter(seed);
   engine::GameObject& root = makeChild(world, parent, "Scenery", {0.0f, 0.0f, 0.0f});
   const float edge = roadWidth * 0.5f;
   for (const float side : {-1.0f, 1.0f})
     for (float z = fromZ; z < toZ; z += kSpacing) {
       const float pick = scatter.next();
-      if (pick < 0.12f) {  // fences stand close, along the road
+      if (pick < look.fences) {  // fences stand close, along the road
         const Vec3 at(side * (edge + kNear + 0.4f), 0.0f, z);
-        if (!blocked(clearings, at, 2.0f)) fence(world, makeChild(world, root, "Fence", at));
+        if (!blocked(clearings, at, 2.0f)) fence(world, makeChild(world, root, "Fence", at), look.fence);
         continue;
       }
       const Vec3 at(side * (edge + scatter.between(kNear, kFar)), 0.0f, z + scatter.between(-1.2f, 1.2f));
       if (blocked(clearings, at, 1.2f)) continue;
       engine::GameObject& prop = makeChild(world, root, "Prop", at);
-      if (pick < 0.4f)
-        rock(world, prop, scatter);
-      else if (pick < 0.8f)
-        bush(world, prop, scatter);
+      if (pick < look.rocks)
+        rock(world, prop, scatter, look);
+      else if (pick < look.bushes)
+        bush(world, prop, scatter, look);
       else
-        tree(world, prop, scatter);
+        tree(world, prop, scatter, look);
     }
 }
 
