@@ -1,10 +1,9 @@
 // The real program with its log and analytics files on a full disk (links to
 // /dev/full), then given room again (the links pointed at real files) while it
 // plays: each file's trouble is said once on stderr, its return once, and the
-// lines held meanwhile reach the file.
+// lines held meanwhile reach the file, so that it ends as on a disk with room.
 
 #include <gtest/gtest.h>
-#include <signal.h>
 
 #include <algorithm>
 #include <chrono>
@@ -45,6 +44,20 @@ bool waitForLine(const fs::path& err, const std::string& start, ChildProgram& pr
   return false;
 }
 
+std::vector<std::string> withoutAppStart(std::vector<std::string> lines) {
+  std::erase_if(lines, [](const std::string& line) {
+    return line == "info: App analytics is available." ||
+           line == R"({"service":"app","kind":"event","name":"login"})" ||
+           line.starts_with("error: Could not resolve all app analytics dependencies") ||
+           line == "info: App analytics kit is not safe to use here.";
+  });
+  return lines;
+}
+
+std::vector<std::string> playing(const TempDir& data) {
+  return {"--headless", "--levels", "100", "--seed", "7", "--data-dir", data.path().string()};
+}
+
 TEST(FullDisk, TheLogAndTheAnalyticsSayWhenWritingStopsAndStartsAgainAndWriteOn) {
   if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
   TempDir data, room, capture;
@@ -56,27 +69,26 @@ TEST(FullDisk, TheLogAndTheAnalyticsSayWhenWritingStopsAndStartsAgainAndWriteOn)
   const std::string analyticsStopped = "error: Cannot write the analytics journal " + analytics.string();
   const std::string analyticsAgain = "info: The analytics journal " + analytics.string() + " is written again";
   // The shell keeps the program's stderr, which the full log file cannot.
-  ChildProgram program({"--headless", "--levels", "1000", "--seed", "7", "--data-dir", data.path().string()},
-                       {"sh", "-c", "exec \"$0\" \"$@\" 2>" + err.string()});
+  ChildProgram program(playing(data), {"sh", "-c", "exec \"$0\" \"$@\" 2>" + err.string()});
   ASSERT_TRUE(waitForLine(err, logStopped, program));
   ASSERT_TRUE(waitForLine(err, analyticsStopped, program));
   repoint(log, room / "trackfire.log");
   repoint(analytics, room / "analytics.jsonl");
-  ASSERT_TRUE(waitForLine(err, logAgain, program));
-  ASSERT_TRUE(waitForLine(err, analyticsAgain, program));
-  program.signal(SIGTERM);
   ASSERT_EQ(program.wait(), 0);
 
   const std::vector<std::string> said = linesOf(readBytes(err));
   for (const std::string& line : {logStopped, logAgain, analyticsStopped, analyticsAgain})
     EXPECT_EQ(linesStarting(said, line), 1) << line;
-  const std::vector<std::string> written = linesOf(readBytes(room / "trackfire.log"));
+  // Nothing was lost: the files hold what a run on a disk with room writes, and
+  // the four lines about the gaps. Whether app analytics starts (its login event
+  // and its line) depends on the journal being written when it is checked for.
+  TempDir roomy;
+  ASSERT_EQ(runTrackfire(playing(roomy)).exitCode, 0);
+  const std::vector<std::string> written = withoutAppStart(linesOf(readBytes(room / "trackfire.log")));
+  EXPECT_EQ(written.size(), withoutAppStart(linesOf(readBytes(roomy / "trackfire.log"))).size() + 4);
   EXPECT_EQ(linesStarting(written, logStopped), 1) << "the held lines say where the gap was";
-  EXPECT_EQ(linesStarting(written, "info: stopped by SIGTERM"), 1) << "the log writes on to the end";
-  const std::vector<std::string> events = linesOf(readBytes(room / "analytics.jsonl"));
-  for (const char* held : {R"({"service":"app","kind":"event","name":"login"})",
-                           R"({"service":"game","kind":"design","name":"LevelStart1","value":1})"})
-    EXPECT_NE(std::find(events.begin(), events.end(), held), events.end()) << "a held event is lost: " << held;
+  const std::vector<std::string> events = withoutAppStart(linesOf(readBytes(room / "analytics.jsonl")));
+  EXPECT_EQ(events.size(), withoutAppStart(linesOf(readBytes(roomy / "analytics.jsonl"))).size());
   for (const std::string& event : events) EXPECT_TRUE(nlohmann::json::accept(event)) << event;
 }
 
