@@ -57,7 +57,13 @@ void MainMenuUi::setGunButton() {
     engine::Button* button = gunButtons[i].get();
     if (!button) continue;
     button->interactable = static_cast<std::int64_t>(i) < unlocked;
-    if (engine::GameObject* lock = button->gameObject().findChild("Lock")) lock->setActive(!button->interactable);
+    engine::GameObject* lock = button->gameObject().findChild("Lock");
+    if (!lock) continue;
+    lock->setActive(!button->interactable);
+    // What unlocks the gun: the top of the gun before it, reached on that gun and taken to a final trigger.
+    const int before = static_cast<int>(i);
+    if (auto* why = before >= 1 ? lock->getComponentInChildren<engine::Text>(true) : nullptr)
+      why->text = "GUN " + std::to_string(before) + "\nAT Lvl." + std::to_string(GunLadder::boxesOf(before).top);
   }
 }
 

@@ -191,11 +191,13 @@ TEST_F(MainMenuUiTest, GunButtonsFollowTheUnlockedGunsAndSelectTheirGun) {
   EXPECT_EQ(PlayerPrefManager::getCurrentGun(), 3);
 }
 
-TEST_F(MainMenuUiTest, LockedGunsAreDrawnGreyedWithTheirLockMark) {
+// A locked gun says what unlocks it: the top of the gun before it, reached on that gun.
+TEST_F(MainMenuUiTest, LockedGunsAreDrawnGreyedWithTheirLockMarkSayingWhatUnlocksThem) {
   store.setInt("LastNewGun", 2);
   loadMenu();
   press("GunsButton");
   advance(0.5f);
+  const char* unlocks[] = {"", "", "GUN 2\nAT Lvl.15", "GUN 3\nAT Lvl.27"};
   for (int gun = 1; gun <= 4; ++gun) {
     SCOPED_TRACE(gun);
     const std::string button = "GunPanel/GunButton " + std::to_string(gun);
@@ -203,6 +205,11 @@ TEST_F(MainMenuUiTest, LockedGunsAreDrawnGreyedWithTheirLockMark) {
     ASSERT_NE(face, nullptr);
     EXPECT_EQ(face->disabled, gun > 2);
     EXPECT_EQ(drawn((button + "/Lock").c_str()) != nullptr, gun > 2) << "the lock mark";
+    if (gun <= 2) continue;
+    const engine::UiDraw* why = drawn((button + "/Lock/Label").c_str());
+    ASSERT_NE(why, nullptr);
+    ASSERT_NE(why->text, nullptr);
+    EXPECT_EQ(why->text->text, unlocks[gun - 1]);
   }
 }
 
