@@ -26,6 +26,16 @@ void MissionEvent::unsubscribe(const MissionCallback& callback) {
   list_ = std::move(next);
 }
 
+void GlobalEventSystem::missionStarted() {
+  complete_ = false;
+  onMissionStarted.raise();
+}
+
+void GlobalEventSystem::missionComplete() {
+  complete_ = true;
+  onMissionComplete.raise();
+}
+
 // The snapshot keeps the list alive even if a callback replaces list_.
 void MissionEvent::raise() const {
   const auto snapshot = list_;

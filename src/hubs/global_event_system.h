@@ -65,8 +65,12 @@ class GlobalEventSystem : public engine::Behaviour<GlobalEventSystem> {
   MissionEvent onMissionFail;
   MissionEvent onInGameUi;
 
-  void missionStarted() { onMissionStarted.raise(); }    // the start control was pressed
-  void missionComplete() { onMissionComplete.raise(); }  // the rig reached a finish
+  void missionStarted();                                // the start control was pressed: a mission begins
+  void missionComplete();                               // the rig reached a finish
+  bool missionIsComplete() const { return complete_; }  // completion was raised since the start
   void missionFail() { onMissionFail.raise(); }
   void inGameUi() { onInGameUi.raise(); }
+
+ private:
+  bool complete_ = false;
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "hubs/global_event_system.h"
+#include "hubs/mission.h"
 #include "hubs/reference_manager.h"
 #include "hubs/sound_manager.h"
 #include "platform/physics/collider.h"
@@ -41,16 +43,25 @@ SplineMove* mover() {
   return registry ? registry->splineMove.get() : nullptr;
 }
 
-bool missionComplete() {
-  const SplineMove* move = mover();
-  return move && move->finished();
-}
+constexpr const char* kTableTweens = "GunTable";  // every jump and wait of the tables, stopped at the finish
 
 }  // namespace
 
 void GunTable::onCreate() { instance = this; }
 
-void GunTable::start() { isReachedOnTable = false; }
+void GunTable::start() {
+  isReachedOnTable = false;
+  if (ReferenceManager* registry = ReferenceManager::instance.get())
+    if (GlobalEventSystem* hub = registry->globalEventSystem.get())
+      hub->onMissionComplete.subscribe<&GunTable::stopAtFinish>(*this);
+}
+
+// A table met in the physics step of the finish, before it, has begun its work:
+// the finish stops it there, with its camera off behind the reward panel.
+void GunTable::stopAtFinish() {
+  engine::Tweens::of(world()).kill(kTableTweens);
+  if (tableCamera) tableCamera->setActive(false);
+}
 
 // The most guns the table can count: four, and no more than there are displays
 // here and gun sets on the rig, so Count always names an existing entry.
@@ -63,7 +74,7 @@ int GunTable::capacity() const {
 }
 
 void GunTable::addGun() {
-  if (isReachedOnTable || count < 0 || count >= capacity()) return;
+  if (missionIsComplete() || isReachedOnTable || count < 0 || count >= capacity()) return;
   jumpDisplayOntoTable();
 }
 
@@ -74,6 +85,7 @@ void GunTable::jumpDisplayOntoTable() {
   engine::Tweens::of(world())
       .jump(*display, gunPosition->position(), kJumpHeight, 1, kJumpSeconds)
       .setOwner(*this)
+      .setId(kTableTweens)
       .onComplete([this] { showCollectedDisplay(); });
 }
 
@@ -88,7 +100,7 @@ void GunTable::showCollectedDisplay() {
 }
 
 void GunTable::onTriggerEnter(engine::Collider& other) {
-  if (!other.gameObject().compareTag("Player") || missionComplete()) return;
+  if (!other.gameObject().compareTag("Player") || missionIsComplete()) return;
   setShooting(false);
   setControl(false);
   if (count == 0 && capacity() > 0) jumpDisplayOntoTable();
@@ -109,6 +121,7 @@ void GunTable::setGunOnCharacter() {
   engine::Tweens::of(world())
       .jump(*oldGun, tableRightSidePosition->position(), kJumpHeight, 1, kJumpSeconds)
       .setOwner(*this)
+      .setId(kTableTweens)
       .onComplete([this, gun] { handOver(gun); });
 }
 
@@ -120,6 +133,7 @@ void GunTable::handOver(engine::Ref<engine::GameObject> gun) {
   engine::Tweens::of(world())
       .jump(*gun, characterHeadPosition->position(), kJumpHeight, 1, kJumpSeconds)
       .setOwner(*this)
+      .setId(kTableTweens)
       .onComplete([this, gun] { resumePlay(gun); });
 }
 
@@ -127,16 +141,19 @@ void GunTable::handOver(engine::Ref<engine::GameObject> gun) {
 void GunTable::resumePlay(engine::Ref<engine::GameObject> gun) {
   if (gun) gun->setActive(false);
   if (SplineMove* move = mover()) move->leaveTable();
-  if (missionComplete()) {
+  if (missionIsComplete()) {
     if (tableCamera) tableCamera->setActive(false);
     return;
   }
   setShooting(true);
   setControl(true);
   startWithGuns();
-  engine::Tweens::of(world()).delayedCall(*this, kRunOnDelay, [] {
-    if (SplineMove* move = mover()) move->onMovePlayer();
-  });
+  engine::Tweens::of(world())
+      .delayedCall(*this, kRunOnDelay,
+                   [] {
+                     if (SplineMove* move = mover()) move->onMovePlayer();
+                   })
+      .setId(kTableTweens);
 }
 
 void GunTable::startWithGuns() {

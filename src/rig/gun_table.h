@@ -5,6 +5,8 @@
 // When the rig enters the table's trigger, firing and steering stop, the
 // character walks to playerPosition, puts its old gun down, receives the set for
 // Count guns on its head; firing and steering resume, and 1 s later the run.
+// The finish stops whatever the table is doing: a table met with the finish
+// neither walks the character over nor keeps its camera on.
 
 #include <vector>
 
@@ -30,6 +32,8 @@ class GunTable : public engine::Behaviour<GunTable> {
   void addGun();             // one more gun flies onto the table
   void setGunOnCharacter();  // swaps the guns (0.5 s after the character arrived)
   void startWithGuns();      // play resumes with the new set
+
+  void stopAtFinish();  // subscribed to mission completion
 
   void onCreate() override;
   void start() override;

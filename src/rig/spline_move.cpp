@@ -91,13 +91,13 @@ void SplineMove::tableAnimation(engine::GameObject& endPoint, float time, GunTab
   if (!character || finished_) return;
   characterHome_ = character->localPosition();
   engine::Ref<GunTable> table = gunTable;
-  engine::Tweens::of(world())
-      .move(*character, endPoint.position(), distance / time)
-      .setEase(engine::Ease::Linear)
-      .setId("TableAnim")
-      .onComplete([this, table] {
-        if (table) arriveAtTable(*table);
-      });
+  tableWalk_ = engine::Tweens::of(world())
+                   .move(*character, endPoint.position(), distance / time)
+                   .setEase(engine::Ease::Linear)
+                   .setId("TableAnim")
+                   .onComplete([this, table] {
+                     if (table) arriveAtTable(*table);
+                   });
 }
 
 void SplineMove::arriveAtTable(GunTable& gunTable) {
@@ -119,10 +119,16 @@ void SplineMove::leaveTable() {
 
 // Once the mission is complete the rig stays put: a speed-zone move or a knock-back
 // still under way is stopped too, so its completion cannot restart the run.
+// A table walk begun in the physics step of the finish stops too, and the
+// character stays on the rig.
 void SplineMove::missionComplete() {
   finished_ = true;
   moving.kill();
   knockBack_.kill();
+  if (tableWalk_.isActive()) {
+    tableWalk_.kill();
+    if (engine::GameObject* character = gameObject().child(0)) character->setLocalPosition(characterHome_);
+  }
   engine::Tweens::of(world()).kill("MoveFB");
   standStill();
 }

@@ -22,9 +22,10 @@ void FinalTrigger::setFinalTrigger() {
 }
 
 // A row above the target unlocks too: the next gun's boxes start where this one's end.
+// Met once the mission is complete (a finish point just before it, in the same
+// physics step), it does nothing.
 void FinalTrigger::onTriggerEnter(engine::Collider& other) {
-  if (!other.gameObject().compareTag("Player")) return;
-  completeMission();
+  if (!other.gameObject().compareTag("Player") || !completeMission()) return;
   const int unlocked = PlayerPrefManager::getLastNewGun();
   if (!GunLadder::unlocksNext(unlocked, PlayerPrefManager::getPowerUpLevel())) return;
   PlayerPrefManager::setLastNewGun(unlocked + 1);

@@ -1,8 +1,7 @@
 #include "track/tower.h"
 
-#include "hubs/global_event_system.h"
+#include "hubs/mission.h"
 #include "hubs/player_pref_manager.h"
-#include "hubs/reference_manager.h"
 #include "platform/core/game_object.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigidbody.h"
@@ -45,8 +44,7 @@ void Tower::onTriggerEnter(engine::Collider& other) {
     updateText();
     consumeUnlessPiercing(entered);
   } else if (isPlayer(entered)) {
-    if (ReferenceManager* registry = ReferenceManager::instance.get())
-      if (GlobalEventSystem* hub = registry->globalEventSystem.get()) hub->missionComplete();
+    completeMission();
   }
 }
 

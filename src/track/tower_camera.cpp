@@ -1,9 +1,10 @@
 #include "track/tower_camera.h"
 
+#include "hubs/mission.h"
 #include "platform/physics/collider.h"
 
 void TowerCamera::onTriggerEnter(engine::Collider& other) {
-  if (other.gameObject().compareTag("Player") && towerCamera) towerCamera->setActive(true);
+  if (other.gameObject().compareTag("Player") && towerCamera && !missionIsComplete()) towerCamera->setActive(true);
 }
 
 void TowerCamera::visitRefs(engine::RefVisitor& visit) { visit(towerCamera); }

@@ -1,5 +1,6 @@
 #include "track/track_rules.h"
 
+#include "hubs/mission.h"
 #include "platform/core/game_object.h"
 #include "rig/bullet.h"
 #include "rig/particle_pooler.h"
@@ -10,7 +11,7 @@ bool isBullet(const engine::GameObject& object) {
   return object.getComponent<Bullet>() != nullptr || object.compareTag("Bullet");
 }
 
-bool isPlayer(const engine::GameObject& object) { return object.compareTag("Player"); }
+bool isPlayer(const engine::GameObject& object) { return object.compareTag("Player") && !missionIsComplete(); }
 
 bool bulletsPierce() {
   const ShootingMechanic* mechanic = ShootingMechanic::instance.get();

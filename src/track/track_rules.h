@@ -1,7 +1,8 @@
 #pragma once
 // The rules every track object shares about what enters it: what counts as a
 // bullet and as the rig, the live damage, when a bullet is used up, and the hit
-// a counted target takes.
+// a counted target takes. Once the mission is complete the rig meets nothing:
+// what it enters in the physics step of the finish, or later, does not act.
 
 #include "platform/core/math.h"
 
@@ -10,7 +11,7 @@ class GameObject;
 }
 
 bool isBullet(const engine::GameObject& object);         // carries Bullet or is tagged "Bullet"
-bool isPlayer(const engine::GameObject& object);         // tagged "Player": the rig
+bool isPlayer(const engine::GameObject& object);         // tagged "Player": the rig, until the mission is complete
 bool bulletsPierce();                                    // usePenetration of the shooting mechanic
 float currentDamage();                                   // shootDamage now; 0 without a mechanic
 void consumeBullet(engine::GameObject& bullet);          // deactivates it: back to its pool

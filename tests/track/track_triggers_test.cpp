@@ -60,6 +60,7 @@ TEST_F(TrackTriggersTest, TheFinalTriggerUnlocksTheNextGunAtTheTopOfTheLastOne) 
                         {4, 39, "39", true, false, 39}, {9, 39, "39", true, false, 39}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "guns " << c.lastNewGun << ", row " << c.powerUpLevel);
+    hub->missionStarted();  // each case a run of its own
     PlayerPrefManager::setLastNewGun(c.lastNewGun);
     PlayerPrefManager::setPowerUpLevel(c.powerUpLevel);
     const int before = completions();
