@@ -86,7 +86,11 @@ void repairScalars(Repair& repair, const StoreLimits& limits) {
   for (const KeyRange& range : kScalars)
     repair.clamp(range.key, range.defaultValue, range.lowest, range.highest, range.toDefault);
   repair.clamp("CurrentGun", 1, 1, repair.get("LastNewGun", 1));  // only a gun unlocked
-  repair.clamp("CurrentGift", 0, 0, std::max(limits.giftTiers - 1, 0));
+  const int rows = static_cast<int>(limits.giftTurns.size());
+  int tier = repair.clamp("CurrentGift", 0, 0, std::max(rows - 1, 0));
+  const int bought = repair.get("CurrentGiftTurns", 0);
+  while (tier + 1 < rows && bought >= limits.giftTurns[static_cast<std::size_t>(tier)]) ++tier;
+  repair.set("CurrentGift", 0, tier, "behind the " + std::to_string(bought) + " boxes bought");
 }
 
 void repairGuns(Repair& repair) {

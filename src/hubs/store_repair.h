@@ -10,10 +10,13 @@
 //    upgrade, and a box another gun's level stands for stays with that gun).
 //  - A box on an upgrade cell that no gun can hold moves to the first empty grid
 //    cell, so nothing the player owns is lost.
+//  - A shop tier behind the purchases made (a retuned table) moves up to the row
+//    they reach: the tier advances only as a purchase meets its row's end.
 //  - One error line per repaired key, giving the value as it was stored; the
 //    repairs are saved at once. A store already in range is left untouched.
 
 #include <string>
+#include <vector>
 
 namespace engine {
 class Log;
@@ -21,9 +24,9 @@ class Store;
 }  // namespace engine
 
 struct StoreLimits {
-  int giftTiers = 1;  // rows of the box shop's table: CurrentGift lies below it
-  int boxLevels = 1;  // the highest box level the grid can show
-  int gridCells = 1;  // the grid cells a box can be put on, "My Value 0" up
+  std::vector<int> giftTurns;  // each row of the box shop's table: the cash purchases that end it
+  int boxLevels = 1;           // the highest box level the grid can show
+  int gridCells = 1;           // the grid cells a box can be put on, "My Value 0" up
 };
 
 void repairStore(engine::Store& store, engine::Log& log, const StoreLimits& limits);

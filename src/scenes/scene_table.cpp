@@ -10,9 +10,11 @@
 
 void registerScenes(engine::World& world, const GameContent& content) {
   // The store was loaded with the World: what it holds is put in range before any scene reads it.
-  if (engine::Store* store = world.findService<engine::Store>())
-    repairStore(*store, world.log(),
-                {static_cast<int>(content.giftBoxes.rows.size()), kBoxLevels, kGridColumns * kGridRows});
+  if (engine::Store* store = world.findService<engine::Store>()) {
+    StoreLimits limits{{}, kBoxLevels, kGridColumns * kGridRows};
+    for (const GiftBoxRow& row : content.giftBoxes.rows) limits.giftTurns.push_back(row.turns);
+    repairStore(*store, world.log(), limits);
+  }
   world.registerScene(kSplashScene, [&content](engine::World& w) { buildSplashScene(w, content); });
   world.registerScene(kMainMenuScene, [&content](engine::World& w) { buildMainMenuScene(w, content.giftBoxes); });
   world.registerScene(kGameplayScene, [&content](engine::World& w) { buildGameplayScene(w, content); });

@@ -15,7 +15,12 @@ namespace {
 
 using Keys = std::map<std::string, int>;
 
-constexpr StoreLimits kLimits{30, GunLadder::kTopRow, 9};
+// A shop of 30 rows ending at 5, 12, 21, 32, ... purchases.
+StoreLimits limits() {
+  StoreLimits limits{{}, GunLadder::kTopRow, 9};
+  for (int row = 1; row <= 30; ++row) limits.giftTurns.push_back(row * row + 4 * row);
+  return limits;
+}
 
 struct Repaired {
   engine::MemoryStore store;
@@ -24,7 +29,7 @@ struct Repaired {
 
 void repairOn(Repaired& on, const Keys& planted) {
   for (const auto& [key, value] : planted) on.store.load(key, value);
-  repairStore(on.store, on.log, kLimits);
+  repairStore(on.store, on.log, limits());
 }
 
 int linesNaming(const engine::Log& log, const std::string& key, int stored) {
@@ -73,6 +78,7 @@ const Case kCases[] = {
     {"CurrentGunNotUnlocked", {{"CurrentGun", 99}, {"LastNewGun", 2}}, {{"CurrentGun", 2}}},
     {"CurrentGiftBelowZero", {{"CurrentGift", -1}}, {{"CurrentGift", 0}}},
     {"CurrentGiftPastTheShop", {{"CurrentGift", 99}}, {{"CurrentGift", 29}}},
+    {"ATierBehindItsPurchases", {{"CurrentGift", 2}, {"CurrentGiftTurns", 40}}, {{"CurrentGift", 4}}},
     {"TutorialTwo", {{"Tutorial", 2}}, {{"Tutorial", 1}}},
     {"SoundBelowZero", {{"Sound", -1}}, {{"Sound", 0}}},
     {"VibrationTwo", {{"Vibration", 2}}, {{"Vibration", 1}}},
