@@ -78,9 +78,14 @@ void GunTable::addGun() {
   jumpDisplayOntoTable();
 }
 
+// The gun comes from where the add-gun gates bring it, over the rig's head, not
+// out of the sky above the table.
 void GunTable::jumpDisplayOntoTable() {
   engine::GameObject* display = guns[static_cast<std::size_t>(count)].get();
   if (!display || !gunPosition) return;
+  ReferenceManager* registry = ReferenceManager::instance.get();
+  if (const engine::GameObject* drop = registry ? registry->addGunPosition.get() : nullptr)
+    display->setPosition(drop->position());
   display->setActive(true);
   engine::Tweens::of(world())
       .jump(*display, gunPosition->position(), kJumpHeight, 1, kJumpSeconds)

@@ -1,8 +1,9 @@
 #pragma once
 // An add-gun gate: every bullet that hits it is caught (even piercing ones),
 // counted into the level's stored addGun and shown filling its magazine. At six
-// bullets, or when the rig touches it, it hops aside and flies to the gun
-// table's drop point; on arrival it buys a gun when addGun holds enough bullets.
+// bullets, or when the rig touches it, it hops aside and flies after the gun
+// drop point over the running rig, catching no more bullets; on arrival it buys a
+// gun when addGun holds enough bullets.
 
 #include <vector>
 
@@ -31,8 +32,8 @@ class AddGunsGate final : public engine::Behaviour<AddGunsGate> {
  private:
   void updateText();         // saves the store, launches at six, writes the count
   void magazineAnimation();  // turns the magazine and shows the next bullet
-  void startAnimation();     // hop aside, fly to Target, then arrive
-  void flyToTarget(float travel);
+  void startAnimation();     // fly to Target (a hop aside first when the rig touched it), then arrive
+  void flyToTarget(float seconds);
   void arrive();
 
   bool flying_ = false;  // launched once; a second launch would fly twice

@@ -1,9 +1,11 @@
 #include "rig/gun_table.h"
 
+#include <algorithm>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "hubs/reference_manager.h"
 #include "scenes/prefabs/gun_table.h"
 #include "scenes/prefabs/rig_fixture.h"
 
@@ -28,6 +30,31 @@ class GunTableTest : public RigTest {
     return shown;
   }
 };
+
+// A gun an add-gun gate brings jumps onto the table from the drop point over the
+// rig's head, where the gate came down: it never drops out of the sky over the
+// table, which the table's camera shows across the top of the screen.
+TEST_F(GunTableTest, AGunSentToTheTableFliesInFromOverTheRigsHead) {
+  engine::GameObject* drop = nullptr;
+  build([&] {
+    drop = &world.create("Add_Gun_Pos", &rig());
+    drop->setLocalPosition({0.0f, 3.0f, 2.0f});
+  });
+  ReferenceManager::instance->addGunPosition = drop;
+  table().addGun();
+  const engine::GameObject& display = *table().guns[0];
+  const engine::Vec3 from = drop->position(), to = table().gunPosition->position();
+  frame();
+  EXPECT_LT(glm::distance(display.position(), from), 1.0f) << "it sets off from over the rig";
+  float highest = display.position().y;
+  for (int f = 0; f < 120 && table().count == 0; ++f) {
+    frame();
+    highest = std::max(highest, display.position().y);
+  }
+  EXPECT_EQ(table().count, 1);
+  EXPECT_NEAR(glm::distance(display.position(), to), 0.0f, 1e-3f);
+  EXPECT_LE(highest, std::max(from.y, to.y) + 1.0f + 1e-3f) << "one jump's height above its path, no higher";
+}
 
 TEST_F(GunTableTest, TheStopRunsWalkSwapAndResumeInOrderWithFiringBackBeforeTheRun) {
   startMission();

@@ -16,6 +16,7 @@
 #include "rig/shooting_mechanic.h"
 #include "rig/take_feedback.h"
 #include "scenes/prefabs/physics_gameplay_fixture.h"
+#include "track/add_guns_gate.h"
 #include "track/bomb.h"
 #include "track/gate_type.h"
 #include "track/target_gate.h"
@@ -26,14 +27,16 @@ namespace {
 constexpr int kWidth = 540, kHeight = 960;
 
 // A short road: a damage gate on the left and a red fire-rate gate on the right,
-// which bullets leave as they are (multiplier 0), a wall, a tower beside the road
-// and TNT, then the finish at z 82. Each object kind comes from the real prefabs.
+// which bullets leave as they are (multiplier 0), an add-gun gate one bullet short
+// of full, a wall, a tower beside the road and TNT, then the finish at z 82. Each object kind comes from the real
+// prefabs.
 const char* const kFeelRoad = R"({
   "SpawnPosition": [0, 0, 2], "LastPoint": [0, 0, 90],
   "Current_Level_CashReward": 100, "Current_Level_DiamondReward": 2, "Current_Level_GiftReward": 0,
   "objects": [
     {"kind": "Gate", "position": [-1.95, 0, 12], "Gate_Type": "Damage", "Total_Count": 4, "Multiplier": 0},
     {"kind": "Gate", "position": [1.95, 0, 30], "Gate_Type": "FireRate", "Total_Count": -2, "Multiplier": 0},
+    {"kind": "AddGunGate", "position": [0, 0, 45], "Total_Count": 5},
     {"kind": "Wall", "position": [0, 0, 60], "Total_Count": 500},
     {"kind": "TNT", "position": [3, 0, 66], "Total_Count": 500, "detectionRadius": 1},
     {"kind": "Tower", "position": [-6, 0, 70], "Total_Count": 500},
@@ -187,6 +190,37 @@ TEST_F(LevelFeelTest, AHardDragCarriesTheRigAcrossTheScreenAndTheCameraCatchesUp
   EXPECT_NEAR(draw().view().eye.x, rig().position().x, 0.02f) << "the view has caught up";
   EXPECT_NEAR(draw().view().eye.z, rig().position().z + engine::kChaseOffset.z, 1e-3f) << "it never lags the run";
 }
+
+// However it leaves, an add-gun gate flies to the rig ahead of it: never nearer the
+// camera than the rig, never near the eye (the camera once flew through its glass).
+class AddGunFlightTest : public LevelFeelTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(AddGunFlightTest, TheGateFliesToTheRigAheadOfItNeverPastTheCamera) {
+  const bool touched = GetParam();
+  ASSERT_TRUE(press("StartButton"));
+  if (touched) ShootingMechanic::instance->shootPoints.clear();  // the guns fire nothing: the gate never fills
+  AddGunsGate& gate = *world.findComponent<AddGunsGate>();
+  int flightFrames = 0;
+  for (int f = 0; f < 60 * 10 && gate.gameObject().activeSelf(); ++f) {
+    frame();
+    if (!gate.flying()) continue;
+    ++flightFrames;
+    const engine::View& view = draw().view();
+    const engine::Vec3 at = gate.gameObject().position();
+    const float rigDepth = glm::dot(rig().position() - view.eye, view.forward());
+    ASSERT_GT(glm::dot(at - view.eye, view.forward()), rigDepth - 0.5f)
+        << "between the camera and the rig, frame " << f;
+    ASSERT_GT(glm::distance(at, view.eye), 5.0f) << "at the eye, frame " << f;
+  }
+  EXPECT_GT(flightFrames, 30) << "it flew";
+  EXPECT_EQ(gate.totalCount < 6.0f, touched) << "sent off by the rig, or by its sixth bullet";
+  EXPECT_FALSE(gate.gameObject().activeSelf()) << "and came down on the rig";
+}
+
+INSTANTIATE_TEST_SUITE_P(Launches, AddGunFlightTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& launch) {
+                           return launch.param ? "TouchedByTheRig" : "FullOfBullets";
+                         });
 
 struct Break {
   const char* name;

@@ -162,9 +162,12 @@ TEST_F(AddGunsGateTest, TheHopLandsAsideAndTheFlightEndsAtTheDropPoint) {
   advance(1.0f);
   EXPECT_NEAR(g.gameObject().position().x, -1.3f, 0.02f);
   EXPECT_NEAR(g.gameObject().position().z, start.z, 0.2f);
-  registry->addGunPosition->setPosition({2, 1, 30});
+  engine::GameObject& drop = *registry->addGunPosition;
+  drop.setPosition({2, 1, 30});  // the drop point runs on with the rig
+  frame();
+  const float behind = glm::distance(g.gameObject().position(), drop.position());
   advance(0.5f);
-  EXPECT_GT(g.gameObject().position().z, start.z) << "flying towards the drop point";
+  EXPECT_LT(glm::distance(g.gameObject().position(), drop.position()), behind) << "closing on the drop point";
   letItArrive();
   EXPECT_FALSE(g.gameObject().activeSelf());
 }

@@ -16,11 +16,11 @@ FpsLabel::FpsLabel(World& world) {
     root.addComponent<Canvas>().sortOrder = kSortOrder;
     RectTransform::fullScreen(root);
     GameObject& label = world.create("FpsLabel", &root);
-    RectTransform& place = RectTransform::at(label, {0.0f, 1.0f}, {20.0f, -20.0f}, {260.0f, 64.0f});
-    place.pivot = {0.0f, 1.0f};
+    RectTransform& place = RectTransform::at(label, {1.0f, 1.0f}, {-20.0f, -150.0f}, {220.0f, 48.0f});
+    place.pivot = {1.0f, 1.0f};
     Text& text = label.addComponent<Text>();
-    text.fontSize = 44.0f;
-    text.horizontalAlign = HorizontalAlign::Left;
+    text.fontSize = 40.0f;
+    text.horizontalAlign = HorizontalAlign::Right;
     text.text = "-- fps";
     root.setActive(false);
     root_ = &root;

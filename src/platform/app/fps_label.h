@@ -1,7 +1,8 @@
 #pragma once
-// The frame-rate label of the window: F3 shows and hides "NN fps" in the top
-// left corner, over every screen and across scene loads. It is a UI canvas of
-// its own, drawn by the renderer like any other.
+// The frame-rate label of the window: F3 shows and hides "NN fps" at the top
+// right, under the row of currency bars the screens keep there (clear of their
+// icons), over every screen and across scene loads. It is a UI canvas of its
+// own, drawn by the renderer like any other.
 
 #include "platform/core/ref.h"
 #include "platform/core/world.h"
