@@ -73,13 +73,17 @@ void SplineMove::setInitialSpeed() {
   onMovePlayer();
 }
 
+// A knock-back in the air (a second obstacle met within the jump) takes over
+// from the first jump and lands where the first took off from: on the road.
 void SplineMove::fallBack() {
   if (finished_) return;  // a knock-back met in the step of the finish
   engine::GameObject& rig = gameObject();
   moving.kill();
   const engine::Vec3 from = rig.position();
+  if (!knockBack_.isActive()) roadY_ = from.y;
+  knockBack_.kill();
   knockBack_ = engine::Tweens::of(world())
-                   .jump(rig, {from.x, from.y, from.z - kKnockBack}, kKnockBackHeight, 1, kKnockBackSeconds)
+                   .jump(rig, {from.x, roadY_, from.z - kKnockBack}, kKnockBackHeight, 1, kKnockBackSeconds)
                    .onComplete([this] { setInitialSpeed(); });
 }
 

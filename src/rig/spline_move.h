@@ -34,6 +34,7 @@ class SplineMove : public engine::Behaviour<SplineMove> {
   void arriveAtTable(GunTable& gunTable);
 
   engine::Tween knockBack_;           // the knock-back jump under way, or none
+  float roadY_ = 0.0f;                // where the rig stood when the jump under way took off
   engine::Tween tableWalk_;           // the character's walk onto a table, or none
   bool finished_ = false;             // the mission is complete: the run never restarts
   engine::Vec3 characterHome_{0.0f};  // the character's place on the root before a table walk

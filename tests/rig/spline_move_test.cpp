@@ -90,6 +90,27 @@ TEST_F(SplineMoveTest, AKnockBackJumpsExactlyOneUnitBackInHalfASecondThenRunsOn)
   EXPECT_NEAR(rig().position().y, 0.0f, 1e-4f);
 }
 
+// A second knock-back while the first jump is in the air, as two obstacles met
+// together give, starts from mid-air but lands on the road all the same, one
+// unit further back, and the run goes on there.
+TEST_F(SplineMoveTest, ASecondKnockBackInTheAirStillLandsOnTheRoad) {
+  for (const float apart : {0.0f, 0.1f, 0.25f, 0.45f}) {
+    SCOPED_TRACE(apart);
+    buildScene(10.0f, 100.0f);
+    frame();
+    mover().fallBack();
+    advance(apart);
+    const float from = z();
+    mover().fallBack();
+    advance(0.5f);
+    EXPECT_NEAR(rig().position().y, 0.0f, 1e-4f) << "landed";
+    EXPECT_LT(z(), from - 0.5f) << "knocked back again";
+    advance(1.0f);
+    EXPECT_NEAR(rig().position().y, 0.0f, 1e-4f) << "running on the road";
+    EXPECT_GT(z(), from) << "the run went on";
+  }
+}
+
 TEST_F(SplineMoveTest, AfterCompletionTheRigStaysWhereItStoppedWhateverWasUnderWay) {
   enum class UnderWay { Run, KnockBack, SpeedZone };
   for (UnderWay what : {UnderWay::Run, UnderWay::KnockBack, UnderWay::SpeedZone}) {
