@@ -24,7 +24,7 @@ engine::Quat chaseRotation() {
 void ChaseCamera::onCreate() { instance = this; }
 
 void ChaseCamera::start() {
-  if (const engine::GameObject* rig = gameObject().parent()) x_ = rig->position().x;
+  if (const engine::GameObject* rig = gameObject().parent()) x_ = kFollow * rig->position().x;
   gameObject().setLocalRotation(chaseRotation());
   place();
 }
@@ -32,9 +32,9 @@ void ChaseCamera::start() {
 void ChaseCamera::update() {
   const float dt = world().clock().deltaTime;
   if (const engine::GameObject* rig = gameObject().parent()) {
-    const float target = rig->position().x;
-    x_ += (target - x_) * (1.0f - std::exp(-dt / kLagSeconds));
-    x_ = std::clamp(x_, target - kMostLag, target + kMostLag);
+    const float x = rig->position().x;
+    x_ += (kFollow * x - x_) * (1.0f - std::exp(-dt / kLagSeconds));
+    x_ = std::clamp(x_, x - kMostLag, x + kMostLag);
   }
   shakeAge_ += dt;
   place();

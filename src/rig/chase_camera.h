@@ -5,8 +5,9 @@
 //
 // Rules
 //  - At rest it looks from the chase offset at the chase aim (platform/render/view.h).
-//  - Its x eases towards the rig's over about kLagSeconds, and never falls more
-//    than kMostLag behind: the rig stays well inside the frame.
+//  - Its x eases towards kFollow of the rig's over about kLagSeconds, and never
+//    falls more than kMostLag behind: the rig crosses the screen as it steers,
+//    stays well inside the frame, and the road's far edge stays out of it.
 //  - A shake decays to nothing over its seconds; a weaker shake asked for during
 //    a stronger one does not cut it short.
 //  - The shake is a fixed wobble, not a random one: it draws nothing from the
@@ -23,7 +24,8 @@ struct CameraShake {
 class ChaseCamera final : public engine::Behaviour<ChaseCamera> {
  public:
   static inline engine::Ref<ChaseCamera> instance;  // set when created
-  static constexpr float kLagSeconds = 0.22f;       // time constant of the sideways follow
+  static constexpr float kLagSeconds = 0.3f;        // time constant of the sideways follow
+  static constexpr float kFollow = 0.6f;            // of the rig's x, where the view comes to rest
   static constexpr float kMostLag = 0.9f;           // world units between the view's x and the rig's
   static constexpr CameraShake kWallBreak{0.12f, 0.25f};
   static constexpr CameraShake kTowerFall{0.3f, 0.5f};

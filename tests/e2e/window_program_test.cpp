@@ -96,9 +96,9 @@ TEST_F(WindowProgramTest, TheLevelIsDrawnInAPortraitPictureAndAClickOnItsStartCo
 }
 
 // Where the road lies across the bottom rows of a picture: the median over the
-// rows of the mean x of the road's grey. The chase view keeps the rig in the
-// middle, so the road under it moves the other way as it steers; a row that a
-// gate or a rock crosses is outvoted by the others.
+// rows of the mean x of the road's grey. The chase view follows the rig part of
+// the way across, so the road under it moves the other way as it steers; a row
+// that a gate or a rock crosses is outvoted by the others.
 double roadCentre(const Picture& p) {
   std::vector<double> centres;
   for (int row = p.height - 120; row < p.height - 10; row += 10) {
@@ -134,7 +134,7 @@ TEST_F(WindowProgramTest, ARealMouseDragAcrossTheWindowSteersTheRigOnScreen) {
   const double from = roadCentre(before), to = roadCentre(after);
   ASSERT_GT(from, 0.0);
   ASSERT_GT(to, 0.0);
-  EXPECT_LT(to, from - 60.0) << "a drag to the right moves the rig right of the road's middle";
+  EXPECT_LT(to, from - 30.0) << "a drag to the right moves the rig right of the road's middle";
 }
 
 // The level editor's view: layout 1 (spawn z 2, end z 185, finish at z 180) from above,

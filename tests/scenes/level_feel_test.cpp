@@ -186,8 +186,9 @@ TEST_F(LevelFeelTest, AHardDragCarriesTheRigAcrossTheScreenAndTheCameraCatchesUp
       draw().view().projection * draw().view().view * engine::Vec4(rig().position() + engine::Vec3(0, 1, 0), 1.0f);
   EXPECT_GT(clip.x / clip.w, 0.1f) << "right of the middle of the screen";
   EXPECT_LT(clip.x / clip.w, 0.6f) << "and well inside the frame";
-  advance(1.0f);
-  EXPECT_NEAR(draw().view().eye.x, rig().position().x, 0.02f) << "the view has caught up";
+  advance(1.5f);
+  EXPECT_NEAR(draw().view().eye.x, ChaseCamera::kFollow * rig().position().x, 0.02f) << "the view has caught up";
+  EXPECT_GT(rig().position().x - draw().view().eye.x, 0.2f) << "leaving the rig off the middle, on the side it went";
   EXPECT_NEAR(draw().view().eye.z, rig().position().z + engine::kChaseOffset.z, 1e-3f) << "it never lags the run";
 }
 
