@@ -65,14 +65,13 @@ INSTANTIATE_TEST_SUITE_P(Levels, FreshLayoutRules,
                                   (c.gunRow < 0 ? "Minus" + std::to_string(-c.gunRow) : std::to_string(c.gunRow));
                          });
 
-// No stretch of ten levels plays the same sequence of pieces twice: the last
-// bundled layouts, then the fresh ones, for each seed.
+// No stretch of ten levels plays the same sequence of pieces twice: the bundled
+// layouts in order, then the fresh ones, for each seed.
 TEST(FreshLayout, NoTenConsecutiveLevelsShareASequenceOfPieces) {
   const GameContent& content = bundledContent();
   for (const std::uint64_t seed : {1u, 2u, 3u}) {
     std::vector<std::string> signatures;
-    for (std::size_t i = content.levels.size() - 9; i < content.levels.size(); ++i)
-      signatures.push_back(layoutSignature(content.levels[i]));
+    for (const LevelLayout& layout : content.levels) signatures.push_back(layoutSignature(layout));
     for (int level = static_cast<int>(content.levels.size()) + 1; level <= 400; ++level)
       signatures.push_back(layoutSignature(fresh(level, seed, 0)));
     for (std::size_t a = 0; a < signatures.size(); ++a)
