@@ -1,6 +1,7 @@
 #pragma once
 // The two clocks of a frame. Game time is real time × timeScale; frame time and
 // the physics step use game time; delayed calls of the tween facility use real time.
+// While the World is paused game time stands still and real time runs on.
 
 #include <cstdint>
 
@@ -15,6 +16,7 @@ struct Clock {
   double time = 0.0;               // game seconds since start
   double realTime = 0.0;           // real seconds since start
   std::int64_t frameCount = 0;
+  bool paused = false;  // this frame runs paused (World::setPaused)
 };
 
 }  // namespace engine

@@ -392,7 +392,8 @@ void World::CallList::compact(int Component::*slot) {
 //  1. start steps that are due, so nothing is stepped or updated before it started;
 //  2. the physics steps this frame's game time owes (0.02 s each), each followed by
 //     trigger detection inside the physics system;
-//  3. frame updates, over the list as it stood, so objects made now wait a frame;
+//  3. frame updates, over the list as it stood, so objects made now wait a frame
+//     (none while paused: the physics steps and timed calls owe nothing then either);
 //  4. tweens and delayed calls (systems), then the components' own timed calls;
 //  5. destructions and the scene load that were asked for during the frame;
 //  6. rendering, which sees the frame's final state.
@@ -401,8 +402,9 @@ void World::step(float realSeconds) {
                      "driven by the program's loop"))
     return;
   locked_ = true;
+  clock_.paused = paused_;
   clock_.unscaledDeltaTime = realSeconds;
-  clock_.deltaTime = realSeconds * clock_.timeScale;
+  clock_.deltaTime = paused_ ? 0.0f : realSeconds * clock_.timeScale;
   clock_.realTime += realSeconds;
   clock_.time += clock_.deltaTime;
   ++clock_.frameCount;
@@ -420,7 +422,7 @@ void World::step(float realSeconds) {
   }
   clock_.deltaTime = frameDelta;
 
-  runUpdates();
+  if (!paused_) runUpdates();
   for (System* s : systems_) s->timers(clock_);
   runTimedCalls();
   flushDestroyed();

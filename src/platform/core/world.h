@@ -11,6 +11,10 @@
 //  - The World is locked while step() runs: loadSceneNow(), destroyAll(), registerScene(),
 //    step() and advance() refuse to run from inside a frame (an engine contract check).
 //  - Systems (physics, tweens, rendering) plug into the frame through System.
+//  - A paused World runs its frames without game time: no physics step, no frame
+//    update, no game-time call; the systems' hooks, starts, destructions, loads and
+//    rendering go on, so what draws over the pause (an ad's card) keeps working.
+//    The clock tells the tweens, which hold all but their pause-proof calls.
 
 #include <cstddef>
 #include <cstdint>
@@ -102,6 +106,8 @@ class World {
   void addSystem(System& system);
   void removeSystem(System& system);
   void invokeAfter(const Component& owner, float gameSeconds, std::function<void()> fn);
+  void setPaused(bool paused) { paused_ = paused; }  // from the next frame on
+  bool paused() const { return paused_; }
 
   std::uint64_t poseClock() const { return poseClock_; }  // counts changes of object poses
   Clock& clock() { return clock_; }
@@ -178,6 +184,7 @@ class World {
   std::uint64_t sceneLoads_ = 0;
   int building_ = 0;     // nesting depth of scene builds and batches
   bool locked_ = false;  // step() is running
+  bool paused_ = false;
   double fixedAccumulator_ = 0.0;
   std::uint64_t poseClock_ = 0;
   Clock clock_;

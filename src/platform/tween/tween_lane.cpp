@@ -76,7 +76,8 @@ void TweenLane::time(const TweenSlot& slot, std::size_t i, bool backwards) {
   limits_[i] = limitOf(d);
 }
 
-void TweenLane::advance(std::vector<TweenSlot>& slots, const float (&dt)[2], std::vector<FinishedTween>& finished) {
+void TweenLane::advance(std::vector<TweenSlot>& slots, const float (&dt)[kClocks],
+                        std::vector<FinishedTween>& finished) {
   for (std::size_t i = scheduled_; i < timings_.size(); ++i) {
     TweenTiming& t = timings_[i];
     if (t.state != TweenState::New) continue;
@@ -96,7 +97,7 @@ void TweenLane::advance(std::vector<TweenSlot>& slots, const float (&dt)[2], std
   ending_.clear();
 }
 
-void TweenLane::easeRuns(const float (&dt)[2]) {
+void TweenLane::easeRuns(const float (&dt)[kClocks]) {
   if (runsChanged_) findRuns();
   const std::size_t count = timings_.size();
   eased_.resize(count);
@@ -135,7 +136,7 @@ void TweenLane::takeReached(std::vector<TweenSlot>& slots) {
 }
 
 // Counts down the delays; at its end a tween starts with what is left of the frame.
-void TweenLane::startWaiting(std::vector<TweenSlot>& slots, const float (&dt)[2]) {
+void TweenLane::startWaiting(std::vector<TweenSlot>& slots, const float (&dt)[kClocks]) {
   std::size_t kept = 0;
   for (const Waiting& w : waiting_) {
     TweenSlot& slot = slots[w.slot];

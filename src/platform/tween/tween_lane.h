@@ -11,6 +11,7 @@
 // Records made during a pass wait apart until settle(), which also drops the dead
 // ones, keeping the order.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -58,6 +59,8 @@ enum class TweenState : std::uint8_t {
 
 inline constexpr std::uint8_t kGameClock = 0;
 inline constexpr std::uint8_t kRealClock = 1;
+inline constexpr std::uint8_t kPauseProofClock = 2;  // real time that runs on while the World is paused
+inline constexpr std::size_t kClocks = 3;
 
 // A tween's record in its lane; the floats a frame reads sit in arrays of their own.
 struct TweenTiming {
@@ -87,7 +90,7 @@ class TweenLane {
 
   // One pass over the records that were here when it began, with the frame's time
   // on each clock; the slots of the tweens whose last loop ended go to `finished`.
-  void advance(std::vector<TweenSlot>& slots, const float (&dt)[2], std::vector<FinishedTween>& finished);
+  void advance(std::vector<TweenSlot>& slots, const float (&dt)[kClocks], std::vector<FinishedTween>& finished);
   void settle(std::vector<TweenSlot>& slots);  // drops the dead, takes in the pending
 
  protected:
@@ -114,9 +117,9 @@ class TweenLane {
     std::uint32_t generation;
   };
 
-  void easeRuns(const float (&dt)[2]);
+  void easeRuns(const float (&dt)[kClocks]);
   void takeReached(std::vector<TweenSlot>& slots);
-  void startWaiting(std::vector<TweenSlot>& slots, const float (&dt)[2]);
+  void startWaiting(std::vector<TweenSlot>& slots, const float (&dt)[kClocks]);
   void runLoops(TweenSlot& slot, std::size_t i);
   bool endLoop(TweenSlot& slot, std::size_t i);  // false after the last loop
   void time(const TweenSlot& slot, std::size_t i, bool backwards);

@@ -75,6 +75,11 @@ Tween& Tween::setRealTime(bool realTime) {
   return *this;
 }
 
+Tween& Tween::setRunsWhilePaused() {
+  if (TweenSlot* s = slot()) s->lane->setClock(s->position, kPauseProofClock);
+  return *this;
+}
+
 Tween& Tween::setOwner(TweenOwner owner) {
   if (TweenSlot* s = slot()) s->owner = owner.id;
   return *this;
@@ -241,7 +246,8 @@ void Tweens::dropTheDead() {
 
 void Tweens::timers(const Clock& clock) {
   dropTheDead();
-  const float dt[2] = {clock.deltaTime, clock.unscaledDeltaTime};  // game, real
+  const float real = clock.paused ? 0.0f : clock.unscaledDeltaTime;
+  const float dt[kClocks] = {clock.deltaTime, real, clock.unscaledDeltaTime};  // game, real, pause-proof
   inPass_ = true;
   for (std::size_t i = 0; i < lanes_.size(); ++i) {  // a completion may add a lane
     finished_.clear();

@@ -14,7 +14,8 @@
 //  - Killing a tween, by handle or by identifier, leaves the target where it stands
 //    and its completion never runs. Killing a dead or unknown tween does nothing.
 //  - Tweens run in game time unless setRealTime(); delayed calls run in real time,
-//    so a time scale of 0 does not stop them.
+//    so a time scale of 0 does not stop them. A paused World (world.h) holds them
+//    all but those set to run while paused.
 //  - A finished tween stands exactly at its end value before its completion runs.
 //  - The Tweens outlives the World's frames and the destruction of its objects.
 //  - A value tween keeps its getter and setter as given; the World tells the Tweens
@@ -64,6 +65,7 @@ class Tween {
   Tween& setId(std::string_view id);                              // for Tweens::kill(id)
   Tween& setLoops(int count, LoopType type = LoopType::Restart);  // kEndless: never ends
   Tween& setRealTime(bool realTime = true);                       // ignore the time scale
+  Tween& setRunsWhilePaused();                                    // real time, on through a pause
   Tween& setOwner(TweenOwner owner);                              // dies with this object too
   Tween& onComplete(std::function<void()> fn);                    // after the last loop
 
