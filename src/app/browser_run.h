@@ -9,7 +9,8 @@
 //  - The store is saved whenever the page is hidden or closed ("pagehide"):
 //    a closing tab runs no destructor.
 //  - Hiding the page sends the app to the background, showing it brings it to
-//    the foreground (the ad network hears both).
+//    the foreground (the ad network hears both). The game pauses while the page is
+//    hidden or its window has lost the focus (PauseScreen).
 //  - The ad network's banner and full-screen cards are drawn over the game as in
 //    the window (AdOverlay); a played ad's CLOSE is pressed by touch or click.
 //  - Sound starts with the first touch or click, as browsers allow.

@@ -4,12 +4,14 @@
 #include <emscripten/html5.h>
 
 #include "app/frame_systems.h"
+#include "app/pause_rules.h"
 #include "platform/app/tab_link_opener.h"
 #include "platform/app/window_web.h"
 #include "platform/core/letterbox.h"
 #include "platform/haptics/vibration_haptics.h"
 #include "platform/render/draw_list.h"
 #include "platform/ui/ad_overlay.h"
+#include "platform/ui/pause_screen.h"
 
 namespace engine {
 
@@ -37,6 +39,7 @@ struct BrowserRun {
         renderer(engine.world),
         clicks(engine.world, engine.input),
         adOverlay(engine.world, engine.ads, engine.input),
+        pause(engine.world, engine.ads, engine.input, gamePauseRules(engine.world)),
         audio(engine.world, engine.log),
         links(engine.log) {}
 
@@ -47,6 +50,7 @@ struct BrowserRun {
   Renderer renderer;
   UiClicks clicks;
   AdOverlay adOverlay;
+  PauseScreen pause;
   OpenAlOutput audio;
   VibrationHaptics haptics;
   TabLinkOpener links;
@@ -73,10 +77,18 @@ void frame(void* state) {
   run.engine.store->save();
 }
 
+// A hidden tab is in the background; a shown one whose window has lost the focus
+// pauses too, but only the tab's return brings the app to the front for the ads.
 EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* state) {
-  Engine& engine = static_cast<BrowserRun*>(state)->engine;
-  if (event->hidden) engine.store->save();
-  engine.ads.notifyAppState(event->hidden ? AppState::Background : AppState::Foreground);
+  BrowserRun& run = *static_cast<BrowserRun*>(state);
+  if (event->hidden) run.engine.store->save();
+  run.pause.setForeground(!event->hidden);
+  run.engine.ads.notifyAppState(event->hidden ? AppState::Background : AppState::Foreground);
+  return EM_FALSE;
+}
+
+EM_BOOL onFocus(int type, const EmscriptenFocusEvent*, void* state) {
+  static_cast<BrowserRun*>(state)->pause.setForeground(type == EMSCRIPTEN_EVENT_FOCUS);
   return EM_FALSE;
 }
 
@@ -99,11 +111,14 @@ bool runBrowser(Engine& engine, const WindowRun& run, std::shared_ptr<void> game
   engine.world.provide<LinkOpener>(state->links);
   state->systems = std::make_unique<FrameSystems>(engine, FrontEnd{.clicks = &state->clicks,
                                                                    .adOverlay = &state->adOverlay,
+                                                                   .pause = &state->pause,
                                                                    .renderer = &state->renderer,
                                                                    .audio = &state->audio});
   engine.world.loadSceneNow(run.firstScene);
   state->loop = std::make_unique<WindowLoop>(engine, *state->window, state->renderer, state->run);
   emscripten_set_visibilitychange_callback(state, EM_FALSE, onVisibility);
+  emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, state, EM_FALSE, onFocus);
+  emscripten_set_focus_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, state, EM_FALSE, onFocus);
   listenForPageHide(state);
   publishRun(state);
   emscripten_set_main_loop_arg(frame, state, 0, EM_FALSE);

@@ -4,6 +4,7 @@
 #include "platform/audio/openal_output.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/ad_overlay.h"
+#include "platform/ui/pause_screen.h"
 #include "platform/ui/ui_clicks.h"
 
 namespace engine {
@@ -15,6 +16,7 @@ FrameSystems::FrameSystems(Engine& engine, const FrontEnd& frontEnd) : world_(en
   add(&engine.input);
   add(frontEnd.clicks);
   add(frontEnd.adOverlay);
+  add(frontEnd.pause);
   add(frontEnd.renderer);
   add(frontEnd.audio);
 }

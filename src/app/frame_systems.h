@@ -26,6 +26,7 @@ namespace engine {
 class AdOverlay;
 class Engine;
 class OpenAlOutput;
+class PauseScreen;
 class Renderer;
 class System;
 class UiClicks;
@@ -34,6 +35,7 @@ class World;
 struct FrontEnd {
   UiClicks* clicks = nullptr;      // pointer clicks press controls
   AdOverlay* adOverlay = nullptr;  // draws the ads and takes their close clicks
+  PauseScreen* pause = nullptr;    // pauses the game in the background and under ads
   Renderer* renderer = nullptr;    // draws the frame
   OpenAlOutput* audio = nullptr;   // plays the sound sources
 };

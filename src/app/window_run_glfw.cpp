@@ -3,9 +3,11 @@
 #include <cstdio>
 
 #include "app/frame_systems.h"
+#include "app/pause_rules.h"
 #include "app/window_run.h"
 #include "platform/app/window_glfw.h"
 #include "platform/ui/ad_overlay.h"
+#include "platform/ui/pause_screen.h"
 
 namespace engine {
 
@@ -22,15 +24,17 @@ int runWindow(Engine& engine, const WindowRun& run) {
     engine.log.error("cannot start the renderer: " + why);
     return 1;
   }
-  window->onAppState([&engine](bool foreground) {
-    engine.ads.notifyAppState(foreground ? AppState::Foreground : AppState::Background);
-  });
   UiClicks clicks(engine.world, engine.input);
   AdOverlay adOverlay(engine.world, engine.ads, engine.input);
+  PauseScreen pause(engine.world, engine.ads, engine.input, gamePauseRules(engine.world));
+  window->onAppState([&engine, &pause](bool foreground) {
+    pause.setForeground(foreground);
+    engine.ads.notifyAppState(foreground ? AppState::Foreground : AppState::Background);
+  });
   OpenAlOutput audio(engine.world, engine.log);
   if (run.screenshot.empty()) audio.open();  // a picture needs no sound
-  const FrameSystems systems(engine,
-                             {.clicks = &clicks, .adOverlay = &adOverlay, .renderer = &renderer, .audio = &audio});
+  const FrameSystems systems(
+      engine, {.clicks = &clicks, .adOverlay = &adOverlay, .pause = &pause, .renderer = &renderer, .audio = &audio});
   engine.world.loadSceneNow(run.firstScene);
   WindowLoop loop(engine, *window, renderer, run);
   while (loop.frame()) {

@@ -1,5 +1,7 @@
 #include "scenes/services_prefab.h"
 
+#include "platform/ui/ad_overlay.h"
+#include "platform/ui/canvas.h"
 #include "scenes/prefabs/ui_builder.h"
 #include "services/analytics_connection.h"
 #include "services/analytics_mediator.h"
@@ -11,8 +13,10 @@ void buildServices(engine::World& world, const AdUnitIds& ids) {
   ads.addComponent<MediationNetworkManager>();
   MediationManager& manager = ads.addComponent<MediationManager>();
   manager.useUnitIds(ids);
-  engine::GameObject& cover =
-      makePanel(world, makeCanvas(world, "AppOpenCanvas", &ads), "AppOpenPanel", engine::kBlack);
+  // The cover lies over every canvas of the game and under the ad's card, so it takes every press.
+  engine::GameObject& coverCanvas = makeCanvas(world, "AppOpenCanvas", &ads);
+  coverCanvas.getComponent<engine::Canvas>()->sortOrder = engine::AdOverlay::kSortOrder - 1;
+  engine::GameObject& cover = makePanel(world, coverCanvas, "AppOpenPanel", engine::kBlack);
   cover.setActive(false);
   manager.appOpenPanel = &cover;
 

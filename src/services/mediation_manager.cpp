@@ -111,10 +111,14 @@ void MediationManager::useUnitIds(const AdUnitIds& ids) {
 void MediationManager::onRewardEarned(std::uint64_t request, const engine::AdReward& reward) {
   log().info("Rewarded ad granted a reward: " + amountText(reward.amount) + " " + reward.type);
   rewardDue_ = true;
-  engine::Tweens::of(world()).delayedCall(*this, kRewardDelay, [this, request] {
-    rewardDue_ = false;
-    if (request == rewardRequest_) allRewardedAdsSucceeded();  // no newer request took over
-  });
+  // Paid under the card, where the game is paused; what the payout sets going waits for the card to close.
+  engine::Tweens::of(world())
+      .delayedCall(*this, kRewardDelay,
+                   [this, request] {
+                     rewardDue_ = false;
+                     if (request == rewardRequest_) allRewardedAdsSucceeded();  // no newer request took over
+                   })
+      .setRunsWhilePaused();
 }
 
 // ---- lifecycle --------------------------------------------------------------
@@ -330,10 +334,13 @@ void MediationManager::showAppOpenAd() {
   }
   log().info("Showing app open ad.");
   setPanel(true);
-  engine::Tweens::of(world()).delayedCall(*this, kAppOpenCover, [this, ad = appOpenSlot(chosen)] {
-    if (ad->canShow()) return ad->show();
-    setPanel(false);  // the ad went while the cover was up
-  });
+  engine::Tweens::of(world())
+      .delayedCall(*this, kAppOpenCover,
+                   [this, ad = appOpenSlot(chosen)] {
+                     if (ad->canShow()) return ad->show();
+                     setPanel(false);  // the ad went while the cover was up
+                   })
+      .setRunsWhilePaused();  // the game is paused under the cover
 }
 
 std::shared_ptr<engine::FullScreenAd>& MediationManager::appOpenSlot(int slot) {

@@ -137,6 +137,32 @@ TEST_F(WindowProgramTest, ARealMouseDragAcrossTheWindowSteersTheRigOnScreen) {
   EXPECT_LT(to, from - 30.0) << "a drag to the right moves the rig right of the road's middle";
 }
 
+// The focus taken by the window system mid-level: the level stands still while
+// the window is in the back, and on its return the paused level waits for a tap.
+TEST_F(WindowProgramTest, ALevelStandsStillWhileTheWindowHasLostItsFocusAndWaitsForATapOnReturn) {
+  if (std::system("command -v xdotool >/dev/null 2>&1 && command -v import >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "xdotool or ImageMagick is not installed";
+  const std::string command = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 600x1000x24' sh '" +
+                              std::string(TRACKFIRE_SOURCE_DIR) + "/tests/e2e/window_focus.sh' '" +
+                              std::string(TRACKFIRE_BINARY) + "' '" + dir.path().string() + "'";
+  int status = -1;
+  for (int attempt = 0; attempt < 4 && status != 0; ++attempt) status = std::system(command.c_str());
+  ASSERT_EQ(status, 0);
+  const Picture running = load(dir / "running.png"), away1 = load(dir / "away1.png");
+  const Picture away2 = load(dir / "away2.png"), back = load(dir / "back.png");
+  ASSERT_EQ(away1.width, 540);
+  ASSERT_EQ(back.width, 540);
+  EXPECT_NE(running.rgba, away1.rgba) << "the level ran before the focus went";
+  EXPECT_EQ(away1.rgba, away2.rgba) << "nothing moved in the second without the focus";
+  auto brightness = [](const Picture& p) {
+    double sum = 0.0;
+    for (std::size_t i = 0; i < p.rgba.size(); i += 4) sum += p.rgba[i] + p.rgba[i + 1] + p.rgba[i + 2];
+    return sum / static_cast<double>(p.rgba.size());
+  };
+  EXPECT_LT(brightness(back), brightness(away2) * 0.6) << "the paused level lies shaded under its card";
+  EXPECT_NE(readBytes(dir / "fps.txt").find("fps "), std::string::npos) << "the figures of the run are reported";
+}
+
 // The level editor's view: layout 1 (spawn z 2, end z 185, finish at z 180) from above,
 // 32 pixels a unit with 4 units to spare at each end, its chequered finish near the top.
 TEST_F(WindowProgramTest, TheOverviewShowsAWholeLayoutFromAboveInOneTallPicture) {
