@@ -9,6 +9,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/world_text.h"
 #include "rig/shooting_mechanic.h"
+#include "rig/take_feedback.h"
 #include "track/paired_gates.h"
 #include "track/saturating.h"
 #include "track/scale_pulse.h"
@@ -18,6 +19,9 @@ namespace {
 constexpr int kCashCap = 1000;  // a cash gate grows while below this
 constexpr int kGiftCap = 5;     // a gift gate grows while below this
 constexpr float kChargePerHit = 0.3f;
+constexpr engine::Color kCashText{1.0f, 0.85f, 0.25f, 1.0f};  // the colours of the coins, the gifts and the charge
+constexpr engine::Color kGiftText{0.85f, 0.55f, 1.0f, 1.0f};
+constexpr engine::Color kModeText{0.4f, 1.0f, 0.6f, 1.0f};
 }  // namespace
 
 void BonusGate::start() {
@@ -103,6 +107,7 @@ void BonusGate::onTriggerEnter(engine::Collider& other) {
     taken_ = true;
     spendPartnersOf(gameObject());
     grant();
+    showTaken();
     turnOff();
   }
 }
@@ -139,6 +144,30 @@ void BonusGate::grant() {
       log.info("Fire");
       if (mechanic) mechanic->setUseFire(true);
       break;
+  }
+}
+
+// What the rig took, over its head: the payout, or the bullet mode it switched on.
+// An uncharged mode gate gives nothing and says nothing.
+void BonusGate::showTaken() const {
+  TakeFeedback* feedback = TakeFeedback::instance.get();
+  if (!feedback) return;
+  switch (bonusType) {
+    case BonusGateType::Cash:
+      feedback->show("+" + std::to_string(totalCount) + " CASH", kCashText, true);
+      return;
+    case BonusGateType::GiftBox:
+      feedback->show("+" + std::to_string(totalCount) + (totalCount == 1 ? " GIFT" : " GIFTS"), kGiftText, true);
+      return;
+    case BonusGateType::Penetration:
+      if (charged()) feedback->show("PIERCING BULLETS", kModeText, true);
+      return;
+    case BonusGateType::Split:
+      if (charged()) feedback->show("SPLIT FIRE", kModeText, true);
+      return;
+    case BonusGateType::Fire:
+      if (charged()) feedback->show("FIRE BULLETS", kModeText, true);
+      return;
   }
 }
 

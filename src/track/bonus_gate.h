@@ -41,6 +41,7 @@ class BonusGate : public engine::Behaviour<BonusGate> {
 
  private:
   void grant();
+  void showTaken() const;
   bool charged() const;
 
   bool taken_ = false;

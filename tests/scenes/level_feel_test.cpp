@@ -26,8 +26,8 @@ namespace {
 
 constexpr int kWidth = 540, kHeight = 960;
 
-// A short road: a damage gate on the left and a red fire-rate gate on the right,
-// which bullets leave as they are (multiplier 0), an add-gun gate one bullet short
+// A short road: a damage gate and a cash gate on the left and a red fire-rate gate
+// on the right, which bullets leave as they are (multiplier 0), an add-gun gate one bullet short
 // of full, a wall, a tower beside the road and TNT, then the finish at z 82. Each object kind comes from the real
 // prefabs.
 const char* const kFeelRoad = R"({
@@ -35,6 +35,7 @@ const char* const kFeelRoad = R"({
   "Current_Level_CashReward": 100, "Current_Level_DiamondReward": 2, "Current_Level_GiftReward": 0,
   "objects": [
     {"kind": "Gate", "position": [-1.95, 0, 12], "Gate_Type": "Damage", "Total_Count": 4, "Multiplier": 0},
+    {"kind": "BonusGate", "position": [-1.95, 0, 26], "Bonus_Type": "Cash", "Total_Count": 50, "Multiplier": 0},
     {"kind": "Gate", "position": [1.95, 0, 30], "Gate_Type": "FireRate", "Total_Count": -2, "Multiplier": 0},
     {"kind": "AddGunGate", "position": [0, 0, 45], "Total_Count": 5},
     {"kind": "Wall", "position": [0, 0, 60], "Total_Count": 500},
@@ -127,6 +128,17 @@ TEST_F(LevelFeelTest, AGreenGateTakenShowsItsGainOverTheRigLightsItGreenAndSound
   advance(TakeFeedback::kTextSeconds);
   EXPECT_EQ(shirtColour(), rest) << "and is given back its own colour exactly";
   EXPECT_EQ(shownLabel("+4 DAMAGE"), nullptr) << "the text is gone";
+}
+
+TEST_F(LevelFeelTest, ABonusGateTakenShowsItsPayout) {
+  ASSERT_TRUE(press("StartButton"));
+  drag(-150.0f);
+  runTo(26.5f);
+  const engine::LabelDraw* text = shownLabel("+50 CASH");
+  ASSERT_NE(text, nullptr);
+  EXPECT_GT(text->text->color.r, 0.9f);
+  EXPECT_LT(text->text->color.b, 0.5f) << "in gold";
+  EXPECT_EQ(plays(&SoundManager::gateTake), 2) << "the damage gate's and the cash gate's";
 }
 
 TEST_F(LevelFeelTest, ARedGateTakenShowsItsLossInRedLightsTheRigRedAndChangesNothing) {
