@@ -115,6 +115,7 @@ void AutoplayMenuPlayer::decide(Menu& menu) {
     const int rangeCeiling =
         menu.damageFireRate && holdsOwnLevel(*menu.damageFireRate) ? menu.damageFireRate->boxLevel : 0;
     if (menu.range && improveUpgrade(menu, *menu.range, rangeCeiling)) return;
+    if (sellStuckBox(menu)) return;
   }
   playPressed_ = true;
   click(menu, menu.world.find("PlayButton"));
@@ -147,16 +148,34 @@ bool AutoplayMenuPlayer::switchGun(Menu& menu) {
 
 bool AutoplayMenuPlayer::useShop(Menu& menu) {
   if (!emptyCell(menu.cells)) return false;
+  const engine::GameObject* control = nullptr;
+  const int diamonds = PlayerPrefManager::getDiamond() - kClaimReserve;
   if (PlayerPrefManager::getGift() > 0) {
-    click(menu, menu.ui.giftCount.get());
+    control = menu.ui.giftCount.get();
+  } else if (PlayerPrefManager::getCash() >= menu.ui.price()) {
+    control = menu.world.find("BuyButton");
+  } else if (diamonds >= MainMenuUi::kDiamondTierUpPrice) {
+    control = menu.world.find("DiamondTierUpButton");
+  } else if (diamonds >= MainMenuUi::kDiamondBoxPrice) {
+    control = menu.world.find("DiamondBoxButton");
+  } else if (!adTaken_) {
+    adTaken_ = true;  // one ad box a visit
+    control = menu.world.find("AdBoxButton");
+  }
+  if (!control) return false;
+  click(menu, control);
+  return true;
+}
+
+bool AutoplayMenuPlayer::sellStuckBox(Menu& menu) {
+  const int onSale = menu.ui.shopLevel();
+  for (CellData* cell : menu.cells) {
+    const int level = cell->boxLevel;
+    if (level < 1 || level >= onSale || cellWith(menu.cells, level, cell)) continue;
+    sell(menu, *cell);
     return true;
   }
-  const bool cashCovers = PlayerPrefManager::getCash() >= menu.ui.price();
-  const bool adOffered = !adTaken_ && menu.ui.adImage && menu.ui.adImage->activeSelf();
-  if (!cashCovers && !adOffered) return false;
-  if (!cashCovers) adTaken_ = true;  // one ad box a visit
-  click(menu, menu.world.find("BuyButton"));
-  return true;
+  return false;
 }
 
 bool AutoplayMenuPlayer::mergeOntoUpgrade(Menu& menu, const CellData& upgrade) {
@@ -213,6 +232,19 @@ void AutoplayMenuPlayer::drag(Menu& menu, const CellData& from, const CellData& 
   gesture_.push_back({pixelOf(from), true});
   gesture_.push_back({pixelOf(to), true});
   gesture_.push_back({pixelOf(to), false});
+}
+
+void AutoplayMenuPlayer::sell(Menu& menu, const CellData& from) {
+  const engine::Camera* camera = engine::Camera::main(menu.world);
+  const engine::GameObject* shop = menu.ui.buyButton ? &menu.ui.buyButton->gameObject() : nullptr;
+  if (!camera || !shop) return;
+  const engine::Vec3 screen = camera->worldToScreenPoint(from.gameObject().position());
+  const engine::Vec2 window(static_cast<float>(menu.input.screenWidth()),
+                            static_cast<float>(menu.input.screenHeight()));
+  const engine::Vec2 onShop = engine::widgetCentre(*shop, window);
+  gesture_.push_back({engine::Vec2(screen.x, screen.y), true});
+  gesture_.push_back({onShop, true});
+  gesture_.push_back({onShop, false});
 }
 
 void playMenuWith(AutoplayPlayer& player) {

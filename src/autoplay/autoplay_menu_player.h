@@ -5,15 +5,17 @@
 //
 // In order, the first that applies:
 //  1. a better gun unlocked: GUNS, that gun's button, CLOSE
-//  2. a held gift and an empty cell: the gift button
-//  3. cash for the price and an empty cell: the shop
-//  4. the box offered for an ad and an empty cell: the shop, once a visit
-//  5. a grid box of an upgrade cell's level: merged onto it (damage/fire-rate first)
-//  6. two grid boxes of one level: the lowest such pair merged
-//  7. an upgrade cell that could hold a better box: its box taken out to an empty
+//  2. an empty cell and, the first that applies: a held gift, the gift button;
+//     cash for the price, BUY; diamonds beyond kClaimReserve for a box one level
+//     up, or else for the box on sale, that control; the free box for an ad, once a visit
+//  3. a grid box of an upgrade cell's level: merged onto it (damage/fire-rate first)
+//  4. two grid boxes of one level: the lowest such pair merged
+//  5. an upgrade cell that could hold a better box: its box taken out to an empty
 //     cell, or the best box it takes dropped on it (damage/fire-rate first, range
 //     then gets the best box left)
-//  8. PLAY
+//  6. a grid box below the level on sale with no other of its level, which can
+//     never merge again: dragged onto the shop and sold
+//  7. PLAY
 //
 // Rules
 //  - A later gun is better when the row it would shoot with, from its stored
@@ -42,6 +44,7 @@ class AutoplayMenuPlayer {
   static constexpr double kSettleSeconds = 0.4;  // after a gesture: panels move, ads start
   static constexpr double kGapSeconds = 0.1;     // frames unseen beyond this are a pause
   static constexpr int kMovesAtMost = 200;       // a visit's gestures before it just plays
+  static constexpr int kClaimReserve = 10;       // diamonds kept for the reward bar's diamond claim
 
   // One frame in the main menu: the next step of a gesture, or the next decision.
   void play(engine::World& world, engine::ScriptedInput& input);
@@ -59,8 +62,10 @@ class AutoplayMenuPlayer {
   bool mergeOntoUpgrade(Menu& menu, const CellData& upgrade);
   bool mergeOnGrid(Menu& menu);
   bool improveUpgrade(Menu& menu, const CellData& upgrade, int ceiling);  // boxes up to ceiling
+  bool sellStuckBox(Menu& menu);
   void click(Menu& menu, const engine::GameObject* control);
   void drag(Menu& menu, const CellData& from, const CellData& to);
+  void sell(Menu& menu, const CellData& from);  // dragged onto the shop
 
   engine::Ref<MainMenuUi> visit_;  // the menu being played; a new one is a new visit
   std::deque<Step> gesture_;

@@ -48,6 +48,8 @@ int PlayerPrefManager::getAddGun() { return store().getInt(kAddGun, 0); }
 void PlayerPrefManager::setAddGun(int value) { store().setInt(kAddGun, value); }
 int PlayerPrefManager::getTutorial() { return store().getInt(kTutorial, 0); }
 void PlayerPrefManager::setTutorial(int value) { store().setInt(kTutorial, value); }
+int PlayerPrefManager::getMergeTutorial() { return store().getInt(kMergeTutorial, 0); }
+void PlayerPrefManager::setMergeTutorial(int value) { store().setInt(kMergeTutorial, value); }
 int PlayerPrefManager::getSound() { return store().getInt(kSound, 1); }
 void PlayerPrefManager::setSound(int value) { store().setInt(kSound, value); }
 int PlayerPrefManager::getVibration() { return store().getInt(kVibration, 1); }

@@ -43,6 +43,8 @@ class PlayerPrefManager {
   static void setAddGun(int value);
   static int getTutorial();  // 1 once the merge tutorial is done (default 0)
   static void setTutorial(int value);
+  static int getMergeTutorial();  // 1 once the first merge is done and its hint is gone (default 0)
+  static void setMergeTutorial(int value);
   static int getSound();  // 1 on, 0 off (default 1)
   static void setSound(int value);
   static int getVibration();  // 1 on, 0 off (default 1)
@@ -78,6 +80,7 @@ class PlayerPrefManager {
   static constexpr const char* kCurrentGiftTurns = "CurrentGiftTurns";
   static constexpr const char* kAddGun = "AddGun";
   static constexpr const char* kTutorial = "Tutorial";
+  static constexpr const char* kMergeTutorial = "MergeTutorial";
   static constexpr const char* kSound = "Sound";
   static constexpr const char* kVibration = "Vibration";
 

@@ -78,6 +78,7 @@ constexpr KeyRange kScalars[] = {
     {"GunLevel", 0, 0, GunLadder::kTopRow},
     {"LastNewGun", 1, 1, GunLadder::kGuns},
     {"Tutorial", 0, 0, 1},
+    {"MergeTutorial", 0, 0, 1},
     {"Sound", 1, 0, 1},
     {"Vibration", 1, 0, 1},
 };

@@ -12,6 +12,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/particle_effect.h"
 #include "platform/tween/tweens.h"
+#include "platform/ui/ui_clicks.h"
 
 namespace {
 
@@ -53,6 +54,8 @@ void GridManager::update() {
 }
 
 void GridManager::press() {
+  pressOnScreen_ = pointerOnScreenControl();
+  if (pressOnScreen_) return;
   engine::GameObject* item = objectUnderPointer(itemLayer);
   if (!item) return;  // an earlier selection stays
   selectedObject = item;
@@ -61,16 +64,21 @@ void GridManager::press() {
 }
 
 void GridManager::hold() {
-  if (!selectedObject) return;
+  if (!selectedObject || pressOnScreen_) return;
   engine::Vec3 pointer = pointerInWorld();
   pointer.z = 0.0f;
   selectedObject->setPosition(pointer);
 }
 
 void GridManager::release() {
+  if (pressOnScreen_) {
+    pressOnScreen_ = false;
+    return;
+  }
   if (!selectedObject) return;
   CellData* target = cellUnderPointer(cellLayer);
   if (!target || !previousCell) {
+    if (previousCell && sellOnShop()) return;
     putBack();
     selectedObject.reset();
     return;
@@ -93,7 +101,10 @@ void GridManager::drop(CellData& target) {
     return celebrateMerge(target);
   }
   if (target.myIndex <= CellData::kLastGridIndex) {
-    if (prev >= 1 && cur == 0) return setCellInfo(prev);
+    if (prev >= 1 && cur == 0) {
+      play(dropSound);
+      return setCellInfo(prev);
+    }
     return putBack();
   }
   if (cur == 0 && prev >= 1 && takes(target, prev)) return setCellInfo(prev);
@@ -135,8 +146,30 @@ void GridManager::putBack() {
   if (selectedObject) selectedObject->setPosition(initialPosition);
 }
 
-// The merged box pops out and back, and sparks fly from it.
+bool GridManager::sellOnShop() {
+  MainMenuUi* menu = MainMenuUi::instance.get();
+  CellData& source = *previousCell;
+  if (!menu || source.boxLevel < 1 || !menu->isShop(screenControlUnderPointer())) return false;
+  putBack();
+  selectedObject.reset();
+  const int level = source.boxLevel;
+  source.boxLevel = 0;
+  source.showPicture("", 0);
+  menu->sellBox(level);
+  source.setMyValue(0);
+  if (isUpgradeCell(source)) {
+    leftUpgradeCell(source, currentGun());
+    showGunDetails();
+  }
+  return true;
+}
+
+// The merged box pops out and back, and sparks fly from it; the merge is learnt.
 void GridManager::celebrateMerge(CellData& cell) {
+  if (PlayerPrefManager::getMergeTutorial() == 0) {
+    PlayerPrefManager::setMergeTutorial(1);
+    PlayerPrefManager::save();
+  }
   engine::GameObject* box = cell.box();
   if (!box) return;
   engine::Tweens& tweens = engine::Tweens::of(world());
@@ -237,6 +270,15 @@ CellData* GridManager::cellUnderPointer(int layerMask) const {
   return object ? object->getComponentInParent<CellData>() : nullptr;
 }
 
+bool GridManager::pointerOnScreenControl() const { return screenControlUnderPointer() != nullptr; }
+
+const engine::GameObject* GridManager::screenControlUnderPointer() const {
+  const engine::Input* input = world().findService<engine::Input>();
+  if (!input) return nullptr;
+  const engine::Vec2 window(static_cast<float>(input->screenWidth()), static_cast<float>(input->screenHeight()));
+  return engine::pointerTargetAt(world(), input->mousePosition(), window);
+}
+
 engine::Vec3 GridManager::pointerInWorld() const {
   const engine::Input* input = world().findService<engine::Input>();
   const engine::Camera* camera = engine::Camera::main(world());
@@ -251,6 +293,7 @@ void GridManager::visitRefs(engine::RefVisitor& visit) {
   visit(mergeSound);
   visit(mergeSparkle);
   visit(levelSound);
+  visit(dropSound);
   visit(selectedObject);
   visit(previousCell);
   visit(currentCell);

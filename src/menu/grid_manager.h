@@ -22,6 +22,12 @@
 //  - The "Gun Details" bars show the row the chosen gun shoots with.
 //  - A stored gun number without a gun object skips the gun's own upgrade and
 //    logs an error; the cell, the gun level, the bars and the tutorial still follow.
+//  - A press on a control or a panel of the screen belongs to it: the grid
+//    neither picks up a box nor moves a parked one until the pointer comes up.
+//  - A box from any cell dropped on the shop is sold (MainMenuUi::sellBox); its
+//    cell is left empty as after a move, so a box no gun can use always leaves.
+//  - Every drop that lands has its sound: a merge, a box on an upgrade cell, a
+//    move, a sale. The first merge ends the merge hint for good (MergeTutorial).
 
 #include <cstddef>
 #include <string>
@@ -48,6 +54,7 @@ class GridManager : public engine::Behaviour<GridManager> {
   engine::Ref<engine::SoundSource> mergeSound;       // played on a merge
   engine::Ref<engine::ParticleEffect> mergeSparkle;  // played at the merged box; may be none
   engine::Ref<engine::SoundSource> levelSound;       // played when an upgrade cell receives a box
+  engine::Ref<engine::SoundSource> dropSound;        // played when a box moves to an empty grid cell
   int cellLayer = 0;                                 // layer mask of the cell colliders
   int itemLayer = 0;                                 // layer mask of the box colliders
 
@@ -79,9 +86,14 @@ class GridManager : public engine::Behaviour<GridManager> {
   void celebrateMerge(CellData& cell);
   void putBack();
   void refuse(CellData& target, int box);  // the box goes back and the cell says why
+  bool sellOnShop();  // a release over the shop sells the box picked up
   void leftUpgradeCell(CellData& source, UpgradeGun* gun);
   UpgradeGun* currentGun() const;
   CellData* cellUnderPointer(int layerMask) const;
   engine::GameObject* objectUnderPointer(int layerMask) const;
   engine::Vec3 pointerInWorld() const;
+  bool pointerOnScreenControl() const;
+  const engine::GameObject* screenControlUnderPointer() const;
+
+  bool pressOnScreen_ = false;  // the pointer went down on the screen's UI, not on the grid
 };

@@ -9,6 +9,7 @@
 #include "hubs/scene_index.h"
 #include "menu/grid_manager.h"
 #include "platform/core/world.h"
+#include "platform/input/input.h"
 #include "platform/tween/tween_animation.h"
 #include "platform/tween/tweens.h"
 #include "services/mediation_manager.h"
@@ -19,7 +20,19 @@ constexpr std::int64_t kBasePrice = 100;
 constexpr std::int64_t kPriceStep = 3;
 
 void setText(const engine::Ref<engine::Text>& label, const std::string& text) {
-  if (label) label->text = text;
+  if (label && label->text != text) label->text = text;
+}
+
+void setPressable(const engine::Ref<engine::Button>& button, bool pressable) {
+  if (button) button->interactable = pressable;
+}
+
+void playSound(const engine::Ref<engine::SoundSource>& sound) {
+  if (sound) sound->play();
+}
+
+int addClamped(int balance, std::int64_t gain) {
+  return static_cast<int>(std::clamp<std::int64_t>(balance + gain, INT_MIN, INT_MAX));
 }
 
 void setFill(const engine::Ref<engine::Image>& bar, float amount) {
@@ -88,10 +101,33 @@ void MainMenuUi::showTutorialHint() {
 
 void MainMenuUi::update() {
   showTutorialHint();
+  showShop();
+  if (notice && notice->activeSelf() && world().clock().time >= noticeUntil_) notice->setActive(false);
+}
+
+void MainMenuUi::showShop() {
   const bool room = gridHasRoom();
-  if (engine::Button* buy = buyButton.get()) buy->interactable = room;
+  const int diamonds = PlayerPrefManager::getDiamond();
+  setPressable(buyButton, room && PlayerPrefManager::getCash() >= price());
+  setPressable(adOfferButton, room);
+  setPressable(diamondBoxButton, room && diamonds >= kDiamondBoxPrice);
+  setPressable(diamondTierUpButton, room && diamonds >= kDiamondTierUpPrice);
   if (engine::Button* gift = giftCount ? giftCount->getComponent<engine::Button>() : nullptr)
     gift->interactable = room && PlayerPrefManager::getGift() > 0;
+  const int level = shopLevel();
+  setText(diamondBoxText, "LVL " + std::to_string(level));
+  setText(diamondTierUpText, "LVL " + std::to_string(level + 1));
+  const GridManager* grid = GridManager::instance.get();
+  const engine::Input* input = world().findService<engine::Input>();
+  const CellData* held =
+      grid && grid->selectedObject && input && input->mouseButton() ? grid->previousCell.get() : nullptr;
+  if (held && held->boxLevel >= 1) {
+    setText(buyCaption, kSellCaption);
+    setText(gridBoxText, std::to_string(saleValue(held->boxLevel)));
+    return;
+  }
+  setText(buyCaption, "BUY");
+  setText(gridBoxText, std::to_string(price()));
 }
 
 void MainMenuUi::setCurrentGiftTurns() {
@@ -102,16 +138,7 @@ void MainMenuUi::setCurrentGiftTurns() {
 }
 
 void MainMenuUi::setBoxValue() {
-  const std::int64_t cost = price();
-  if (PlayerPrefManager::getCash() < cost) {
-    setText(gridBoxText, "Free");
-    if (adImage) adImage->setActive(true);
-    if (coinImage) coinImage->setActive(false);
-    return;
-  }
-  if (adImage) adImage->setActive(false);
-  if (coinImage) coinImage->setActive(true);
-  setText(gridBoxText, std::to_string(cost));
+  setText(gridBoxText, std::to_string(price()));
   const int row = shopRow();
   if (gridBoxImage && row >= 0) gridBoxImage->sprite = GiftBoxTable.pictureOf(row);
 }
@@ -125,33 +152,70 @@ void MainMenuUi::setGunDetails() {
 }
 
 void MainMenuUi::addBox() {
-  GridManager* grid = GridManager::instance.get();
-  if (!grid) return;
-  bool adOffered = false;
-  for (const engine::Ref<CellData>& cell : grid->cells) {
-    if (!cell || cell->boxLevel != 0 || adOffered) continue;
-    if (PlayerPrefManager::getCash() >= price()) {
-      setCashValue();
-      handleGiftPrefs();
-      setBoxValue();
-      setCurrentGiftTurns();
-      placeShopBox(*cell);
-      return;
-    }
-    adOffered = true;
-    if (MediationManager* ads = MediationManager::instance.get()) {
-      engine::Ref<MainMenuUi> self = this;
-      ads->showRewardedAd([self] {
-        if (self) self->placeRewardedBox();
-      });
-    }
-  }
+  CellData* cell = firstEmptyCell();
+  if (!cell || PlayerPrefManager::getCash() < price()) return;
+  setCashValue();
+  handleGiftPrefs();
+  setBoxValue();
+  setCurrentGiftTurns();
+  placeShopBox(*cell);
+  playSound(buySound);
+}
+
+void MainMenuUi::addBoxForAd() {
+  if (!firstEmptyCell()) return;
+  MediationManager* ads = MediationManager::instance.get();
+  if (!ads || !ads->rewardedAdReady()) showNotice(kNoAdNotice);
+  if (!ads) return;
+  engine::Ref<MainMenuUi> self = this;
+  ads->showRewardedAd([self] {  // asks for the next ad to load when none is ready
+    if (self) self->placeRewardedBox();
+  });
+}
+
+void MainMenuUi::addBoxForDiamonds() { buyForDiamonds(kDiamondBoxPrice, 0); }
+
+void MainMenuUi::addTierUpForDiamonds() { buyForDiamonds(kDiamondTierUpPrice, 1); }
+
+void MainMenuUi::buyForDiamonds(int cost, int aboveShop) {
+  CellData* cell = firstEmptyCell();
+  if (!cell || PlayerPrefManager::getDiamond() < cost || shopRow() < 0) return;
+  PlayerPrefManager::setDiamond(PlayerPrefManager::getDiamond() - cost);
+  setText(diamondText, std::to_string(PlayerPrefManager::getDiamond()));
+  placeShopBox(*cell, aboveShop);
+  playSound(buySound);
+}
+
+void MainMenuUi::sellBox(int level) {
+  PlayerPrefManager::setCash(addClamped(PlayerPrefManager::getCash(), saleValue(level)));
+  PlayerPrefManager::save();
+  setText(cashText, std::to_string(PlayerPrefManager::getCash()));
+  playSound(sellSound);
+}
+
+bool MainMenuUi::isShop(const engine::GameObject* widget) const {
+  const engine::GameObject* shop = buyButton ? &buyButton->gameObject() : nullptr;
+  for (const engine::GameObject* at = widget; at && shop; at = at->parent())
+    if (at == shop) return true;
+  return false;
+}
+
+void MainMenuUi::playPressSound() { playSound(pressSound); }
+
+void MainMenuUi::showNotice(const char* line) {
+  if (!notice) return;
+  setText(noticeText, line);
+  notice->setActive(true);
+  noticeUntil_ = world().clock().time + kNoticeSeconds;
 }
 
 void MainMenuUi::placeRewardedBox() {
   // The player may have filled the offered cell while the ad played: the box
   // goes to the first cell empty now, and with none the reward is not taken.
-  if (CellData* cell = firstEmptyCell()) placeShopBox(*cell);
+  CellData* cell = firstEmptyCell();
+  if (!cell) return;
+  placeShopBox(*cell);
+  playSound(buySound);
 }
 
 CellData* MainMenuUi::firstEmptyCell() const {
@@ -186,6 +250,7 @@ void MainMenuUi::addBoxByGift() {
       if (!cell || cell->boxLevel != 0 || PlayerPrefManager::getGift() <= 0) continue;
       setGiftValue();
       placeShopBox(*cell);
+      playSound(giftSound);
       return;
     }
   }
@@ -214,6 +279,17 @@ std::int64_t MainMenuUi::price() const {
   return bought * kPriceStep + kBasePrice;
 }
 
+int MainMenuUi::shopLevel() { return shopRow() + 1; }
+
+// Two boxes of one level make the next, so a level up is worth twice as much.
+int MainMenuUi::saleValue(int level) {
+  constexpr int kSteps = 24;  // beyond this many levels up the value is clamped anyway
+  const int above = std::clamp(level - shopLevel(), -62, kSteps);
+  const std::int64_t half = price() / 2;
+  const std::int64_t value = above >= 0 ? half << above : half >> -above;
+  return static_cast<int>(std::clamp<std::int64_t>(value, 1, INT_MAX));
+}
+
 int MainMenuUi::shopRow() {
   const int gift = PlayerPrefManager::getCurrentGift();
   const int row = GiftBoxTable.rowFor(gift);
@@ -223,11 +299,13 @@ int MainMenuUi::shopRow() {
   return row;
 }
 
-void MainMenuUi::placeShopBox(CellData& cell) {
+void MainMenuUi::placeShopBox(CellData& cell, int aboveShop) {
   const int row = shopRow();
   if (row < 0) return;
-  cell.boxLevel = row + 1;
-  cell.showPicture(GiftBoxTable.pictureOf(row), cell.boxLevel);
+  cell.boxLevel = row + 1 + aboveShop;
+  const GridManager* grid = GridManager::instance.get();
+  const std::string* gridPicture = grid ? grid->pictureOf(cell.boxLevel) : nullptr;
+  cell.showPicture(aboveShop == 0 || !gridPicture ? GiftBoxTable.pictureOf(row) : *gridPicture, cell.boxLevel);
   cell.setMyValue(cell.boxLevel);  // one save with what it cost: a kill leaves both or neither
 }
 
@@ -249,12 +327,22 @@ void MainMenuUi::visitRefs(engine::RefVisitor& visit) {
   visit(gridBoxText);
   visit(giftAndTurnsText);
   visit(gridBoxImage);
-  visit(adImage);
-  visit(coinImage);
+  visit(buyCaption);
+  visit(adOfferButton);
+  visit(diamondBoxButton);
+  visit(diamondTierUpButton);
+  visit(diamondBoxText);
+  visit(diamondTierUpText);
+  visit(notice);
+  visit(noticeText);
   visit(giftCount);
   visit(buyButton);
   visit(gunPanel);
   visit(gunButtons);
   visit(tutorialPanel);
   visit(tutorialHint);
+  visit(pressSound);
+  visit(buySound);
+  visit(giftSound);
+  visit(sellSound);
 }

@@ -1,7 +1,9 @@
 #include "scenes/main_menu_scene.h"
 
 #include "menu/main_menu_ui.h"
+#include "platform/audio/sound_source.h"
 #include "platform/render/camera.h"
+#include "platform/ui/button.h"
 #include "scenes/prefabs/gun_holder.h"
 #include "scenes/prefabs/menu_panels.h"
 #include "scenes/prefabs/merge_grid.h"
@@ -18,6 +20,21 @@ void buildCamera(engine::World& world) {
   engine::Camera& camera = object.addComponent<engine::Camera>();
   camera.orthographic = true;
   camera.orthographicSize = kViewHalfHeight;
+}
+
+engine::Ref<engine::SoundSource> menuSound(engine::World& world, engine::GameObject& menu, const char* name,
+                                           const char* clip) {
+  auto& sound = world.create(name, &menu).addComponent<engine::SoundSource>();
+  sound.clip = clip;
+  sound.length = 0.25f;
+  return sound;
+}
+
+// Every control of the menu, its panels' included, sounds when pressed.
+void soundEveryControl(engine::GameObject& canvas, MainMenuUi& menu) {
+  std::vector<engine::Button*> buttons;
+  canvas.getComponentsInChildren(buttons, true);
+  for (engine::Button* button : buttons) button->onClick(menu, &MainMenuUi::playPressSound);
 }
 
 std::vector<UpgradeGun*> buildGuns(engine::World& world) {
@@ -38,6 +55,11 @@ void buildMainMenuScene(engine::World& world, const GiftBoxTable& giftBoxes) {
   engine::GameObject& controller = world.create("MainManuUi");
   MainMenuUi& menu = controller.addComponent<MainMenuUi>();
   menu.GiftBoxTable = giftBoxes;
+  menu.pressSound = menuSound(world, controller, "PressSound", "tick");
+  menu.buySound = menuSound(world, controller, "BuySound", "cash");
+  menu.giftSound = menuSound(world, controller, "GiftSound", "gift");
+  menu.sellSound = menuSound(world, controller, "SellSound", "sell");
   engine::GameObject& canvas = buildMenuPanels(world, menu, guns);
   buildSettings(world, *canvas.findChild("MainMenu"));
+  soundEveryControl(canvas, menu);
 }

@@ -93,6 +93,8 @@ void MediationManager::showRewardedAd(std::function<void()> action) {
   });
 }
 
+bool MediationManager::rewardedAdReady() const { return !rewardedAdBusy() && rewardedAd && rewardedAd->canShow(); }
+
 void MediationManager::allRewardedAdsSucceeded() {
   std::function<void()> action = std::move(pendingReward);
   pendingReward = nullptr;  // cleared first: the action may make a new request

@@ -58,6 +58,7 @@ class MediationManager : public engine::Behaviour<MediationManager>, public engi
   void showRewardedAd(std::function<void()> action);                       // action runs once the reward is earned
   void allRewardedAdsSucceeded();                                          // runs the pending Action, then clears it
   bool rewardedAdBusy() const { return rewardedOnScreen_ || rewardDue_; }  // shown, or its reward on the way
+  bool rewardedAdReady() const;                                            // a rewarded request now would show an ad
   void useUnitIds(const AdUnitIds& ids);                                   // the six identifiers from the tuning
 
   void onCreate() override;

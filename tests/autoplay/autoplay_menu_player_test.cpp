@@ -10,6 +10,7 @@
 #include "autoplay/autoplay_player.h"
 #include "hubs/player_pref_manager.h"
 #include "menu/journey_fixture.h"
+#include "menu/main_menu_ui.h"
 #include "scenes/prefabs/merge_grid.h"
 #include "scenes/scene_table.h"
 
@@ -112,6 +113,27 @@ TEST_F(AutoplayMenuTest, ItSwitchesToANewlyUnlockedGunThatNeverStartsWeaker) {
     EXPECT_EQ(PlayerPrefManager::getPowerUpLevel(), c.row);
     EXPECT_EQ(PlayerPrefManager::getGunDamageFireRate(1), c.gunOne);
   }
+}
+
+// A grid jammed by boxes below the level on sale, each the last of its level:
+// they are sold on the shop, and the cash and diamonds they leave room for are spent.
+TEST_F(AutoplayMenuTest, ItSellsBoxesThatCanNeverMergeAndSpendsCashAndDiamondsOnTheRoom) {
+  PlayerPrefManager::setCurrentGift(10);
+  PlayerPrefManager::setCurrentGiftTurns(100);
+  PlayerPrefManager::setCash(300);  // a box costs 400: the sales make up the rest
+  PlayerPrefManager::setDiamond(60);
+  const int boxes[kGridCells] = {1, 2, 4, 5, 6, 7, 9, 10, 16};
+  for (int cell = 0; cell < kGridCells; ++cell) PlayerPrefManager::setMyValue(cell, boxes[cell]);
+  playMenu();
+  for (int cell = 0; cell < kGridCells; ++cell) {
+    EXPECT_TRUE(stored(cell) == 0 || stored(cell) >= 11) << "cell " << cell << " still holds " << stored(cell);
+  }
+  EXPECT_LT(PlayerPrefManager::getDiamond(), AutoplayMenuPlayer::kClaimReserve + MainMenuUi::kDiamondBoxPrice)
+      << "diamonds beyond the claim's reserve are spent";
+  EXPECT_GE(PlayerPrefManager::getDiamond(), AutoplayMenuPlayer::kClaimReserve);
+  EXPECT_LT(PlayerPrefManager::getCash(), 100 + 3 * PlayerPrefManager::getCurrentGiftTurns())
+      << "the cash of the sales is spent";
+  EXPECT_GT(PlayerPrefManager::getCurrentGiftTurns(), 100);
 }
 
 class AutoplayMenuWithAdsTest : public AutoplayMenuTest {

@@ -94,10 +94,15 @@ TEST(KillAfterPurchase, ThePaidBoxIsOnDiskWhenTheProgramIsKilledRightAfterThePay
   const Case cases[] = {
       {"cash", {"--scene", "1", "--click", "BuyButton"}, "INSERT INTO prefs VALUES('Cash', 100);", "Cash", 0},
       {"gift", {"--scene", "1", "--click", "GiftButton"}, "INSERT INTO prefs VALUES('Gift', 1);", "Gift", 0},
-      // Short of cash the shop offers the box for a rewarded ad, which only the
-      // splash's ad services can show; the ad costs nothing, so the box itself
-      // is the sign: one that waited for the menu to be left never shows.
-      {"ad", {"--ads", "fill", "--click", "BuyButton"}, "INSERT INTO prefs VALUES('Cash', 0);", "My Value 0", 1},
+      {"diamonds",
+       {"--scene", "1", "--click", "DiamondBoxButton"},
+       "INSERT INTO prefs VALUES('Diamond', 15);",
+       "Diamond",
+       0},
+      // The free box for a rewarded ad, which only the splash's ad services can
+      // show; the ad costs nothing, so the box itself is the sign: one that
+      // waited for the menu to be left never shows.
+      {"ad", {"--ads", "fill", "--click", "AdBoxButton"}, "INSERT INTO prefs VALUES('Cash', 0);", "My Value 0", 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

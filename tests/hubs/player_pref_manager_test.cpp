@@ -48,6 +48,7 @@ const Property kProperties[] = {
     PROPERTY(CurrentGiftTurns, "CurrentGiftTurns", 0),
     PROPERTY(AddGun, "AddGun", 0),
     PROPERTY(Tutorial, "Tutorial", 0),
+    PROPERTY(MergeTutorial, "MergeTutorial", 0),
     PROPERTY(Sound, "Sound", 1),
     PROPERTY(Vibration, "Vibration", 1),
 };

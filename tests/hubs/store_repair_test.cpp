@@ -80,6 +80,7 @@ const Case kCases[] = {
     {"CurrentGiftPastTheShop", {{"CurrentGift", 99}}, {{"CurrentGift", 29}}},
     {"ATierBehindItsPurchases", {{"CurrentGift", 2}, {"CurrentGiftTurns", 40}}, {{"CurrentGift", 4}}},
     {"TutorialTwo", {{"Tutorial", 2}}, {{"Tutorial", 1}}},
+    {"MergeTutorialBelowZero", {{"MergeTutorial", -1}}, {{"MergeTutorial", 0}}},
     {"SoundBelowZero", {{"Sound", -1}}, {{"Sound", 0}}},
     {"VibrationTwo", {{"Vibration", 2}}, {{"Vibration", 1}}},
     {"GridCellBelowZero", {{"My Value 0", -1}}, {{"My Value 0", 0}}},

@@ -12,6 +12,8 @@
 #include "platform/render/draw_list.h"
 #include "platform/render/embedded_font.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/ui/button.h"
+#include "platform/ui/ui_clicks.h"
 #include "platform/ui/world_text.h"
 
 namespace {
@@ -334,3 +336,141 @@ TEST_F(GridManagerTest, AnUpgradeCellShowsTheRangeOfTheStoredGunOrMaxAndItsBackg
 }
 
 }  // namespace
+
+// A box dragged onto the shop leaves the grid for cash, from any cell: half of
+// what its level costs today, doubled for each level above the box on sale and
+// halved for each below, at least 1. So no box ever jams the grid.
+class GridSaleTest : public GridManagerTest {
+ protected:
+  engine::Vec2 window() const {
+    return {static_cast<float>(input.screenWidth()), static_cast<float>(input.screenHeight())};
+  }
+  void dragTo(int fromCell, const char* control) {
+    press(at(fromCell));
+    input.setPointer(engine::widgetCentre(*world.find(control), window()));
+    frame();
+    input.setMouseButton(false);
+    frame();
+  }
+  int sales() const { return menu().sellSound->playCount(); }
+};
+
+TEST_F(GridSaleTest, ABoxDroppedOnTheShopSellsForWhatItsLevelIsWorthToday) {
+  struct Case {
+    const char* what;
+    int currentGift, turns, level, paid;
+  };
+  const Case cases[] = {
+      {"the box on sale, at the first price", 0, 0, 1, 50},    {"two levels above it", 0, 0, 3, 200},
+      {"a level below the box on sale", 10, 100, 10, 100},     {"a box far below it still fetches 1", 10, 100, 2, 1},
+      {"a box no gun takes, far above it", 10, 100, 16, 6400},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    freshStore();
+    store.setInt("Cash", 7);
+    store.setInt("CurrentGift", c.currentGift);
+    store.setInt("CurrentGiftTurns", c.turns);
+    stored(4, c.level);
+    loadMenu();
+    press(at(4));
+    pointerAt(at(4) + engine::Vec3(0.2f, 0.0f, 0.0f));
+    frame();
+    EXPECT_EQ(menu().buyCaption->text, MainMenuUi::kSellCaption) << "BUY reads SELL while a box is held";
+    EXPECT_EQ(menu().gridBoxText->text, std::to_string(c.paid)) << "and shows what it would fetch";
+    input.setMouseButton(false);
+    frame();
+    dragTo(4, "BuyButton");
+    EXPECT_EQ(PlayerPrefManager::getCash(), 7 + c.paid);
+    EXPECT_EQ(menu().cashText->text, std::to_string(7 + c.paid));
+    EXPECT_EQ(cell(4).boxLevel, 0);
+    EXPECT_EQ(boxPicture(4), "");
+    EXPECT_EQ(storedCell(4), 0);
+    EXPECT_TRUE(store.pendingChanges().empty()) << "the sale is saved in its frame";
+    EXPECT_EQ(sales(), 1);
+    EXPECT_EQ(menu().buyCaption->text, "BUY");
+  }
+}
+
+TEST_F(GridSaleTest, OnlyTheShopBuysABoxAndABoxSoldOffTheGunSlotResetsTheGun) {
+  stored(0, 3);
+  stored(kDF, 5);
+  store.setInt("Gun 1 DF", 5);
+  loadMenu();
+  dragTo(0, "GiftButton");
+  dragTo(0, "PlayButton");
+  EXPECT_EQ(cell(0).boxLevel, 3) << "dropped on another control, the box springs back";
+  EXPECT_EQ(cell(0).box()->position(), at(0));
+  EXPECT_EQ(PlayerPrefManager::getCash(), 100);
+  EXPECT_EQ(sales(), 0);
+
+  dragTo(kDF, "BuyButton");
+  EXPECT_EQ(cell(kDF).boxLevel, 0);
+  EXPECT_EQ(storedCell(kDF), 0);
+  EXPECT_EQ(PlayerPrefManager::getCash(), 100 + 50 * 16);
+  EXPECT_EQ(store.getInt("Gun 1 DF", -1), 0) << "as when the box is dragged out onto the grid";
+  EXPECT_EQ(PlayerPrefManager::getPowerUpLevel(), 0);
+  EXPECT_EQ(label(kDF), "Lvl.1~8");
+}
+
+// The gun panel and the settings panel lie over the grid: a press inside one,
+// on a control or between them, belongs to the panel, and no finger sliding on
+// it moves, merges or upgrades a box behind it, a parked one included.
+TEST_F(GridManagerTest, APanelOverTheGridTakesEveryPressInsideIt) {
+  struct Case {
+    const char* panel;
+    const char* opener;
+  };
+  for (const Case c : {Case{"GunPanel", "GunsButton"}, Case{"SettingsPanel", "SettingsButton"}}) {
+    SCOPED_TRACE(c.panel);
+    freshStore();
+    for (int index = 0; index < 9; ++index) stored(index, 3);
+    stored(kDF, 0);
+    loadMenu();
+    press(at(8));
+    release(at(8));  // parked over its own cell
+    ASSERT_TRUE(grid().selectedObject);
+    world.find(c.opener)->getComponent<engine::Button>()->press();
+    advance(0.5f);
+    for (int index = 0; index < 9; ++index) {
+      press(at(index));
+      release(at((index + 1) % 9));
+      press(at(index));
+      release(at(kDF));
+    }
+    for (int index = 0; index < 9; ++index) {
+      EXPECT_EQ(cell(index).boxLevel, 3) << index;
+      EXPECT_EQ(cell(index).box()->position(), at(index)) << index;
+    }
+    EXPECT_EQ(cell(kDF).boxLevel, 0);
+    EXPECT_EQ(merges(), 0);
+    EXPECT_EQ(PlayerPrefManager::getPowerUpLevel(), 0);
+  }
+}
+
+// Each kind of drop that lands has its own sound, and a drop that springs back none.
+TEST_F(GridManagerTest, EveryDropThatLandsHasItsSound) {
+  struct Case {
+    const char* what;
+    int from, to;
+    int merge, level, move;
+  };
+  const Case cases[] = {
+      {"a merge", 0, 1, 1, 0, 0},
+      {"a move to an empty cell", 0, 5, 0, 0, 1},
+      {"a box on the gun slot", 0, kDF, 0, 1, 0},
+      {"a box that springs back", 0, 2, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    freshStore();
+    stored(0, 2);
+    stored(1, 2);
+    stored(2, 4);
+    loadMenu();
+    drag(c.from, c.to);
+    EXPECT_EQ(merges(), c.merge);
+    EXPECT_EQ(levelSounds(), c.level);
+    EXPECT_EQ(grid().dropSound->playCount(), c.move);
+  }
+}

@@ -20,7 +20,6 @@ class MainMenuUiTest : public MenuTest {
  protected:
   std::string text(const engine::Ref<engine::Text>& label) const { return label->text; }
   std::string giftLabel() const { return menu().giftCount->child(0)->getComponent<engine::Text>()->text; }
-  bool adIcon() const { return menu().adImage->activeSelf(); }
   void press(const char* button) {
     ASSERT_NE(world.find(button), nullptr) << button;
     world.find(button)->getComponent<engine::Button>()->press();
@@ -45,14 +44,13 @@ class MainMenuUiTest : public MenuTest {
   std::optional<engine::AdOverlay> overlay;
 };
 
-TEST_F(MainMenuUiTest, AFreshStoreSellsTheFirstBoxForOneHundredThenOffersTheNextForAnAd) {
+TEST_F(MainMenuUiTest, AFreshStoreSellsTheFirstBoxForOneHundredThenGreysBuyShowingTheNextPrice) {
   loadMenu();
   EXPECT_EQ(text(menu().cashText), "100");
   EXPECT_EQ(text(menu().diamondText), "10");
   EXPECT_EQ(giftLabel(), "0");
   EXPECT_EQ(text(menu().gridBoxText), "100");
   EXPECT_EQ(text(menu().giftAndTurnsText), "0/5");
-  EXPECT_FALSE(adIcon());
   EXPECT_NE(drawn("MainMenu/BuyButton/CoinIcon"), nullptr) << "the price in coins";
   EXPECT_EQ(menu().gridBoxImage->sprite, "Shop 0");
   EXPECT_TRUE(menu().tutorialPanel->activeSelf());
@@ -62,9 +60,10 @@ TEST_F(MainMenuUiTest, AFreshStoreSellsTheFirstBoxForOneHundredThenOffersTheNext
   EXPECT_EQ(PlayerPrefManager::getCash(), 0);
   EXPECT_EQ(text(menu().cashText), "0");
   EXPECT_EQ(PlayerPrefManager::getCurrentGiftTurns(), 1);
-  EXPECT_EQ(text(menu().gridBoxText), "Free");
-  EXPECT_TRUE(adIcon());
-  EXPECT_EQ(drawn("MainMenu/BuyButton/CoinIcon"), nullptr) << "a free box shows no coin beside its price";
+  frame();
+  EXPECT_EQ(text(menu().gridBoxText), "103");
+  EXPECT_TRUE(drawn("MainMenu/BuyButton")->disabled) << "BUY greys while cash is short";
+  EXPECT_NE(drawn("MainMenu/BuyButton/CoinIcon"), nullptr) << "and still shows its price in coins";
   EXPECT_EQ(text(menu().giftAndTurnsText), "1/5");
   EXPECT_EQ(cell(0).boxLevel, 1);
   EXPECT_EQ(boxPicture(0), "Shop 0") << "the shop's picture until the box is moved";
@@ -115,7 +114,9 @@ TEST_F(MainMenuUiTest, PicturesRepeatAfterTwelveRowsWhileTheTargetsDoNot) {
   EXPECT_EQ(text(menu().giftAndTurnsText), "20/29");
 }
 
-TEST_F(MainMenuUiTest, ShortOfCashTheFirstEmptyCellIsOfferedForOneRewardedAd) {
+// Short of cash BUY does nothing, never an ad; the free box for an ad is its own
+// control, and when no ad can show it says so on screen.
+TEST_F(MainMenuUiTest, TheFreeBoxForAnAdIsAControlBesideBuyThatSaysWhenNoAdCanShow) {
   for (engine::AdFill fill : {engine::AdFill::Fill, engine::AdFill::Fail}) {
     SCOPED_TRACE(fill == engine::AdFill::Fill ? "the ad fills" : "no ad");
     freshStore();
@@ -125,20 +126,98 @@ TEST_F(MainMenuUiTest, ShortOfCashTheFirstEmptyCellIsOfferedForOneRewardedAd) {
     store.setInt("CurrentGift", 2);
     store.setInt(PlayerPrefManager::myValueKey(0), 4);
     loadMenu();
-    EXPECT_EQ(text(menu().gridBoxText), "Free");
-    EXPECT_TRUE(adIcon());
     MediationManager::instance->showRewardedAd([] {});  // uses up the ad loaded before; the reload follows the fill
     advance(3.0f);
+    EXPECT_EQ(text(menu().gridBoxText), "100") << "the price, not an offer";
 
     press("BuyButton");
-    advance(3.0f);  // the ad plays, the reward comes 0.15 s after it
+    advance(3.0f);
+    EXPECT_FALSE(ads.showing()) << "BUY short of cash opens no ad";
+    EXPECT_EQ(cell(1).boxLevel, 0);
 
+    press("AdBoxButton");
+    const engine::UiDraw* notice = drawn("MainMenu/Notice/Label");
     const bool fills = fill == engine::AdFill::Fill;
+    EXPECT_EQ(notice != nullptr && notice->text && notice->text->text == MainMenuUi::kNoAdNotice, !fills);
+    advance(3.0f);  // the ad plays, the reward comes 0.15 s after it; the notice goes
+
+    EXPECT_EQ(drawn("MainMenu/Notice"), nullptr) << "the notice is gone after a while";
     EXPECT_EQ(cell(1).boxLevel, fills ? 3 : 0);
     EXPECT_EQ(cell(2).boxLevel, 0) << "one ad, one box";
     EXPECT_EQ(PlayerPrefManager::getCash(), 50);
     EXPECT_EQ(PlayerPrefManager::getCurrentGiftTurns(), 0);
     EXPECT_EQ(text(menu().giftAndTurnsText), "0/9");
+  }
+}
+
+// Diamonds buy the box on sale or one a level above it; neither counts as a
+// purchase of the shop, and each control is live only while diamonds cover it.
+TEST_F(MainMenuUiTest, DiamondsBuyTheBoxOnSaleOrOneALevelUp) {
+  struct Case {
+    const char* what;
+    int diamonds;
+    const char* control;
+    bool boxLive, upLive;
+    int level, diamondsAfter;
+  };
+  const Case cases[] = {
+      {"the box on sale", 15, "DiamondBoxButton", true, false, 3, 0},
+      {"a box a level up", 40, "DiamondTierUpButton", true, true, 4, 15},
+      {"too few for either", 14, "DiamondBoxButton", false, false, 0, 14},
+      {"too few for a level up", 24, "DiamondTierUpButton", true, false, 0, 24},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    freshStore();
+    store.setInt("Diamond", c.diamonds);
+    store.setInt("CurrentGift", 2);
+    loadMenu();
+    frame();
+    EXPECT_EQ(!drawn("MainMenu/DiamondBoxButton")->disabled, c.boxLive);
+    EXPECT_EQ(!drawn("MainMenu/DiamondTierUpButton")->disabled, c.upLive);
+    EXPECT_EQ(drawn("MainMenu/DiamondBoxButton/Level")->text->text, "LVL 3");
+    EXPECT_EQ(drawn("MainMenu/DiamondTierUpButton/Level")->text->text, "LVL 4");
+    const int plays = menu().buySound->playCount();
+    press(c.control);
+    EXPECT_EQ(cell(0).boxLevel, c.level);
+    EXPECT_EQ(PlayerPrefManager::getDiamond(), c.diamondsAfter);
+    EXPECT_EQ(text(menu().diamondText), std::to_string(c.diamondsAfter));
+    EXPECT_EQ(store.getInt(PlayerPrefManager::myValueKey(0), 0), c.level) << "stored at once";
+    if (c.level > 0) {
+      EXPECT_TRUE(store.pendingChanges().empty()) << "and saved with the diamonds it cost";
+    }
+    EXPECT_EQ(menu().buySound->playCount(), plays + (c.level > 0 ? 1 : 0));
+    EXPECT_EQ(PlayerPrefManager::getCurrentGiftTurns(), 0) << "not a purchase of the shop";
+    EXPECT_EQ(PlayerPrefManager::getCash(), 100);
+  }
+}
+
+// Every control of the menu, its panels' too, sounds when it takes a press.
+TEST_F(MainMenuUiTest, EveryControlOfTheMenuSoundsWhenPressed) {
+  store.setInt("Gift", 1);
+  store.setInt("Diamond", 40);
+  loadMenu();
+  const char* controls[] = {
+      "MainMenu/GunDetails/GunsButton",
+      "GunPanel/GunButton 1",
+      "GunPanel/CloseButton",
+      "MainMenu/Settings/SettingsButton",
+      "MainMenu/Settings/SettingsPanel/SoundSwitch",
+      "MainMenu/Settings/SettingsPanel/VibrationSwitch",
+      "MainMenu/Settings/SettingsPanel/CloseButton",
+      "MainMenu/BuyButton",
+      "MainMenu/GiftButton",
+      "MainMenu/AdBoxButton",
+      "MainMenu/DiamondBoxButton",
+      "MainMenu/DiamondTierUpButton",
+  };
+  for (const char* path : controls) {
+    SCOPED_TRACE(path);
+    engine::GameObject* control = world.find("MainMenuCanvas")->findChild(path);
+    ASSERT_NE(control, nullptr);
+    const int plays = menu().pressSound->playCount();
+    EXPECT_TRUE(control->getComponent<engine::Button>()->press());
+    EXPECT_EQ(menu().pressSound->playCount(), plays + 1);
   }
 }
 
@@ -213,21 +292,19 @@ TEST_F(MainMenuUiTest, LockedGunsAreDrawnGreyedWithTheirLockMarkSayingWhatUnlock
   }
 }
 
-// The shop's controls look live exactly when a press can give a box. Short of
-// cash the buy control stays live, since its press asks for a rewarded ad, and it
-// says so on screen: "Free" under the box, with the ad mark.
+// The shop's controls look live exactly when a press can give a box; BUY always
+// shows its price, and the free box for an ad stays live while a cell is empty.
 TEST_F(MainMenuUiTest, TheBuyAndGiftControlsLookDisabledWhenTheyCanGiveNoBox) {
   struct Case {
     const char* what;
     int cash, gifts;
     bool fullGrid;
-    bool buyLive, giftLive;
+    bool buyLive, giftLive, adLive;
     const char* price;
-    bool adMark;
   };
-  for (const Case& c : {Case{"cash and gifts", 500, 2, false, true, true, "100", false},
-                        Case{"short of cash: the box for an ad", 50, 0, false, true, false, "Free", true},
-                        Case{"a full grid", 500, 2, true, false, false, "100", false}}) {
+  for (const Case& c : {Case{"cash and gifts", 500, 2, false, true, true, true, "100"},
+                        Case{"short of cash", 50, 0, false, false, false, true, "100"},
+                        Case{"a full grid", 500, 2, true, false, false, false, "100"}}) {
     SCOPED_TRACE(c.what);
     freshStore();
     store.setInt("Cash", c.cash);
@@ -242,8 +319,8 @@ TEST_F(MainMenuUiTest, TheBuyAndGiftControlsLookDisabledWhenTheyCanGiveNoBox) {
     const engine::UiDraw* price = drawn("MainMenu/BuyButton/Price");
     ASSERT_TRUE(price && price->text);
     EXPECT_EQ(price->text->text, c.price);
-    EXPECT_EQ(drawn("MainMenu/BuyButton/AdIcon") != nullptr, c.adMark) << "the ad mark";
-    EXPECT_EQ(drawn("MainMenu/BuyButton/AdIcon/Label") != nullptr, c.adMark) << "reading AD";
+    EXPECT_EQ(!drawn("MainMenu/AdBoxButton")->disabled, c.adLive);
+    EXPECT_NE(drawn("MainMenu/AdBoxButton/AdIcon/Label"), nullptr) << "reading AD";
   }
 }
 
@@ -337,11 +414,11 @@ TEST_F(MainMenuUiTest, ShopValuesOutsideTheTableKeepTheShopSaneAndSayWhy) {
   };
   const Case cases[] = {
       {"a negative purchase count prices as none", 1000, 0, -50, "100", 1, 900},
-      {"a huge purchase count is never affordable", INT_MAX, 0, INT_MAX, "Free", 0, INT_MAX},
+      {"a huge purchase count is never affordable", INT_MAX, 0, INT_MAX, "6442451041", 0, INT_MAX},
       {"a tier below the table sells its first row", 1000, -3, 0, "100", 1, 900},
       {"a tier past the table sells its last row", 1000, 1000, 0, "100", 14, 900},
       {"the largest tier does not overflow", 1000, INT_MAX, 0, "100", 14, 900},
-      {"a negative balance is repaired to 0 and buys nothing", -5, 0, 0, "Free", 0, 0},
+      {"a negative balance is repaired to 0 and buys nothing", -5, 0, 0, "100", 0, 0},
   };
   ads.setFill(engine::AdKind::Rewarded, engine::AdFill::Fail);
   for (const Case& c : cases) {

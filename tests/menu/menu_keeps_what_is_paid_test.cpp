@@ -154,8 +154,8 @@ TEST_F(RewardedBoxTest, ABoxPaidByAnAdGoesToTheFirstCellEmptyWhenTheRewardComes)
   PlayerPrefManager::setCash(0);
   PlayerPrefManager::setMyValue(1, 2);
   toMenu();
-  advance(1.0f);                    // the rewarded ad has loaded
-  ASSERT_TRUE(click("BuyButton"));  // the ad is offered for cell 0
+  advance(1.0f);                      // the rewarded ad has loaded
+  ASSERT_TRUE(click("AdBoxButton"));  // the free box is asked for
   // While the ad plays the player moves a box into cell 0.
   drag(1, 0);
   watchAd();
@@ -168,12 +168,12 @@ TEST_F(RewardedBoxTest, ASecondPressWhileTheAdPlaysLosesNothingAndTheAdPaysOneBo
   PlayerPrefManager::setCash(0);
   toMenu();
   advance(1.0f);
-  ASSERT_TRUE(click("BuyButton"));
-  click("BuyButton");
+  ASSERT_TRUE(click("AdBoxButton"));
+  click("AdBoxButton");
   watchAd();
   EXPECT_EQ(cell(0).boxLevel, 1);
   EXPECT_EQ(cell(1).boxLevel, 0) << "one ad, one box";
-  ASSERT_TRUE(click("BuyButton"));
+  ASSERT_TRUE(click("AdBoxButton"));
   watchAd();
   EXPECT_EQ(cell(1).boxLevel, 1) << "the next ad pays the next box";
 }
@@ -184,8 +184,8 @@ TEST_F(RewardedBoxTest, WithTheGridFullWhenTheRewardComesNoBoxIsPlacedOrOverwrit
   for (int index = 1; index < kGridCells; ++index) PlayerPrefManager::setMyValue(index, 3);
   toMenu();
   advance(1.0f);
-  ASSERT_TRUE(click("BuyButton"));   // the ad is offered for cell 0
-  ASSERT_TRUE(click("GiftButton"));  // and the gift fills it while the ad plays
+  ASSERT_TRUE(click("AdBoxButton"));  // the free box is asked for
+  ASSERT_TRUE(click("GiftButton"));   // and the gift fills it while the ad plays
   watchAd();
   EXPECT_EQ(cell(0).boxLevel, 1) << "the gift's box stays";
   for (int index = 1; index < kGridCells; ++index) EXPECT_EQ(cell(index).boxLevel, 3) << index;

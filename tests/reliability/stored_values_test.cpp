@@ -30,9 +30,10 @@ using Planting = std::map<std::string, int>;
 const std::vector<int> kValues = {INT_MIN, -1, 0, 1, 39, 40, 41, INT_MAX};
 
 std::vector<std::string> storedKeys() {
-  std::vector<std::string> keys = {"Level",      "Cash",        "Diamond",          "Gift",   "GunLevel", "CurrentGun",
-                                   "LastNewGun", "CurrentGift", "CurrentGiftTurns", "AddGun", "Tutorial", "Sound",
-                                   "Vibration"};
+  std::vector<std::string> keys = {
+      "Level",      "Cash",        "Diamond",          "Gift",   "GunLevel", "CurrentGun",
+      "LastNewGun", "CurrentGift", "CurrentGiftTurns", "AddGun", "Tutorial", "MergeTutorial",
+      "Sound",      "Vibration"};
   for (int cell = 0; cell <= 12; ++cell) keys.push_back("My Value " + std::to_string(cell));
   for (int gun = 1; gun <= 4; ++gun) {
     keys.push_back("Gun " + std::to_string(gun) + " DF");

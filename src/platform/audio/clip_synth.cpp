@@ -11,7 +11,7 @@ constexpr float kTwoPi = 6.2831853f;
 constexpr float kFadeSeconds = 0.004f;
 constexpr float kLoudness = 0.6f;
 
-enum class Voice { Rise, Fall, Crash, Shot, Blast, Thud, Click, Chime, Jingle, Steps, Blip };
+enum class Voice { Rise, Fall, Crash, Shot, Blast, Thud, Click, Chime, Jingle, Steps, Pop, Coins, Blip };
 
 bool has(std::string_view name, std::string_view part) { return name.find(part) != std::string_view::npos; }
 
@@ -21,11 +21,13 @@ Voice voiceOf(std::string_view name) {
   if (has(name, "crash")) return Voice::Crash;
   if (has(name, "bullet") || has(name, "shot")) return Voice::Shot;
   if (has(name, "tnt") || has(name, "bomb")) return Voice::Blast;
-  if (has(name, "wood") || has(name, "stone")) return Voice::Thud;
+  if (has(name, "wood") || has(name, "stone") || has(name, "drop")) return Voice::Thud;
   if (has(name, "tik") || has(name, "tick")) return Voice::Click;
   if (has(name, "cash") || has(name, "gate")) return Voice::Chime;
   if (has(name, "win") || has(name, "level")) return Voice::Jingle;
   if (has(name, "run")) return Voice::Steps;
+  if (has(name, "gift") || has(name, "pop")) return Voice::Pop;
+  if (has(name, "sell") || has(name, "coin")) return Voice::Coins;
   return Voice::Blip;
 }
 
@@ -67,6 +69,12 @@ float sample(Voice voice, float t, float length, Noise& noise) {
     case Voice::Steps: {
       const float beat = std::fmod(t * 6.0f, 1.0f);  // six soft steps a second
       return (std::sin(kTwoPi * 90.0f * t) + 0.2f * noise.next()) * std::pow(1.0f - beat, 8.0f) * 0.5f;
+    }
+    case Voice::Pop:  // a bubble: the pitch sweeps up an octave
+      return std::sin(kTwoPi * (400.0f + 400.0f * t / length) * t) * left;
+    case Voice::Coins: {  // two bright notes, the second higher
+      const float pitch = t < 0.4f * length ? 1568.0f : 2093.0f;
+      return std::sin(kTwoPi * pitch * t) * std::pow(left, 2.0f);
     }
     case Voice::Blip:
       break;

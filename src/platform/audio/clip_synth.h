@@ -1,7 +1,7 @@
 #pragma once
 // The game's sounds, synthesized from their clip names at start-up: no sound
 // files. Each family of names has its own voice (a shot, a blast, a thud, a
-// chime, a jingle); any other name gets a short blip.
+// chime, a jingle, a pop, coins); any other name gets a short blip.
 //
 // Rules
 //  - A clip lasts its seconds exactly (at least one sample) and the same name

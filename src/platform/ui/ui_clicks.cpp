@@ -14,15 +14,20 @@ bool catchesPointer(const GameObject& object) {
   return image && image->enabled() && image->raycastTarget;
 }
 
+const GameObject* topTarget(const std::vector<const Canvas*>& canvases, Vec2 pixel, Vec2 window) {
+  const GameObject* top = nullptr;
+  walkUi(canvases, window, [&](const UiVisit& widget) {
+    const Rect onScreen{widget.rect.min * widget.scale, widget.rect.max * widget.scale};
+    if (onScreen.contains(pixel) && catchesPointer(widget.object)) top = &widget.object;
+  });
+  return top;
+}
+
 }  // namespace
 
 Button* UiClicks::buttonAt(Vec2 pixel, Vec2 window) {
   findCanvases(world_, canvases_);
-  const GameObject* top = nullptr;
-  walkUi(canvases_, window, [&](const UiVisit& widget) {
-    const Rect onScreen{widget.rect.min * widget.scale, widget.rect.max * widget.scale};
-    if (onScreen.contains(pixel) && catchesPointer(widget.object)) top = &widget.object;
-  });
+  const GameObject* top = topTarget(canvases_, pixel, window);
   Button* button = top ? top->getComponentInParent<Button>() : nullptr;
   return button && button->pressable() ? button : nullptr;
 }
@@ -48,6 +53,12 @@ void UiClicks::hold(Button* button) {
   if (Button* old = held_.get()) old->held = false;
   held_ = button;
   if (button) button->held = true;
+}
+
+const GameObject* pointerTargetAt(const World& world, Vec2 pixel, Vec2 window) {
+  std::vector<const Canvas*> canvases;
+  findCanvases(world, canvases);
+  return topTarget(canvases, pixel, window);
 }
 
 Vec2 widgetCentre(const GameObject& widget, Vec2 window) {

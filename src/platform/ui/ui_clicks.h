@@ -44,6 +44,10 @@ class UiClicks : public System {
   int clicks_ = 0;
 };
 
+// The topmost widget that catches the pointer at the pixel (a raycast target or a
+// Button), pressable or not, or null where the pointer reaches the world below.
+const GameObject* pointerTargetAt(const World& world, Vec2 pixel, Vec2 window);
+
 // The centre of a widget in window pixels, for scripted clicks.
 Vec2 widgetCentre(const GameObject& widget, Vec2 window);
 

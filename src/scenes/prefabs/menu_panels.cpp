@@ -19,17 +19,22 @@ constexpr engine::Color kFireRate{1.0f, 0.65f, 0.2f, 1.0f};
 constexpr engine::Color kRange{0.35f, 0.7f, 1.0f, 1.0f};
 constexpr engine::Color kShop{1.0f, 0.6f, 0.15f, 1.0f};
 constexpr engine::Color kGift{0.85f, 0.35f, 0.85f, 1.0f};
+constexpr engine::Color kDiamondShop{0.25f, 0.5f, 0.95f, 1.0f};
 constexpr float kDesignFill = 0.05f;  // the bars' fill before any upgrade
 // The bottom controls stand clear of the banner's strip, shown or not, so a
 // banner never covers them: PLAY just above it, the shop's row above PLAY
 // (its top clear of the merge grid), the shop's progress between its two
 // controls. The row is laid out from the middle, so it fits a phone's narrower canvas.
-// The row: BUY from -435 to -35, the progress from -25 to 165, GIFTS from 175 to 435.
+// The shop's row: BUY from -435 to -155, the ad's free box from -145 to -35, the
+// progress from -25 to 165, GIFTS from 175 to 435. PLAY's row: the box on sale
+// for diamonds from -435 to -215, PLAY from -200 to 200, a box one level up from 215 to 435.
 constexpr float kAboveBanner = engine::AdOverlay::kBannerHeight + engine::UiDrawList::kButtonLip;
 constexpr float kPlayHeight = 110.0f;
 constexpr float kShopHeight = 150.0f;
 constexpr float kPlayY = kAboveBanner + kPlayHeight / 2;
 constexpr float kShopY = kAboveBanner + kPlayHeight + engine::UiDrawList::kButtonLip + kShopHeight / 2;
+constexpr float kDiamondWidth = 220.0f;
+constexpr float kDiamondX = 325.0f;
 
 engine::Text& currencyBar(engine::World& world, engine::GameObject& panel, const char* name, float x,
                           engine::Color icon, const char* picture) {
@@ -61,6 +66,19 @@ void buildGunDetails(engine::World& world, engine::GameObject& panel, MainMenuUi
   guns.onClick(menu, &MainMenuUi::openGunPanel);
 }
 
+// A control that sells a box for diamonds: the level it sells over the price.
+engine::Button& diamondControl(engine::World& world, engine::GameObject& panel, const char* name, float x, int price,
+                               engine::Ref<engine::Text>& level) {
+  engine::Button& button =
+      makeButton(world, panel, name, {{0.5f, 0.0f}, {x, kPlayY}, {kDiamondWidth, kPlayHeight}}, "", kDiamondShop);
+  level = makeLabel(world, button.gameObject(), "Level", {{0.5f, 1.0f}, {0, -28}, {200, 44}}, "", 32);
+  makeImage(world, button.gameObject(), "DiamondIcon", {{0.5f, 0.5f}, {-45, -16}, {44, 44}}, palette::kDiamond,
+            "diamond")
+      .raycastTarget = false;
+  makeLabel(world, button.gameObject(), "Price", {{0.5f, 0.5f}, {25, -16}, {100, 56}}, std::to_string(price), 44);
+  return button;
+}
+
 void buildShop(engine::World& world, engine::GameObject& panel, MainMenuUi& menu) {
   // How many buys are left before the shop gives a gift: "NEXT GIFT" over "3/5", between BUY and GIFTS.
   engine::Image& progress =
@@ -70,21 +88,26 @@ void buildShop(engine::World& world, engine::GameObject& panel, MainMenuUi& menu
   menu.giftAndTurnsText =
       makeLabel(world, progress.gameObject(), "ShopProgress", {{0.5f, 0.0f}, {0, 36}, {180, 50}}, "", 40);
   engine::Button& buy =
-      makeButton(world, panel, "BuyButton", {{0.5f, 0.0f}, {-235, kShopY}, {400, kShopHeight}}, "", kShop);
+      makeButton(world, panel, "BuyButton", {{0.5f, 0.0f}, {-295, kShopY}, {280, kShopHeight}}, "", kShop);
   buy.onClick(menu, &MainMenuUi::addBox);
   menu.buyButton = buy;
-  menu.gridBoxImage = makeImage(world, buy.gameObject(), "BoxPicture", {{0.0f, 0.5f}, {90, 0}, {120, 120}},
+  menu.gridBoxImage = makeImage(world, buy.gameObject(), "BoxPicture", {{0.0f, 0.5f}, {65, 0}, {100, 100}},
                                 engine::Color{0.55f, 0.35f, 0.9f, 1.0f}, "gift");
-  makeLabel(world, buy.gameObject(), "Caption", {{0.5f, 0.5f}, {60, 34}, {260, 56}}, "BUY", 48);
-  engine::Image& coin =
-      makeImage(world, buy.gameObject(), "CoinIcon", {{0.5f, 0.5f}, {-20, -30}, {50, 50}}, palette::kCash, "cash");
-  coin.raycastTarget = false;
-  menu.coinImage = coin.gameObject();
-  menu.gridBoxText = makeLabel(world, buy.gameObject(), "Price", {{0.5f, 0.5f}, {90, -30}, {200, 70}}, "", 56);
-  engine::Image& ad =
-      makeImage(world, buy.gameObject(), "AdIcon", {{1.0f, 1.0f}, {-30, -30}, {80, 60}}, palette::kDiamond);
-  makeLabel(world, ad.gameObject(), "Label", {{0.5f, 0.5f}, {0, 0}, {80, 60}}, "AD", 36);
-  menu.adImage = ad.gameObject();
+  menu.buyCaption = makeLabel(world, buy.gameObject(), "Caption", {{0.5f, 0.5f}, {50, 34}, {170, 56}}, "BUY", 48);
+  makeImage(world, buy.gameObject(), "CoinIcon", {{0.5f, 0.5f}, {-25, -30}, {44, 44}}, palette::kCash, "cash")
+      .raycastTarget = false;
+  menu.gridBoxText = makeLabel(world, buy.gameObject(), "Price", {{0.5f, 0.5f}, {60, -30}, {130, 64}}, "", 44);
+
+  // The free box for an ad stands beside BUY, never under the finger that buys.
+  engine::Button& ad =
+      makeButton(world, panel, "AdBoxButton", {{0.5f, 0.0f}, {-90, kShopY}, {110, kShopHeight}}, "", kShop);
+  ad.onClick(menu, &MainMenuUi::addBoxForAd);
+  menu.adOfferButton = ad;
+  makeLabel(world, ad.gameObject(), "Caption", {{0.5f, 1.0f}, {0, -30}, {110, 40}}, "FREE", 30);
+  engine::Image& mark =
+      makeImage(world, ad.gameObject(), "AdIcon", {{0.5f, 0.5f}, {0, -20}, {80, 60}}, palette::kDiamond);
+  mark.raycastTarget = false;
+  makeLabel(world, mark.gameObject(), "Label", {{0.5f, 0.5f}, {0, 0}, {80, 60}}, "AD", 36);
 
   engine::Button& gift =
       makeButton(world, panel, "GiftButton", {{0.5f, 0.0f}, {305, kShopY}, {260, kShopHeight}}, "0", kGift);
@@ -94,6 +117,26 @@ void buildShop(engine::World& world, engine::GameObject& panel, MainMenuUi& menu
   makeImage(world, gift.gameObject(), "BoxIcon", {{0.0f, 0.5f}, {55, -10}, {80, 80}},
             engine::Color{0.95f, 0.3f, 0.4f, 1.0f}, "gift")
       .raycastTarget = false;
+
+  engine::Button& box =
+      diamondControl(world, panel, "DiamondBoxButton", -kDiamondX, MainMenuUi::kDiamondBoxPrice, menu.diamondBoxText);
+  box.onClick(menu, &MainMenuUi::addBoxForDiamonds);
+  menu.diamondBoxButton = box;
+  engine::Button& up = diamondControl(world, panel, "DiamondTierUpButton", kDiamondX, MainMenuUi::kDiamondTierUpPrice,
+                                      menu.diamondTierUpText);
+  up.onClick(menu, &MainMenuUi::addTierUpForDiamonds);
+  menu.diamondTierUpButton = up;
+}
+
+// A short message over the shop, such as "No ad available now"; hidden until shown.
+void buildNotice(engine::World& world, engine::GameObject& panel, MainMenuUi& menu) {
+  engine::Image& notice =
+      makeImage(world, panel, "Notice", {{0.5f, 0.0f}, {0, kShopY + 140}, {760, 90}}, palette::kBar);
+  notice.raycastTarget = false;
+  engine::Text& text = makeLabel(world, notice.gameObject(), "Label", {{0.5f, 0.5f}, {0, 0}, {760, 90}}, "", 44);
+  menu.noticeText = text;
+  menu.notice = notice.gameObject();
+  notice.gameObject().setActive(false);
 }
 
 constexpr engine::Color kGunOutline{0.08f, 0.1f, 0.16f, 1.0f};  // a gun picture on a bright control
@@ -153,8 +196,9 @@ engine::GameObject& buildMenuPanels(engine::World& world, MainMenuUi& menu, cons
   tutorial.gameObject().setActive(false);
   menu.tutorialPanel = tutorial.gameObject();
   buildShop(world, panel, menu);
+  buildNotice(world, panel, menu);
   engine::Button& play =
-      makeButton(world, panel, "PlayButton", {{0.5f, 0.0f}, {0, kPlayY}, {600, kPlayHeight}}, "PLAY", palette::kGo);
+      makeButton(world, panel, "PlayButton", {{0.5f, 0.0f}, {0, kPlayY}, {400, kPlayHeight}}, "PLAY", palette::kGo);
   play.onClick(menu, &MainMenuUi::play);
   menu.gunPanel = buildGunPanel(world, canvas, menu, guns);
   return canvas;

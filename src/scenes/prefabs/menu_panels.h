@@ -6,8 +6,11 @@
 //       GunDetails              the three fill bars; GunsButton opens the gun panel
 //       TutorialPanel           the first-run hint, hidden until checkThePanel shows it
 //       ShopProgress            giftAndTurnsText
-//       buyButton               addBox; children Price, BoxPicture, AdIcon
+//       BuyButton               addBox, and where a dragged box is sold; children BoxPicture, Caption, Price
+//       AdBoxButton             addBoxForAd: a free box for a rewarded ad
 //       GiftButton              addBoxByGift; its first child, Label, shows the gift count
+//       DiamondBoxButton        addBoxForDiamonds; DiamondTierUpButton addTierUpForDiamonds
+//       Notice                  noticeText, hidden until a message shows
 //       PlayButton              play (loads the gameplay level)
 //     gunPanel                  rests below the screen; GunButton 1 … 4, CloseButton
 

@@ -114,6 +114,7 @@ MergeGrid buildMergeGrid(engine::World& world, engine::GameObject* parent, engin
   for (int level = 1; level <= kBoxLevels; ++level) grid.sprites.push_back("Box Level " + std::to_string(level));
   grid.mergeSound = addSound(world, object, "MergeSound", "merge");
   grid.levelSound = addSound(world, object, "LevelSound", "level");
+  grid.dropSound = addSound(world, object, "DropSound", "drop");
   engine::ParticleEffect& sparkle = world.create("MergeSparkle", &object).addComponent<engine::ParticleEffect>();
   sparkle.duration = 0.45f;
   sparkle.playOnEnable = false;

@@ -1,7 +1,7 @@
 #pragma once
 // The merge grid of the main menu, in world units on the x/y plane seen by the
 // menu's orthographic camera:
-//   MergeGrid                 GridManager; children MergeSound, LevelSound
+//   MergeGrid                 GridManager; children MergeSound, LevelSound, DropSound
 //     Cell 0 … Cell 8         CellData (myIndex 0-8), background, 2D collider on kCellLayer
 //       Box                   box picture, 2D collider on kItemLayer; child Level (its number)
 //     Cell 11, Cell 12        the damage/fire-rate and range cells, with DamageFireRateGrid
