@@ -31,6 +31,18 @@ struct AutoplayMenuPlayer::Menu {
 
 namespace {
 
+// Whether a box of this level, or one merged from it, can still raise a gun:
+// some gun takes it and holds less than its top on one of its two cells.
+bool servesAGun(int box) {
+  for (int gun = 1; gun <= GunLadder::kGuns; ++gun) {
+    const int top = GunLadder::boxesOf(gun).top;
+    if (box < 1 || box > top) continue;
+    const int held = GunLadder::boxOfLevel(gun, PlayerPrefManager::getGunDamageFireRate(gun));
+    if (held < top || PlayerPrefManager::getGunRange(gun) < top) return true;
+  }
+  return false;
+}
+
 CellData* emptyCell(const std::vector<CellData*>& cells) {
   for (CellData* cell : cells)
     if (cell->boxLevel == 0) return cell;
@@ -147,14 +159,15 @@ bool AutoplayMenuPlayer::switchGun(Menu& menu) {
 }
 
 bool AutoplayMenuPlayer::useShop(Menu& menu) {
-  if (!emptyCell(menu.cells)) return false;
+  const int onSale = menu.ui.shopLevel();
+  if (!emptyCell(menu.cells) || !servesAGun(onSale)) return false;  // past the ladder's top nothing is worth a box
   const engine::GameObject* control = nullptr;
   const int diamonds = PlayerPrefManager::getDiamond() - kClaimReserve;
   if (PlayerPrefManager::getGift() > 0) {
     control = menu.ui.giftCount.get();
   } else if (PlayerPrefManager::getCash() >= menu.ui.price()) {
     control = menu.world.find("BuyButton");
-  } else if (diamonds >= MainMenuUi::kDiamondTierUpPrice) {
+  } else if (diamonds >= MainMenuUi::kDiamondTierUpPrice && servesAGun(onSale + 1)) {
     control = menu.world.find("DiamondTierUpButton");
   } else if (diamonds >= MainMenuUi::kDiamondBoxPrice) {
     control = menu.world.find("DiamondBoxButton");
@@ -171,7 +184,8 @@ bool AutoplayMenuPlayer::sellStuckBox(Menu& menu) {
   const int onSale = menu.ui.shopLevel();
   for (CellData* cell : menu.cells) {
     const int level = cell->boxLevel;
-    if (level < 1 || level >= onSale || cellWith(menu.cells, level, cell)) continue;
+    const bool stuck = level < onSale && !cellWith(menu.cells, level, cell);
+    if (level < 1 || (!stuck && servesAGun(level))) continue;
     sell(menu, *cell);
     return true;
   }

@@ -5,7 +5,8 @@
 //
 // In order, the first that applies:
 //  1. a better gun unlocked: GUNS, that gun's button, CLOSE
-//  2. an empty cell and, the first that applies: a held gift, the gift button;
+//  2. an empty cell and a box on sale that can still raise a gun and, the first
+//     that applies: a held gift, the gift button;
 //     cash for the price, BUY; diamonds beyond kClaimReserve for a box one level
 //     up, or else for the box on sale, that control; the free box for an ad, once a visit
 //  3. a grid box of an upgrade cell's level: merged onto it (damage/fire-rate first)
@@ -14,7 +15,8 @@
 //     cell, or the best box it takes dropped on it (damage/fire-rate first, range
 //     then gets the best box left)
 //  6. a grid box below the level on sale with no other of its level, which can
-//     never merge again: dragged onto the shop and sold
+//     never merge again, or one that can raise no gun any more (every gun that
+//     takes it holds its top on both cells): dragged onto the shop and sold
 //  7. PLAY
 //
 // Rules
