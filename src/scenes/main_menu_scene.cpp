@@ -47,7 +47,7 @@ std::vector<UpgradeGun*> buildGuns(engine::World& world) {
 
 }  // namespace
 
-void buildMainMenuScene(engine::World& world, const GiftBoxTable& giftBoxes) {
+void buildMainMenuScene(engine::World& world, const GiftBoxTable& giftBoxes, const std::string& moreGames) {
   buildCamera(world);
   const std::vector<UpgradeGun*> guns = buildGuns(world);
   MergeGrid grid = buildMergeGrid(world, nullptr, {0.0f, 0.15f, 0.0f});
@@ -60,6 +60,6 @@ void buildMainMenuScene(engine::World& world, const GiftBoxTable& giftBoxes) {
   menu.giftSound = menuSound(world, controller, "GiftSound", "gift");
   menu.sellSound = menuSound(world, controller, "SellSound", "sell");
   engine::GameObject& canvas = buildMenuPanels(world, menu, guns);
-  buildSettings(world, *canvas.findChild("MainMenu"));
+  buildSettings(world, *canvas.findChild("MainMenu"), moreGames);
   soundEveryControl(canvas, menu);
 }

@@ -7,4 +7,4 @@
 #include "menu/gift_box_table.h"
 #include "platform/core/world.h"
 
-void buildMainMenuScene(engine::World& world, const GiftBoxTable& giftBoxes);
+void buildMainMenuScene(engine::World& world, const GiftBoxTable& giftBoxes, const std::string& moreGames = "");

@@ -16,7 +16,9 @@ void registerScenes(engine::World& world, const GameContent& content) {
     repairStore(*store, world.log(), limits);
   }
   world.registerScene(kSplashScene, [&content](engine::World& w) { buildSplashScene(w, content); });
-  world.registerScene(kMainMenuScene, [&content](engine::World& w) { buildMainMenuScene(w, content.giftBoxes); });
+  world.registerScene(kMainMenuScene, [&content](engine::World& w) {
+    buildMainMenuScene(w, content.giftBoxes, content.tuning.moreGames);
+  });
   world.registerScene(kGameplayScene, [&content](engine::World& w) { buildGameplayScene(w, content); });
   world.registerScene(kBonusScene, [&content](engine::World& w) { buildBonusScene(w, content.bonusLevel); });
 }

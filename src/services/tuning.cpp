@@ -12,6 +12,7 @@ void readText(const engine::ContentNode& section, const char* key, std::string& 
 Tuning readTuning(const engine::ContentNode& root) {
   Tuning tuning;
   if (!root.json().is_object()) root.fail("expected an object");
+  if (root.has("moreGames")) tuning.moreGames = root.text("moreGames");
   if (!root.has("ads")) return tuning;
   const engine::ContentNode ads = root.field("ads");
   if (!ads.json().is_object()) ads.fail("expected an object");

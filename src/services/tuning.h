@@ -1,7 +1,8 @@
 #pragma once
 // Tuning values read from data/tuning.json at start-up. Every value has a
 // built-in default; the file overrides the ones it names.
-//   {"ads": {"_RewardedAdUnitId": "trackfire/rewarded", ...}}
+//   {"ads": {"_RewardedAdUnitId": "trackfire/rewarded", ...}, "moreGames": "https://..."}
+// "moreGames" is the address MORE GAMES opens; with none (or "") the control is hidden.
 
 #include <string>
 
@@ -19,6 +20,7 @@ struct AdUnitIds {
 
 struct Tuning {
   AdUnitIds ads;
+  std::string moreGames;  // the address MORE GAMES opens; empty: no such control
 };
 
 Tuning readTuning(const engine::ContentNode& root);  // throws ContentError on a bad value

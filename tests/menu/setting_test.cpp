@@ -16,8 +16,9 @@ class SettingTest : public GameTest {
   SettingTest() { world.provide<engine::LinkOpener>(links); }
 
   // Scene 1 with the settings; scene 2 a playing sound and nothing else.
-  void loadMenu() {
-    loadScene(1, [this](engine::World& w) { setting_ = &buildSettings(w, makeCanvas(w, "Canvas")); });
+  void loadMenu(const std::string& moreGames = "") {
+    loadScene(
+        1, [this, moreGames](engine::World& w) { setting_ = &buildSettings(w, makeCanvas(w, "Canvas"), moreGames); });
   }
   Setting& setting() const { return *setting_; }
   engine::GameObject& part(const char* path) const { return *setting_->gameObject().findChild(path); }
@@ -123,11 +124,19 @@ TEST_F(SettingTest, AStoredOffSilencesTheGameAgainAfterARestart) {
   EXPECT_FALSE(engine::AudioListener::paused());
 }
 
-TEST_F(SettingTest, TheLinkButtonHandsItsAddressToTheLinkOpener) {
+// MORE GAMES opens the address of data/tuning.json, and without one it is not there.
+TEST_F(SettingTest, MoreGamesOpensTheAddressOfTheTuningAndIsHiddenWithoutOne) {
   loadMenu();
   openPanel();
+  EXPECT_FALSE(part("SettingsPanel/MoreGamesButton").activeInHierarchy());
+  EXPECT_FALSE(press("SettingsPanel/MoreGamesButton"));
+  EXPECT_TRUE(links.opened.empty());
+
+  loadMenu("https://games.example/more");
+  openPanel();
+  EXPECT_TRUE(part("SettingsPanel/MoreGamesButton").activeInHierarchy());
   press("SettingsPanel/MoreGamesButton");
-  EXPECT_EQ(links.opened, (std::vector<std::string>{kMoreGamesLink}));
+  EXPECT_EQ(links.opened, (std::vector<std::string>{"https://games.example/more"}));
   setting().openLink("https://trackfire.example/other");
   EXPECT_EQ(links.opened.back(), "https://trackfire.example/other");
 }

@@ -21,6 +21,13 @@ TEST(TuningTest, TheFileOverridesTheUnitsItNamesAndTheRestKeepTheirDefaults) {
   EXPECT_EQ(parse("{}").ads.appOpenAdUnitId2, defaults.appOpenAdUnitId2);
 }
 
+TEST(TuningTest, MoreGamesIsAnAddressOrNone) {
+  EXPECT_EQ(parse("{}").moreGames, "");
+  EXPECT_EQ(parse(R"({"moreGames": ""})").moreGames, "");
+  EXPECT_EQ(parse(R"({"moreGames": "https://games.example/more"})").moreGames, "https://games.example/more");
+  expectContentError(parse, R"({"moreGames": 3})", "tuning.json: moreGames: expected a text");
+}
+
 TEST(TuningTest, ABadValueIsOneErrorNamingTheFileThePlaceAndWhatWasExpected) {
   const struct {
     const char* text;

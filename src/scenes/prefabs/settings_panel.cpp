@@ -28,7 +28,7 @@ engine::Button& makeSwitch(engine::World& world, engine::GameObject& panel, cons
 
 }  // namespace
 
-Setting& buildSettings(engine::World& world, engine::GameObject& canvas) {
+Setting& buildSettings(engine::World& world, engine::GameObject& canvas, const std::string& moreGames) {
   engine::GameObject& root = world.create("Settings", &canvas);
   Setting& setting = root.addComponent<Setting>();
 
@@ -48,7 +48,8 @@ Setting& buildSettings(engine::World& world, engine::GameObject& canvas) {
 
   sound.onClick(setting, &Setting::onOffSound);
   vibration.onClick(setting, &Setting::onOffVibration);
-  link.onClick<Setting>(setting, [](Setting& self) { self.openLink(kMoreGamesLink); });
+  link.onClick<Setting>(setting, [moreGames](Setting& self) { self.openLink(moreGames); });
+  link.gameObject().setActive(!moreGames.empty());
   // Bound to the panel's own background, so a copy of the settings opens its own panel.
   engine::Image& shade = *panel.getComponent<engine::Image>();
   open.onClick<engine::Image>(shade, [](engine::Image& p) { p.gameObject().setActive(true); });
