@@ -46,7 +46,30 @@ void bush(engine::World& world, engine::GameObject& at, Scatter& scatter, const 
     makeShape(world, at, "Flower", Mesh::Sphere, {-size * 0.3f, size * 0.7f, -size * 0.3f}, Vec3(0.18f), look.flower);
 }
 
+// A column with an arm on each side, rising at different heights.
+void cactus(engine::World& world, engine::GameObject& at, Scatter& scatter, const SceneryLook& look) {
+  const float height = scatter.between(1.4f, 2.4f);
+  makeShape(world, at, "Column", Mesh::Capsule, {0.0f, height * 0.5f, 0.0f}, {0.5f, height * 0.5f, 0.5f}, look.crown);
+  for (const float side : {-1.0f, 1.0f}) {
+    const float rise = height * scatter.between(0.45f, 0.7f);
+    makeShape(world, at, "Arm", Mesh::Capsule, {side * 0.42f, rise, 0.0f}, {0.3f, 0.35f, 0.3f}, look.crown);
+  }
+}
+
+// A short trunk under three tiers that narrow upwards, snow on the top one.
+void pine(engine::World& world, engine::GameObject& at, Scatter& scatter, const SceneryLook& look) {
+  const float size = scatter.between(0.9f, 1.3f);
+  makeShape(world, at, "Trunk", Mesh::Cylinder, {0.0f, 0.3f * size, 0.0f}, {0.25f, 0.3f * size, 0.25f}, look.trunk);
+  for (int tier = 0; tier < 3; ++tier) {
+    const float width = size * (1.6f - 0.45f * static_cast<float>(tier));
+    makeShape(world, at, "Tier", Mesh::Sphere, {0.0f, size * (0.9f + 0.7f * static_cast<float>(tier)), 0.0f},
+              {width, size * 0.8f, width}, tier == 2 ? look.bushLight : look.crown);
+  }
+}
+
 void tree(engine::World& world, engine::GameObject& at, Scatter& scatter, const SceneryLook& look) {
+  if (look.tree == TreeShape::Cactus) return cactus(world, at, scatter, look);
+  if (look.tree == TreeShape::Pine) return pine(world, at, scatter, look);
   const float height = scatter.between(1.6f, 2.6f);
   makeShape(world, at, "Trunk", Mesh::Cylinder, {0.0f, height * 0.5f, 0.0f}, {0.3f, height * 0.5f, 0.3f}, look.trunk);
   makeShape(world, at, "Crown", Mesh::Sphere, {0.0f, height + 0.4f, 0.0f}, Vec3(scatter.between(1.6f, 2.2f)),

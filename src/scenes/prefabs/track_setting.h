@@ -6,7 +6,10 @@
 
 #include "platform/core/math.h"
 
+enum class TreeShape { Round, Cactus, Pine };
+
 struct SceneryLook {
+  TreeShape tree;
   engine::Vec4 rock, bush, bushLight, trunk, crown, fence, flower;
   float fences;  // shares of the props: fences along the road,
   float rocks;   // then rocks up to this,
