@@ -13,11 +13,14 @@ WindowLoop::WindowLoop(Engine& engine, Window& window, Renderer& renderer, const
       renderer_(renderer),
       run_(run),
       lastSeconds_(window.seconds()),
-      fpsLabel_(engine.world) {}
+      fpsLabel_(engine.world) {
+  renderer_.skipsStillFrames = paced();  // a picture read back needs its last frame drawn
+}
 
 bool WindowLoop::frame() {
   window_.pollEvents();
   if (window_.closeRequested()) return false;
+  if (window_.takePictureLost()) renderer_.forgetShownFrame();
   scriptedClick();
   const double now = window_.seconds();
   if (frames_ > 0) stats_.add(now - lastSeconds_);
@@ -32,8 +35,7 @@ bool WindowLoop::frame() {
   if (signal) engine_.log.info(std::string("stopped by ") + StopSignals::name(signal));
   const bool last = engine_.quitRequested() || signal || (run_.frameLimit && frames_ >= *run_.frameLimit);
   if (last) finish();
-  window_.swapBuffers();
-  if (paced()) pacer_.wait();
+  presentFrame();
   return !last;
 }
 
@@ -55,6 +57,17 @@ void WindowLoop::scriptedClick() {
                            Vec2(static_cast<float>(frame.x), static_cast<float>(frame.y)));
   engine_.input.setMouseButton(true);
   clickDown_ = true;
+}
+
+// A frame that drew nothing new is not shown again: the loop waits for the
+// player instead, until the next frame is due.
+void WindowLoop::presentFrame() {
+  if (renderer_.drewFrame()) window_.swapBuffers();
+  if (!paced()) return;
+  if (renderer_.drewFrame())
+    pacer_.wait();
+  else
+    pacer_.waitForEvents(window_);
 }
 
 void WindowLoop::finish() {

@@ -9,7 +9,9 @@
 // A run with a screenshot keeps its window hidden and silent, runs its frames at the
 // headless frame time (1/60 s) so the picture is the same every time, as fast as it
 // can, writes the last frame as a PNG and stops. Any other run is paced at 60 fps
-// (vsync where the display honours it, else by sleeping) and steps real time.
+// (vsync where the display honours it, else by sleeping) and steps real time; a
+// frame that would draw what the screen already shows is neither drawn nor
+// swapped, and the loop waits for input until the next frame is due.
 // A stop signal (StopSignals) ends the run after the frame it came in.
 
 #include <cstdint>
@@ -50,6 +52,7 @@ class WindowLoop {
 
  private:
   void scriptedClick();
+  void presentFrame();
   void finish();
   bool paced() const { return run_.screenshot.empty(); }
 

@@ -13,9 +13,17 @@ FramePacer::FramePacer(double framesPerSecond)
 void FramePacer::wait() {
   const Clock::time_point now = Clock::now();
   if (now < next_) std::this_thread::sleep_until(next_);
-  // A frame that ran more than a period late does not make the next ones hurry.
-  next_ = now > next_ + period_ ? now + period_ : next_ + period_;
+  planNext(now);
 }
+
+void FramePacer::waitForEvents(Window& window) {
+  const Clock::time_point now = Clock::now();
+  if (now < next_) window.waitEvents(std::chrono::duration<double>(next_ - now).count());
+  planNext(now);
+}
+
+// A frame that ran more than a period late does not make the next ones hurry.
+void FramePacer::planNext(Clock::time_point now) { next_ = now > next_ + period_ ? now + period_ : next_ + period_; }
 
 void FrameStats::add(double seconds) {
   ++frames_;

@@ -11,17 +11,22 @@
 #include <chrono>
 #include <string>
 
+#include "platform/app/window.h"
+
 namespace engine {
 
 class FramePacer {
  public:
   explicit FramePacer(double framesPerSecond = 60.0);
   void wait();  // sleeps until the next frame is due; a late frame starts the count afresh
+  // The same, waking early when something happens in the window: a still screen waits for the player.
+  void waitForEvents(Window& window);
 
  private:
   using Clock = std::chrono::steady_clock;
   Clock::duration period_;
   Clock::time_point next_;
+  void planNext(Clock::time_point now);
 };
 
 class FrameStats {

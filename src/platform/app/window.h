@@ -14,9 +14,11 @@ class Window {
  public:
   virtual ~Window() = default;
 
-  virtual void pollEvents() = 0;            // feeds what happened since the last call into the Input
-  virtual void swapBuffers() = 0;           // shows the frame just drawn
-  virtual bool closeRequested() const = 0;  // the player closed the window
+  virtual void pollEvents() = 0;                // feeds what happened since the last call into the Input
+  virtual void waitEvents(double seconds) = 0;  // sleeps until something happens or the time is up, then polls
+  virtual bool takePictureLost() = 0;           // the shown picture was spoiled since the last call (uncovered)
+  virtual void swapBuffers() = 0;               // shows the frame just drawn
+  virtual bool closeRequested() const = 0;      // the player closed the window
   virtual int framebufferWidth() const = 0;
   virtual int framebufferHeight() const = 0;
   virtual double seconds() const = 0;  // a steady clock for frame times

@@ -3,6 +3,8 @@
 #define GLFW_INCLUDE_ES3
 #include <GLFW/glfw3.h>
 
+#include <utility>
+
 namespace engine {
 
 namespace {
@@ -74,6 +76,7 @@ GlfwWindow::GlfwWindow(GLFWwindow* window, ScriptedInput& input) : window_(windo
   glfwSetFramebufferSizeCallback(window_, onFramebuffer);
   glfwSetWindowFocusCallback(window_, onFocus);
   glfwSetWindowIconifyCallback(window_, onIconify);
+  glfwSetWindowRefreshCallback(window_, onRefresh);
   input_.setScreenSize(framebufferWidth(), framebufferHeight());
 }
 
@@ -83,6 +86,12 @@ GlfwWindow::~GlfwWindow() {
 }
 
 void GlfwWindow::pollEvents() { glfwPollEvents(); }
+
+void GlfwWindow::waitEvents(double seconds) {
+  if (seconds > 0.0) glfwWaitEventsTimeout(seconds);
+}
+
+bool GlfwWindow::takePictureLost() { return std::exchange(pictureLost_, false); }
 
 void GlfwWindow::swapBuffers() { glfwSwapBuffers(window_); }
 
@@ -130,6 +139,9 @@ void GlfwWindow::onFramebuffer(GLFWwindow* window, int width, int height) {
 void GlfwWindow::onFocus(GLFWwindow* window, int focused) { of(window).appState(focused == GLFW_TRUE); }
 
 void GlfwWindow::onIconify(GLFWwindow* window, int iconified) { of(window).appState(iconified != GLFW_TRUE); }
+
+// Uncovered or resized: what the window showed must be drawn again.
+void GlfwWindow::onRefresh(GLFWwindow* window) { of(window).pictureLost_ = true; }
 
 // Minimising also takes the focus: each change is told once.
 void GlfwWindow::appState(bool foreground) {

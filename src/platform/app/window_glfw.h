@@ -34,6 +34,8 @@ class GlfwWindow final : public Window {
   GlfwWindow& operator=(const GlfwWindow&) = delete;
 
   void pollEvents() override;
+  void waitEvents(double seconds) override;
+  bool takePictureLost() override;
   void swapBuffers() override;
   bool closeRequested() const override;
   int framebufferWidth() const override;
@@ -51,12 +53,14 @@ class GlfwWindow final : public Window {
   static void onFramebuffer(GLFWwindow* window, int width, int height);
   static void onFocus(GLFWwindow* window, int focused);
   static void onIconify(GLFWwindow* window, int iconified);
+  static void onRefresh(GLFWwindow* window);
   void appState(bool foreground);
 
   GLFWwindow* window_;
   ScriptedInput& input_;
   std::function<void(bool)> appState_;
   bool foreground_ = true;
+  bool pictureLost_ = false;
 };
 
 }  // namespace engine

@@ -30,6 +30,8 @@ class WebWindow final : public Window {
   WebWindow& operator=(const WebWindow&) = delete;
 
   void pollEvents() override;
+  void waitEvents(double) override {}                     // the browser calls the next frame when it is due
+  bool takePictureLost() override { return false; }       // the canvas keeps the last picture drawn
   void swapBuffers() override {}                          // the browser shows the frame when the callback returns
   bool closeRequested() const override { return false; }  // a tab closes without asking
   int framebufferWidth() const override { return width_; }

@@ -221,6 +221,12 @@ void Renderer::setViewport(int width, int height) {
 
 void Renderer::render() {
   if (!ready_) return;
+  list_.gather(world_, width_, height_);
+  const float veil = layers.ui ? fadeVeil() : 0.0f;
+  const unsigned layerBits = (layers.ground ? 1u : 0u) | (layers.labels ? 2u : 0u) | (layers.ui ? 4u : 0u);
+  const bool changed = fingerprint_.changed(list_, {windowWidth_, windowHeight_, veil, world_.clock().time, layerBits});
+  drewFrame_ = changed || !skipsStillFrames;
+  if (!drewFrame_) return;
   glViewport(0, 0, windowWidth_, windowHeight_);
   glClearColor(kBars.r, kBars.g, kBars.b, kBars.a);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -235,27 +241,29 @@ void Renderer::render() {
   drawWorld();
   if (!layers.ui) return;
   drawUi();
-  drawFade();
+  drawFade(veil);
 }
 
-// Each scene comes in from dark over kFadeSeconds of real time.
-void Renderer::drawFade() {
+// Each scene comes in from dark over kFadeSeconds of real time: how dark it still is.
+float Renderer::fadeVeil() {
   const double now = world_.clock().realTime;
   if (world_.activeScene() != fadeScene_) {
     fadeScene_ = world_.activeScene();
     fadeStart_ = now;
   }
-  const float t = static_cast<float>(now - fadeStart_) / kFadeSeconds;
-  if (t >= 1.0f) return;
+  return std::max(1.0f - static_cast<float>(now - fadeStart_) / kFadeSeconds, 0.0f);
+}
+
+void Renderer::drawFade(float veil) {
+  if (veil <= 0.0f) return;
   const Vec2 window(static_cast<float>(width_), static_cast<float>(height_));
   glDisable(GL_DEPTH_TEST);
   glEnable(GL_BLEND);
-  drawPanel({Vec2(0.0f), window}, Vec4(0.04f, 0.05f, 0.1f, 1.0f - t), 0.0f,
+  drawPanel({Vec2(0.0f), window}, Vec4(0.04f, 0.05f, 0.1f, veil), 0.0f,
             glm::ortho(0.0f, window.x, 0.0f, window.y, -1.0f, 1.0f), 0, 1.0f, false, 0);
 }
 
 void Renderer::drawWorld() {
-  list_.gather(world_, width_, height_);
   const Mat4 viewProjection = list_.view().projection * list_.view().view;
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_BLEND);

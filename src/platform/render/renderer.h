@@ -11,6 +11,8 @@
 // Rules
 //  - init() needs a current context; until it succeeds render() draws nothing.
 //  - Every buffer is kept between frames: a steady frame allocates nothing.
+//  - A frame that would draw exactly what the last drawn one did is not drawn
+//    (FrameFingerprint): drewFrame() says whether there is a new picture to show.
 
 #include <memory>
 #include <string>
@@ -21,6 +23,7 @@
 #include "platform/render/draw_list.h"
 #include "platform/render/effects_mesh.h"
 #include "platform/render/font_atlas.h"
+#include "platform/render/frame_fingerprint.h"
 #include "platform/render/gl_program.h"
 #include "platform/render/png_file.h"
 #include "platform/render/primitive_meshes.h"
@@ -44,6 +47,7 @@ class Renderer : public System {
     bool ui = true;      // the canvases and the scene's fade-in
   };
   Layers layers;
+  bool skipsStillFrames = true;  // false draws every frame: a picture read back, a measurement of the drawing
 
   explicit Renderer(const World& world);
   ~Renderer() override;
@@ -55,6 +59,8 @@ class Renderer : public System {
   void render() override;                   // draws the world's current frame
   RgbaImage readPixels() const;             // the framebuffer, top row first
   const DrawList& drawList() const { return list_; }  // what the last frame drew of the world
+  bool drewFrame() const { return drewFrame_; }       // the last render() drew a new picture
+  void forgetShownFrame() { fingerprint_.forget(); }  // the window lost its picture: draw the next frame
 
  private:
   struct MeshBuffer {
@@ -79,7 +85,8 @@ class Renderer : public System {
   void drawEffects(const Mat4& viewProjection);
   void drawLabels(const Mat4& viewProjection);
   void drawUi();
-  void drawFade();
+  float fadeVeil();  // how dark the scene's fade-in still is, 0 once it is gone
+  void drawFade(float veil);
   void drawWidget(const UiDraw& widget, const Mat4& projection);
   void drawPanel(const Rect& rect, Vec4 color, float radius, const Mat4& projection, int fill, float amount,
                  bool fromEnd, int shape);  // shape: 0 a rounded panel, else an icon (see iconShape)
@@ -100,6 +107,8 @@ class Renderer : public System {
   GLsizeiptr dynamicCapacity_ = 0;
   GLuint atlas_ = 0;
   DrawList list_;
+  FrameFingerprint fingerprint_;
+  bool drewFrame_ = false;
   int fadeScene_ = -1;  // the scene the fade last started for
   double fadeStart_ = 0.0;
   EffectsMesh effects_;
