@@ -280,28 +280,33 @@ bool Physics::refreshShape(Entry& e) const {
 // still in order, and that nothing joined, is not sorted at all.
 void Physics::sweepColliders() {
   switched_.clear();
-  bool triggersInOrder = sweepListed(triggers_, true), othersInOrder = sweepListed(others_, false);
-  triggersInOrder = triggersInOrder && switched_.empty();
-  othersInOrder = othersInOrder && switched_.empty();
-  for (const Bounds& b : switched_)
-    (entries_[static_cast<std::size_t>(b.slot)].collider->isTrigger ? triggers_ : others_).push_back(b);
+  bool inOrder[kLists];
+  for (int kind = 0; kind < kLists; ++kind) inOrder[kind] = sweepListed(lists_[kind], kind);
+  for (const Bounds& b : switched_) {
+    const int kind = listOf(entries_[static_cast<std::size_t>(b.slot)]);
+    inOrder[kind] = false;
+    lists_[kind].push_back(b);
+  }
   for (int slot : fresh_) {
     Entry& e = entries_[static_cast<std::size_t>(slot)];
     if (!e.collider || e.listed) continue;
     sweepCollider(e);
     e.listed = true;
-    (e.collider->isTrigger ? triggersInOrder : othersInOrder) = false;
-    (e.collider->isTrigger ? triggers_ : others_).push_back({e.swept, slot, e.serial});
+    const int kind = listOf(e);
+    inOrder[kind] = false;
+    lists_[kind].push_back({e.swept, slot, e.serial});
   }
-  if (!triggersInOrder) sortByLowZ(triggers_);
-  if (!othersInOrder) sortByLowZ(others_);
+  for (int kind = 0; kind < kLists; ++kind)
+    if (!inOrder[kind]) sortByLowZ(lists_[kind]);
 }
 
+int Physics::listOf(const Entry& e) { return (e.body ? kWithBody : 0) | (e.collider->isTrigger ? kTrigger : 0); }
+
 // Drops the colliders that left, sweeps the rest, and sets apart the ones that
-// stopped or started being triggers. A collider that stood still in the last step,
-// and whose place and settings have not changed since, keeps its bounds as they are.
-// True when the kept list is still in order by low z.
-bool Physics::sweepListed(std::vector<Bounds>& list, bool triggers) {
+// belong in another list now (a trigger no more, a body come or gone). A collider
+// that stood still in the last step, and whose place and settings have not changed
+// since, keeps its bounds as they are. True when the kept list is still in order by low z.
+bool Physics::sweepListed(std::vector<Bounds>& list, int kind) {
   const std::uint64_t clock = world_.poseClock();
   const std::span<Entry> entries = entries_;  // the sweeps add and remove none
   const std::span<Bounds> listed = list;
@@ -319,7 +324,7 @@ bool Physics::sweepListed(std::vector<Bounds>& list, bool triggers) {
     } else {
       e.shapeStamp = clock;
     }
-    if (e.collider->isTrigger != triggers) {
+    if (listOf(e) != kind) {
       switched_.push_back(b);
       continue;
     }
@@ -348,31 +353,40 @@ bool Physics::qualifies(GameObject* objectA, Rigidbody* bodyA, bool triggerA, Ga
   return (triggerA || triggerB) && (bodyA || bodyB) && objectA != objectB && bodyA != bodyB;
 }
 
-// Every candidate once: trigger against trigger, and trigger against another
-// collider, counted from whichever of the two starts lower along z.
+// Every candidate once. A pair needs a trigger and a body, so the lists that can
+// never make one are not swept against each other: the still pickups of a level
+// (triggers without a body) meet only what carries a body, never each other.
 void Physics::findPairs() {
   pairs_.clear();
-  const std::span<const Bounds> triggers = triggers_, others = others_;  // addPair changes neither
-  for (std::size_t i = 0; i < triggers.size(); ++i) {
-    const Bounds& a = triggers[i];
-    for (std::size_t j = i + 1; j < triggers.size() && triggers[j].box.min.z <= a.box.max.z; ++j)
-      if (touches(a.box, triggers[j].box)) addPair(a.slot, triggers[j].slot);
+  const std::span<const Bounds> bodyTriggers = lists_[kWithBody | kTrigger];  // addPair changes no list
+  for (std::size_t i = 0; i < bodyTriggers.size(); ++i) {
+    const Bounds& a = bodyTriggers[i];
+    for (std::size_t j = i + 1; j < bodyTriggers.size() && bodyTriggers[j].box.min.z <= a.box.max.z; ++j)
+      if (touches(a.box, bodyTriggers[j].box)) addPair(a.slot, bodyTriggers[j].slot);
   }
+  findPairs(bodyTriggers, lists_[kWithBody]);
+  findPairs(bodyTriggers, lists_[kTrigger]);
+  findPairs(bodyTriggers, lists_[0]);
+  findPairs(lists_[kWithBody], lists_[kTrigger]);
+}
+
+// The candidates of two lists, each counted from whichever of the two starts lower along z.
+void Physics::findPairs(std::span<const Bounds> first, std::span<const Bounds> second) {
   auto lowerBound = [](std::span<const Bounds> list, std::size_t from, float z, bool inclusive) {
     while (from < list.size() && (inclusive ? list[from].box.min.z < z : list[from].box.min.z <= z)) ++from;
     return from;
   };
-  std::size_t first = 0;
-  for (const Bounds& t : triggers) {  // others starting at or above the trigger's low z
-    first = lowerBound(others, first, t.box.min.z, true);
-    for (std::size_t j = first; j < others.size() && others[j].box.min.z <= t.box.max.z; ++j)
-      if (touches(t.box, others[j].box)) addPair(t.slot, others[j].slot);
+  std::size_t from = 0;
+  for (const Bounds& a : first) {  // of the second list, those starting at or above a's low z
+    from = lowerBound(second, from, a.box.min.z, true);
+    for (std::size_t j = from; j < second.size() && second[j].box.min.z <= a.box.max.z; ++j)
+      if (touches(a.box, second[j].box)) addPair(a.slot, second[j].slot);
   }
-  first = 0;
-  for (const Bounds& o : others) {  // triggers starting above the other's low z
-    first = lowerBound(triggers, first, o.box.min.z, false);
-    for (std::size_t j = first; j < triggers.size() && triggers[j].box.min.z <= o.box.max.z; ++j)
-      if (touches(o.box, triggers[j].box)) addPair(o.slot, triggers[j].slot);
+  from = 0;
+  for (const Bounds& b : second) {  // of the first list, those starting above b's low z
+    from = lowerBound(first, from, b.box.min.z, false);
+    for (std::size_t j = from; j < first.size() && first[j].box.min.z <= b.box.max.z; ++j)
+      if (touches(b.box, first[j].box)) addPair(b.slot, first[j].slot);
   }
 }
 

@@ -22,13 +22,14 @@
 //    without exit events, and once it leaves inside a callback it gets no further
 //    events in that step.
 //  - 2D colliders follow the same rules with onTriggerEnter2D, at the step's poses.
-//  - The broad phase sorts along z (a long track along z) and sweeps the triggers'
-//    bounds against each other and against the other colliders' bounds: two
-//    colliders that are not triggers are never a candidate. A steady-state step
+//  - The broad phase sorts along z (a long track along z) and sweeps the bounds of
+//    colliders with a body against those of the rest: two colliders that are not
+//    triggers, or that have no body, are never a candidate. A steady-state step
 //    allocates nothing.
 
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <vector>
 
 #include "platform/core/world.h"
@@ -134,10 +135,12 @@ class Physics final : public System {
   void moveBodies(float dt);
   void moveBody(Body& entry, Vec3 offset);
   void sweepColliders();
-  bool sweepListed(std::vector<Bounds>& list, bool triggers);
+  static int listOf(const Entry& e);  // which of lists_ the collider belongs in now
+  bool sweepListed(std::vector<Bounds>& list, int kind);
   void sweepCollider(Entry& e);
   bool refreshShape(Entry& e) const;
   void findPairs();
+  void findPairs(std::span<const Bounds> first, std::span<const Bounds> second);
   void addPair(int slotA, int slotB);
   void findPairs2D();
   bool qualifies(GameObject* objectA, Rigidbody* bodyA, bool triggerA, GameObject* objectB, Rigidbody* bodyB,
@@ -150,9 +153,12 @@ class Physics final : public System {
   std::vector<Entry> entries_;
   std::vector<int> freeEntries_;
   std::vector<int> fresh_;  // slots joined since the last step
-  // Every collider's swept bounds by their low z, kept from step to step: the
-  // triggers, and the rest; and those that turned from one to the other this step.
-  std::vector<Bounds> triggers_, others_, switched_;
+  // Every collider's swept bounds by their low z, kept from step to step, in four
+  // lists: with or without a body, trigger or not (kWithBody | kTrigger); and
+  // those that belong in another list since this step.
+  static constexpr int kTrigger = 1, kWithBody = 2, kLists = 4;
+  std::vector<Bounds> lists_[kLists];
+  std::vector<Bounds> switched_;
   std::vector<Entry2D> entries2D_;
   std::vector<int> freeEntries2D_;
   std::vector<int> live2D_;  // the slots of entries2D_ in use, in slot order

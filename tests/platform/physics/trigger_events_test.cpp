@@ -85,6 +85,29 @@ TEST_F(PhysicsTest, ABodySwitchedOffHandsTheCollidersBelowItToTheNextBodyUpAndTa
                               "hand>enter:far gate", "arm>enter:far gate"}));
 }
 
+// Two still triggers that overlap make no pair until one of them takes a body,
+// and the pair ends once it lets it go: a collider whose body comes or goes is
+// swept against the colliders it can pair with from the next step on.
+TEST_F(PhysicsTest, ABodyThatComesOrGoesPairsOrUnpairsTheStillTriggersItStandsIn) {
+  wall("zone", 0.0f, 1.0f);
+  GameObject& coin = object("coin", Vec3(0, 0, 0));
+  coin.addComponent<SphereCollider>().isTrigger = true;
+  steps(2);
+  EXPECT_TRUE(journal.empty());
+  Rigidbody& body = coin.addComponent<Rigidbody>();
+  body.isKinematic = true;
+  steps(1);
+  EXPECT_EQ(journal, (Journal{"zone>enter:coin", "coin>enter:zone"}));
+  journal.clear();
+  body.setEnabled(false);
+  steps(1);
+  EXPECT_EQ(journal, (Journal{"zone>exit:coin", "coin>exit:zone"})) << "the pair no longer holds";
+  journal.clear();
+  body.setEnabled(true);
+  steps(1);
+  EXPECT_EQ(journal, (Journal{"zone>enter:coin", "coin>enter:zone"}));
+}
+
 TEST_F(PhysicsTest, CollidersOfOneBodyNeverPairWithEachOther) {
   GameObject& rig = object("rig", Vec3(0, 0, 0));
   rig.addComponent<Rigidbody>().useGravity = false;
