@@ -36,7 +36,8 @@ void buildPickup(engine::World& world, engine::GameObject& layout, const PlacedO
   volume.isTrigger = true;
   volume.radius = 0.6f;
   engine::GameObject& model = makeChild(world, object, "Model", {0, 0.3f, 0});
-  model.addComponent<Spin>();
+  Spin* spin = layout.getComponent<Spin>();
+  (spin ? *spin : layout.addComponent<Spin>()).turned.emplace_back(&model);
   shape(world, model);
   object.addComponent<Pickup>();
 }
