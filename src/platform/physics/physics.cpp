@@ -150,22 +150,16 @@ void Physics::remove(Rigidbody& body) {
 }
 
 // A body came or went: the colliders at and below its object, where they are active
-// all the way down from it, look for theirs again. The colliders in the tables are
-// fewer than the components of a bullet's tree, and asking each of those whether it
-// is a collider costs more than a walk up from each collider.
-void Physics::refreshBodiesBelow(const GameObject& object) {
+// all the way down from it, look for theirs again. They are found by a walk down the
+// object's tree, which costs what the tree holds, not what the whole level holds.
+void Physics::refreshBodiesBelow(GameObject& object) {
   if (!object.activeInHierarchy()) return;
-  auto reached = [&](const GameObject& from) {
-    for (const GameObject* o = &from; o; o = o->parent())
-      if (o == &object) return from.activeInHierarchy();
-    return false;
-  };
-  for (Entry& e : entries_)
-    if (e.collider && reached(*e.object)) setBody(e, nearestBody(*e.object));
-  for (int slot : live2D_) {
-    Entry2D& e = entries2D_[static_cast<std::size_t>(slot)];
-    if (reached(*e.object)) e.body = nearestBody(*e.object);
-  }
+  forEachLive(object, [&](Component& c) {
+    if (auto* collider = dynamic_cast<Collider*>(&c); collider && collider->slot_.registered())
+      setBody(entries_[static_cast<std::size_t>(collider->slot_.index)], nearestBody(c.gameObject()));
+    else if (auto* flat = dynamic_cast<Collider2D*>(&c); flat && flat->slot_.registered())
+      entries2D_[static_cast<std::size_t>(flat->slot_.index)].body = nearestBody(c.gameObject());
+  });
 }
 
 void Physics::setBody(Entry& e, Rigidbody* body) {

@@ -130,7 +130,7 @@ class Physics final : public System {
 
   template <class Table>
   static int takeSlot(Table& table, std::vector<int>& freeSlots);
-  void refreshBodiesBelow(const GameObject& object);
+  void refreshBodiesBelow(GameObject& object);
   void setBody(Entry& e, Rigidbody* body);
   void moveBodies(float dt);
   void moveBody(Body& entry, Vec3 offset);
