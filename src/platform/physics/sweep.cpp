@@ -83,9 +83,14 @@ std::optional<float> firstTouch(const BoxPath& box, float from, float to) {
     if (beyond(lo) <= 0.0f) return lo;
     if (a <= 0.0f) continue;  // standing still outside, or inside the box itself
     const float discriminant = b * b - 4.0f * a * c;
-    if (discriminant < 0.0f) continue;
-    const float t = (-b - std::sqrt(discriminant)) / (2.0f * a);
-    if (t >= lo && t <= hi) return t;
+    const float t = (-b - std::sqrt(std::max(discriminant, 0.0f))) / (2.0f * a);
+    if (discriminant >= 0.0f && t >= lo && t <= hi) return t;
+    // Rounding can put the root of a touch just outside its piece (the piece
+    // starts where the contact window does, at the same moment worked out
+    // another way): if the path comes within reach anywhere in the piece, the
+    // touch lies between its start and the nearest point.
+    const float nearest = std::clamp(-b / (2.0f * a), lo, hi);
+    if (beyond(nearest) <= 0.0f) return std::clamp(t, lo, nearest);
   }
   return std::nullopt;
 }

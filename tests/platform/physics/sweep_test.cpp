@@ -1,4 +1,8 @@
 #include "platform/physics/sweep.h"
+
+#include <string>
+#include <vector>
+
 #include "physics_fixture.h"
 
 namespace engine::test {
@@ -70,6 +74,50 @@ TEST_F(PhysicsTest, TwoMoversClosingOnEachOtherMeetMidway) {
 // A ball of radius 0.5 crossing a still box of half size 1 along x, from x = -3
 // to x = 3 in one step, at the given height and depth: its first touch through a
 // face, past an edge and past a corner, where only a closed form lands exactly.
+// A ball that ends its step within its radius of a box's face, its centre short
+// of the face, on a path that crosses a power of two along z: the step that
+// brings it into the box must tell of it, not the one after. Each case rounds
+// the touch a little before the moment the sweep starts looking at.
+struct FaceCase {
+  Vec3 from;  // the ball's centre when it joins
+  float speed, radius;
+  float face, halfDepth;  // the box's near face along z, and half its depth
+};
+
+class BallEndingAtAFace : public PhysicsTest, public ::testing::WithParamInterface<FaceCase> {};
+
+TEST_P(BallEndingAtAFace, EntersInTheStepThatBringsItIn) {
+  const FaceCase& c = GetParam();
+  BoxCollider& box = object("box", Vec3(0, 1, c.face + c.halfDepth)).addComponent<BoxCollider>();
+  box.size = Vec3(1.4f, 2.0f, 2.0f * c.halfDepth);
+  box.isTrigger = true;
+  GameObject& ball = object("ball", c.from);
+  ball.addComponent<SphereCollider>().radius = c.radius;
+  Rigidbody& body = ball.addComponent<Rigidbody>();
+  body.isKinematic = true;
+  body.velocity = Vec3(0, 0, c.speed);
+  steps(1);
+  ASSERT_LT(ball.position().z, c.face) << "the centre stops short of the face";
+  ASSERT_GT(ball.position().z + c.radius, c.face + 1e-3f) << "within its radius of it";
+  EXPECT_EQ(journal, (std::vector<std::string>{"box>enter:ball", "ball>enter:box"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PowersOfTwo, BallEndingAtAFace,
+    ::testing::Values(
+        FaceCase{{-0.2202049f, 1.0708185f, 7.2654953f}, 42.754124f, 0.20458163f, 8.241905f, 0.04569959f},
+        FaceCase{{0.24009913f, 1.0792344f, 14.825668f}, 66.86299f, 0.08755273f, 16.23667f, 0.07935831f},
+        FaceCase{{-0.07285547f, 1.1497688f, 15.849531f}, 10.802548f, 0.25961846f, 16.111563f, 0.08217155f},
+        FaceCase{{0.0737232f, 0.62811303f, 63.590176f}, 24.538954f, 0.42598987f, 64.172714f, 0.02888561f},
+        FaceCase{{0.15955269f, 1.1526384f, 127.82134f}, 15.104197f, 0.10689679f, 128.17593f, 0.42427579f},
+        FaceCase{{-0.26115003f, 0.78780896f, 255.66826f}, 38.307682f, 0.18371673f, 256.57498f, 0.04003094f},
+        FaceCase{{0.21954769f, 1.2360998f, 511.36118f}, 62.827587f, 0.14190963f, 512.68683f, 0.29741076f},
+        FaceCase{{-0.13512346f, 1.5507929f, 1023.6883f}, 73.123436f, 0.27000672f, 1025.1588f, 0.11524838f}),
+    [](const auto& test) {
+      return "AtZ" + std::to_string(static_cast<int>(test.param.face)) + "Radius" +
+             std::to_string(static_cast<int>(test.param.radius * 100.0f));
+    });
+
 TEST(SweepTest, ABallMeetsABoxExactlyWhereItFirstTouchesIt) {
   struct Case {
     const char* name;
