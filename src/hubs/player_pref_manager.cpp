@@ -1,6 +1,7 @@
 #include "hubs/player_pref_manager.h"
 
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -19,8 +20,9 @@ engine::Store& PlayerPrefManager::store() {
 int PlayerPrefManager::readRepaired(const char* key, int defaultValue, int lowest, int highest, int repaired) {
   const int value = store().getInt(key, defaultValue);
   if (value >= lowest && value <= highest) return value;
+  const std::int64_t stored = store().beyondRange(key).value_or(value);
   store().setInt(key, repaired);
-  engine::World::current()->log().error("progress store: \"" + std::string(key) + "\" was " + std::to_string(value) +
+  engine::World::current()->log().error("progress store: \"" + std::string(key) + "\" was " + std::to_string(stored) +
                                         ", outside " + std::to_string(lowest) + ".." + std::to_string(highest) +
                                         "; repaired to " + std::to_string(repaired));
   return repaired;

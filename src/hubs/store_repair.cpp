@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <map>
 
 #include "hubs/gun_ladder.h"
@@ -26,16 +27,18 @@ class Repair {
   }
 
   // Repairs the key into lowest..highest, to the nearer end or to the default; returns the value it holds now.
+  // A value the file holds beyond 32 bits is repaired even where its clamped reading lies in the range.
   int clamp(const std::string& key, int defaultValue, int lowest, int highest, bool toDefault = false) {
     const int value = get(key, defaultValue);
-    if (value >= lowest && value <= highest) return value;
-    const int repaired = toDefault ? defaultValue : value < lowest ? lowest : highest;
+    const bool beyond = !changed_.contains(key) && store_.beyondRange(key);
+    if (!beyond && value >= lowest && value <= highest) return value;
+    const int repaired = toDefault ? defaultValue : std::clamp(value, lowest, highest);
     set(key, defaultValue, repaired, "outside " + std::to_string(lowest) + ".." + std::to_string(highest));
     return repaired;
   }
 
   void set(const std::string& key, int defaultValue, int value, const std::string& why) {
-    const int stored = store_.getInt(key, defaultValue);
+    const std::int64_t stored = store_.beyondRange(key).value_or(store_.getInt(key, defaultValue));
     auto [entry, fresh] = changed_.try_emplace(key, Change{stored, value, why});
     if (!fresh) entry->second.value = value;
   }
@@ -54,7 +57,8 @@ class Repair {
 
  private:
   struct Change {
-    int stored, value;
+    std::int64_t stored;  // as the file holds it
+    int value;
     std::string why;  // of the first repair
   };
   engine::Store& store_;

@@ -10,8 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -25,7 +27,7 @@
 
 namespace {
 
-using Planting = std::map<std::string, int>;
+using Planting = std::map<std::string, std::int64_t>;
 
 const std::vector<int> kValues = {INT_MIN, -1, 0, 1, 39, 40, 41, INT_MAX};
 
@@ -100,20 +102,24 @@ TEST(StoredValueRepairs, OutOfRangeProgressIsRepairedWithOneLineNamingTheKey) {
   if (kSanitizedBuild) GTEST_SKIP() << "StoredValuesAtOnce brings these values to the sanitizers";
   struct Case {
     const char* key;
-    int stored;
+    std::int64_t stored;
     const char* field;  // of the level lines
     int firstLevel;     // what the first line shows; -1: any balance of at least 0
   };
   const Case cases[] = {
-      {"Level", -1, "level", 1},      {"Level", 0, "level", 1}, {"Level", INT_MAX, "level", 1},
-      {"Level", INT_MIN, "level", 1}, {"Cash", -5, "cash", -1}, {"Diamond", INT_MIN, "diamonds", -1},
-      {"Gift", -1, "gifts", -1},
+      {"Level", -1, "level", 1},      {"Level", 0, "level", 1},          {"Level", INT_MAX, "level", 1},
+      {"Level", INT_MIN, "level", 1}, {"Cash", -5, "cash", -1},          {"Diamond", INT_MIN, "diamonds", -1},
+      {"Gift", -1, "gifts", -1},      {"Cash", -9000000000, "cash", -1}, {"Level", 9000000000, "level", 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.key) + " = " + std::to_string(c.stored));
     const InProcessRun run = twoLevelsOn({{c.key, c.stored}});
     ASSERT_EQ(run.levelLines.size(), 2u);
     EXPECT_EQ(linesNaming(run, c.key), 1);
+    const std::string said = "\"" + std::string(c.key) + "\" was " + std::to_string(c.stored) + ",";
+    EXPECT_TRUE(std::any_of(run.errors.begin(), run.errors.end(),
+                            [&](const std::string& line) { return line.find(said) != std::string::npos; }))
+        << "the repair reports the value as stored: " << said;
     const auto first = nlohmann::json::parse(run.levelLines[0]);
     const auto second = nlohmann::json::parse(run.levelLines[1]);
     if (c.firstLevel >= 0) {

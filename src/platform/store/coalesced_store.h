@@ -25,6 +25,7 @@ class CoalescedStore final : public Store, public System {
   int getInt(std::string_view key, int defaultValue) const override { return store_.getInt(key, defaultValue); }
   void setInt(std::string_view key, int value) override { store_.setInt(key, value); }
   bool hasKey(std::string_view key) const override { return store_.hasKey(key); }
+  std::optional<std::int64_t> beyondRange(std::string_view key) const override { return store_.beyondRange(key); }
   bool save() override;  // true when written, or to be written at the frame's end
 
   void frameStart(const Clock& clock) override;

@@ -1,5 +1,8 @@
 #include "platform/store/memory_store.h"
 
+#include <algorithm>
+#include <climits>
+
 namespace engine {
 
 int MemoryStore::getInt(std::string_view key, int defaultValue) const {
@@ -11,7 +14,11 @@ int MemoryStore::getInt(std::string_view key, int defaultValue) const {
 // pending value is that one too, so the next save has nothing more to write for it.
 void MemoryStore::setInt(std::string_view key, int value) {
   auto it = values_.find(key);
-  if (it != values_.end() && it->second == value) return;
+  const auto clamped = beyondRange_.find(key);
+  if (clamped != beyondRange_.end())
+    beyondRange_.erase(clamped);  // the file differs: write it whatever the value
+  else if (it != values_.end() && it->second == value)
+    return;
   if (it == values_.end()) it = values_.emplace(std::string(key), value).first;
   it->second = value;
   pending_.insert_or_assign(it->first, value);
@@ -25,7 +32,16 @@ bool MemoryStore::save() {
   return true;
 }
 
-void MemoryStore::load(std::string key, int value) { values_.insert_or_assign(std::move(key), value); }
+void MemoryStore::load(std::string key, std::int64_t stored) {
+  const int value = static_cast<int>(std::clamp<std::int64_t>(stored, INT_MIN, INT_MAX));
+  if (value != stored) beyondRange_.insert_or_assign(key, stored);
+  values_.insert_or_assign(std::move(key), value);
+}
+
+std::optional<std::int64_t> MemoryStore::beyondRange(std::string_view key) const {
+  const auto it = beyondRange_.find(key);
+  return it == beyondRange_.end() ? std::nullopt : std::optional<std::int64_t>(it->second);
+}
 
 std::vector<std::pair<std::string, int>> MemoryStore::pendingChanges() const {
   return {pending_.begin(), pending_.end()};

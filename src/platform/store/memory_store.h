@@ -3,8 +3,10 @@
 // the file-backed one. It remembers which keys changed since the last save; a
 // key set to the value it already holds has not changed.
 
+#include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -21,7 +23,8 @@ class MemoryStore final : public Store {
   bool hasKey(std::string_view key) const override;
   bool save() override;  // marks everything saved
 
-  void load(std::string key, int value);                            // a value read from disk: not pending
+  void load(std::string key, std::int64_t stored);  // a value read from disk: not pending; clamped to 32 bits
+  std::optional<std::int64_t> beyondRange(std::string_view key) const override;
   std::vector<std::pair<std::string, int>> pendingChanges() const;  // in key order
   void markSaved() { pending_.clear(); }
   int saveCount() const { return saves_; }  // save() calls so far
@@ -31,6 +34,7 @@ class MemoryStore final : public Store {
  private:
   std::map<std::string, int, std::less<>> values_;
   std::map<std::string, int, std::less<>> pending_;
+  std::map<std::string, std::int64_t, std::less<>> beyondRange_;  // keys loaded clamped, as stored
   int saves_ = 0;
 };
 

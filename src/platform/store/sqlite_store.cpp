@@ -2,7 +2,6 @@
 
 #include <sqlite3.h>
 
-#include <climits>
 #include <system_error>
 #include <vector>
 
@@ -134,12 +133,6 @@ Problem checkShape(sqlite3* db) {
   return damaged("the prefs table is (" + shape + "), not (key TEXT PRIMARY KEY, value INTEGER NOT NULL)");
 }
 
-int clampToInt(sqlite3_int64 value) {
-  if (value < INT_MIN) return INT_MIN;
-  if (value > INT_MAX) return INT_MAX;
-  return static_cast<int>(value);
-}
-
 // Reads every row into memory.
 Problem loadRows(sqlite3* db, MemoryStore& into) {
   sqlite3_stmt* rows = nullptr;
@@ -154,7 +147,7 @@ Problem loadRows(sqlite3* db, MemoryStore& into) {
     else if (valueType != "integer")
       problem = damaged("the value of \"" + std::string(textOf(rows, 0)) + "\" is " + valueType + ", not an integer");
     else
-      into.load(textOf(rows, 0), clampToInt(sqlite3_column_int64(rows, 1)));
+      into.load(textOf(rows, 0), sqlite3_column_int64(rows, 1));
   }
   if (problem.trouble == Trouble::None && rc != SQLITE_DONE) problem = fromSqlite(db, "reading the prefs table failed");
   sqlite3_finalize(rows);
@@ -268,6 +261,8 @@ int SqliteStore::getInt(std::string_view key, int defaultValue) const { return m
 void SqliteStore::setInt(std::string_view key, int value) { memory_.setInt(key, value); }
 
 bool SqliteStore::hasKey(std::string_view key) const { return memory_.hasKey(key); }
+
+std::optional<std::int64_t> SqliteStore::beyondRange(std::string_view key) const { return memory_.beyondRange(key); }
 
 bool SqliteStore::save() {
   const auto changes = memory_.pendingChanges();

@@ -19,7 +19,8 @@
 //    line and gives null, and the game plays without saving.
 //  - A failing save is logged once, saying progress is not being saved, and once
 //    more when saving works again; nothing pending is lost in between.
-//  - Integers outside the 32-bit range load clamped to it.
+//  - Integers outside the 32-bit range load clamped to it; beyondRange() tells
+//    what the file holds for them until they are set.
 //  - Pending changes are saved when the store is destroyed (a normal exit).
 
 #include <filesystem>
@@ -48,6 +49,7 @@ class SqliteStore final : public Store {
   void setInt(std::string_view key, int value) override;
   bool hasKey(std::string_view key) const override;
   bool save() override;
+  std::optional<std::int64_t> beyondRange(std::string_view key) const override;
 
   const std::filesystem::path& file() const { return file_; }
 

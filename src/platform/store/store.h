@@ -7,6 +7,8 @@
 //    after a crash the disk holds the state of the last completed save.
 //  - The World provides the program's store as a service: world.service<engine::Store>().
 
+#include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace engine {
@@ -19,6 +21,10 @@ class Store {
   virtual void setInt(std::string_view key, int value) = 0;              // pending until save()
   virtual bool hasKey(std::string_view key) const = 0;                   // written or loaded
   virtual bool save() = 0;  // every pending change at once; false (and logged) when it failed
+
+  // What the file holds for a key that was read clamped to 32 bits (-9000000000
+  // reads as -2147483648) and not set since: a repair reports the value as stored.
+  virtual std::optional<std::int64_t> beyondRange(std::string_view) const { return std::nullopt; }
 };
 
 }  // namespace engine
