@@ -151,6 +151,7 @@ int run(const engine::Options& options, const GameContent& content) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  engine::StopSignals::install();  // first, so that a signal during start-up is a request to stop too
   const std::vector<std::string_view> args(argv + 1, argv + argc);
   const engine::OptionDefaults defaults{TRACKFIRE_DATA_DIR, environment("XDG_DATA_HOME"), environment("HOME")};
   const engine::ParsedOptions parsed = engine::parseOptions(args, defaults);
@@ -171,7 +172,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "trackfire: %s\n", lock->refusal().c_str());
     return 2;
   }
-  engine::StopSignals::install();
   try {
     GameContent content = loadGameContent(parsed.options.contentDir);
     content.levelSeed = parsed.options.seed.value_or(content.levelSeed);
