@@ -6,11 +6,17 @@
 //  - Opening reads the object into memory; reads and writes then touch memory only.
 //  - save() writes the whole object with one setItem, so the stored value is
 //    always the state of one completed save.
-//  - A value that is not such an object (broken JSON, another type, a value that
-//    is not an integer) is copied to "<key>.corrupt-<time>" untouched, one error
-//    line is logged, and the store starts empty. Where it cannot be copied,
+//  - A key whose value is not an integer is left out with one error line, and
+//    starts again from its default; the other keys load as stored.
+//  - A value that is not such an object (broken JSON, another type) is copied to
+//    "<key>.corrupt-<time>" untouched, one error line is logged, and the store starts empty. Where it cannot be copied,
 //    the store keeps to memory and never overwrites it.
 //  - Integers outside the 32-bit range load clamped to it.
+//  - A refused save (full storage, a private window) is logged once, and once
+//    again when a save works after it; each save tries again.
+//  - Two tabs share the one object: a tab takes in what another stored when the
+//    browser's "storage" event says so, and again just before it writes, so each
+//    writes only its own changes over the other's progress, never its old values.
 //  - Pending changes are saved when the store is destroyed; the page also saves
 //    when it is hidden or closed, since a closing tab runs no destructor.
 
@@ -37,6 +43,7 @@ class LocalStorageStore final : public Store {
   void setInt(std::string_view key, int value) override;
   bool hasKey(std::string_view key) const override;
   bool save() override;
+  void takeInOtherTabs();  // reads what another tab stored; this tab's unsaved changes stand over it
 
  private:
   void load();
@@ -45,7 +52,9 @@ class LocalStorageStore final : public Store {
   Log& log_;
   const std::string key_;
   MemoryStore memory_;
-  bool keepOff_ = false;  // the stored value could not be copied aside: never overwrite it
+  bool keepOff_ = false;
+  bool refusing_ =
+      false;  // the last save was refused  // the stored value could not be copied aside: never overwrite it
 };
 
 }  // namespace engine

@@ -21,8 +21,6 @@ int clampToInt(const nlohmann::json& number) {
 std::string problemOf(const nlohmann::json& value) {
   if (value.is_discarded()) return "not JSON";
   if (!value.is_object()) return "not a JSON object";
-  for (const auto& [key, item] : value.items())
-    if (!item.is_number_integer()) return "\"" + key + "\" is not an integer";
   return "";
 }
 
@@ -33,7 +31,12 @@ ProgressValues readProgressJson(std::string_view text) {
   ProgressValues read;
   read.problem = problemOf(value);
   if (!read.problem.empty()) return read;
-  for (const auto& [key, item] : value.items()) read.values.emplace(key, clampToInt(item));
+  for (const auto& [key, item] : value.items()) {
+    if (item.is_number_integer())
+      read.values.emplace(key, clampToInt(item));
+    else
+      read.rejected.push_back("\"" + key + "\" is " + item.dump() + ", not an integer");
+  }
   return read;
 }
 

@@ -27,7 +27,7 @@ TEST(ProgressJson, IntegersOutsideThirtyTwoBitsReadClamped) {
   EXPECT_EQ(read.values.at("Small"), INT_MIN);
 }
 
-TEST(ProgressJson, TextThatIsNotAnObjectOfIntegersReadsAsNoValuesAndSaysWhy) {
+TEST(ProgressJson, TextThatIsNotAnObjectReadsAsNoValuesAndSaysWhy) {
   struct Case {
     const char* text;
     const char* problem;
@@ -37,15 +37,23 @@ TEST(ProgressJson, TextThatIsNotAnObjectOfIntegersReadsAsNoValuesAndSaysWhy) {
       {"", "not JSON"},
       {"[1,2]", "not a JSON object"},
       {"7", "not a JSON object"},
-      {R"({"Level":"3"})", "\"Level\" is not an integer"},
-      {R"({"Level":2.5})", "\"Level\" is not an integer"},
-      {R"({"Level":null})", "\"Level\" is not an integer"},
   };
   for (const Case& c : cases) {
     const ProgressValues read = readProgressJson(c.text);
     EXPECT_EQ(read.problem, c.problem) << c.text;
     EXPECT_TRUE(read.values.empty()) << c.text;
   }
+}
+
+// One bad value costs its own key alone, never the rest of the progress.
+TEST(ProgressJson, AKeyWhoseValueIsNotAnIntegerIsLeftOutAloneAndNamed) {
+  const ProgressValues read =
+      readProgressJson(R"({"Cash":5000,"Gun 1 DF":"x","Level":7,"Sound":2.5,"Vibration":null})");
+  EXPECT_EQ(read.problem, "");
+  EXPECT_EQ(read.values, (std::map<std::string, int, std::less<>>{{"Cash", 5000}, {"Level", 7}}));
+  EXPECT_EQ(read.rejected,
+            (std::vector<std::string>{"\"Gun 1 DF\" is \"x\", not an integer", "\"Sound\" is 2.5, not an integer",
+                                      "\"Vibration\" is null, not an integer"}));
 }
 
 }  // namespace
