@@ -1,5 +1,5 @@
 # The browser program: trackfire.js and trackfire.wasm, the data files packed
-# beside them (trackfire.data) and the hand-written page. WebGL 2 and OpenAL
+# beside them (trackfire.data), the hand-written page and its manifest. WebGL 2 and OpenAL
 # are emscripten's own; nothing here downloads anything.
 
 add_executable(trackfire app/main_web.cpp)
@@ -16,3 +16,4 @@ file(GLOB_RECURSE PACKED_DATA CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/*)
 set_property(TARGET trackfire APPEND PROPERTY LINK_DEPENDS ${PACKED_DATA})
 
 configure_file(${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_BINARY_DIR}/index.html COPYONLY)
+configure_file(${CMAKE_SOURCE_DIR}/web/manifest.webmanifest ${CMAKE_BINARY_DIR}/manifest.webmanifest COPYONLY)
