@@ -10,7 +10,8 @@
 //    a closing tab runs no destructor.
 //  - Hiding the page sends the app to the background, showing it brings it to
 //    the foreground (the ad network hears both). The game pauses while the page is
-//    hidden or its window has lost the focus (PauseScreen).
+//    hidden or its window has lost the focus (PauseScreen), and while a phone's
+//    screen is held in landscape, under a "TURN YOUR PHONE" card.
 //  - The ad network's banner and full-screen cards are drawn over the game as in
 //    the window (AdOverlay); a played ad's CLOSE is pressed by touch or click.
 //  - Sound starts with the first touch or click, as browsers allow.
@@ -19,7 +20,8 @@
 //    data-scene and data-frames on <body>, and Module._trackfireRigDrawnOffset(
 //    Module.trackfireRun): how far right of the track's middle the rig is drawn,
 //    in framebuffer pixels; _trackfireControlCentre(run, name, axis): where a
-//    control shows, in CSS pixels.
+//    control shows, in CSS pixels; _trackfireGameSeconds(run): the game time run;
+//    _trackfirePauseText(run): what the pause card says, "" when none shows.
 
 #include <memory>
 

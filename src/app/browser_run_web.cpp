@@ -12,6 +12,7 @@
 #include "platform/render/draw_list.h"
 #include "platform/ui/ad_overlay.h"
 #include "platform/ui/pause_screen.h"
+#include "platform/ui/text.h"
 
 namespace engine {
 
@@ -69,6 +70,7 @@ void startSoundOnFirstTouch(BrowserRun& run) {
 
 void frame(void* state) {
   BrowserRun& run = *static_cast<BrowserRun*>(state);
+  run.pause.setSideways(run.window->sideways());
   const bool more = run.loop->frame();
   showPageState(run.engine.world.activeScene(), static_cast<double>(++run.frames));
   startSoundOnFirstTouch(run);
@@ -155,10 +157,21 @@ extern "C" EMSCRIPTEN_KEEPALIVE double trackfireControlCentre(void* state, const
   const engine::BrowserRun& run = *static_cast<engine::BrowserRun*>(state);
   const engine::GameObject* control = run.engine.world.find(name);
   if (!control) return -1.0;
-  const engine::Window& window = *run.window;
+  const engine::WebWindow& window = *run.window;
   const engine::Vec2 size(static_cast<float>(window.framebufferWidth()),
                           static_cast<float>(window.framebufferHeight()));
   const engine::Vec2 centre = engine::widgetCentre(*control, size);
-  const double ratio = emscripten_get_device_pixel_ratio();
+  const double ratio = window.pixelRatio();
   return axis == 0 ? centre.x / ratio : (size.y - centre.y) / ratio;
+}
+
+// The browser test's probe: the game seconds run so far (they stand still while the game is paused).
+extern "C" EMSCRIPTEN_KEEPALIVE double trackfireGameSeconds(void* state) {
+  return static_cast<engine::BrowserRun*>(state)->engine.world.clock().time;
+}
+
+// The browser test's probe: what the pause card says; "" when it does not show.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* trackfirePauseText(void* state) {
+  const engine::GameObject* text = static_cast<engine::BrowserRun*>(state)->engine.world.find("PauseText");
+  return text && text->activeInHierarchy() ? text->getComponent<engine::Text>()->text.c_str() : "";
 }

@@ -1,35 +1,33 @@
 // The browser program's folder served on a free loopback port, and Debian's
 // chromium started headless: what the browser test and the load-time figure share.
 
-const { execFileSync } = require('node:child_process');
-const fs = require('node:fs');
-const http = require('node:http');
+const { execFileSync, spawn } = require('node:child_process');
 const path = require('node:path');
 const { chromium } = require('playwright-core');
 
 const site = path.resolve(__dirname, '..', '..', 'build-web');
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm' };
+const serveWeb = path.resolve(__dirname, '..', '..', 'scripts', 'serve-web');
 
-// Resolves to { server, base } once it listens; files outside the folder are not found.
+// The program's own server (scripts/serve-web, as `./play --web` runs it) on a free
+// loopback port; resolves to { server, base } once it listens.
 async function servePage() {
-  const server = http.createServer((request, response) => {
-    const name = decodeURIComponent(new URL(request.url, 'http://page').pathname);
-    const file = path.join(site, name === '/' ? 'index.html' : path.normalize(name));
-    if (!file.startsWith(site + path.sep) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
-      response.writeHead(404).end();
-      return;
-    }
-    response.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
-    fs.createReadStream(file).pipe(response);
+  const server = spawn('python3', [serveWeb, '0', site], { stdio: ['ignore', 'pipe', 'inherit'] });
+  const base = await new Promise((resolve, reject) => {
+    server.stdout.once('data', (line) => resolve(line.toString().trim()));
+    server.once('exit', (code) => reject(new Error(`scripts/serve-web stopped (${code})`)));
   });
-  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  return { server, base: `http://127.0.0.1:${server.address().port}/` };
+  return { server: { close: () => server.kill() }, base };
 }
+
+const chromiumPath = () => execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
 
 function launchChromium() {
-  const executablePath = execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
-  return chromium.launch({ executablePath, headless: true });
+  return chromium.launch({ executablePath: chromiumPath(), headless: true });
 }
+
+// A browser with a profile of its own in `folder`, as a player's is; one context.
+launchChromium.persistent = (folder, options) =>
+  chromium.launchPersistentContext(folder, { executablePath: chromiumPath(), headless: true, ...options });
 
 const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
 

@@ -12,9 +12,19 @@ namespace {
 
 constexpr const char* kCanvas = "#canvas";
 constexpr double kPortrait = 9.0 / 16.0;  // width over height of a letterboxed canvas
+constexpr double kMostPixelRatio = 2.0;   // pixels a CSS pixel, at most
+constexpr double kMostPixels = 1.5e6;     // pixels a frame, at most: a phone's software GL keeps its pace
 
-EM_JS(double, pageWidth, (), { return window.innerWidth; });
-EM_JS(double, pageHeight, (), { return window.innerHeight; });
+// The page inside its safe area (the body's padding holds a notched phone's insets).
+EM_JS(double, pageWidth, (), {
+  var style = getComputedStyle(document.body);
+  return window.innerWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+});
+EM_JS(double, pageHeight, (), {
+  var style = getComputedStyle(document.body);
+  return window.innerHeight - parseFloat(style.paddingTop) - parseFloat(style.paddingBottom);
+});
+EM_JS(bool, touchScreen, (), { return matchMedia("(pointer: coarse)").matches; });
 
 Key keyOf(const char* code) {
   if (std::strcmp(code, "ArrowLeft") == 0) return Key::Left;
@@ -77,7 +87,9 @@ void WebWindow::fitCanvas() {
   const double pageH = std::max(pageHeight(), 1.0);
   const double cssW = pageW <= pageH ? pageW : std::round(pageH * kPortrait);
   cssHeight_ = pageH;
-  pixelRatio_ = std::max(emscripten_get_device_pixel_ratio(), 1.0);
+  sideways_ = pageW > pageH && touchScreen();
+  const double budget = std::sqrt(kMostPixels / (cssW * pageH));
+  pixelRatio_ = std::max(std::min({emscripten_get_device_pixel_ratio(), kMostPixelRatio, budget}), 1.0);
   width_ = static_cast<int>(std::lround(cssW * pixelRatio_));
   height_ = static_cast<int>(std::lround(pageH * pixelRatio_));
   emscripten_set_element_css_size(kCanvas, cssW, pageH);

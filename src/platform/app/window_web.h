@@ -5,8 +5,11 @@
 //
 // Rules
 //  - The canvas fills the page in portrait; a landscape page letterboxes it to
-//    9:16. Its pixels are the CSS size times the device pixel ratio, so a
-//    phone's screen is drawn sharp.
+//    9:16. Its pixels are the CSS size times the device pixel ratio, capped at
+//    2 pixels a CSS pixel and at 1.5 million pixels a frame (a phone at DPR 3
+//    draws at 2), never under one pixel a CSS pixel; the browser scales it up.
+//  - The canvas keeps inside the page's safe area: a notched phone's insets are
+//    the page body's padding, so the HUD and the banner stay clear of the notch.
 //  - Touches go straight to the Input's fingers (the first one steers and drags
 //    boxes); the page neither scrolls nor zooms under them.
 //  - Positions are framebuffer pixels from the bottom left, as everywhere.
@@ -37,6 +40,8 @@ class WebWindow final : public Window {
   int framebufferWidth() const override { return width_; }
   int framebufferHeight() const override { return height_; }
   double seconds() const override;
+  double pixelRatio() const { return pixelRatio_; }  // canvas pixels a CSS pixel
+  bool sideways() const { return sideways_; }        // a touch screen held in landscape
 
  private:
   WebWindow(EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context, ScriptedInput& input);
@@ -54,6 +59,7 @@ class WebWindow final : public Window {
   double cssHeight_ = 1.0;
   double pixelRatio_ = 1.0;
   bool resized_ = false;  // the page changed size since the last frame
+  bool sideways_ = false;
 };
 
 }  // namespace engine
