@@ -115,7 +115,7 @@ class FreshTrack {
     const double length = finishZ + 5.0;
     finish(finishZ, tower, ending == 9);
     if (dice_.chance(0.25)) put("SidePath", dice_.side() * 4.5, length / 2.0, {{"length", length}, {"value", 0.5}});
-    const int index = std::min(level_ - 1, 29);  // rewards stay where the bundled ones end
+    const int index = std::min(level_ - 1, 29);  // cash and diamonds stay where the bundled ones end
     return {{"SpawnPosition", {0, 0, kSpawnZ}},
             {"LastPoint", {0, 0, length}},
             {"Current_Level_CashReward", 100 + 30 * index},
