@@ -85,7 +85,13 @@ GlfwWindow::~GlfwWindow() {
   glfwTerminate();
 }
 
-void GlfwWindow::pollEvents() { glfwPollEvents(); }
+// A focus lost and won back within one poll (the window being mapped) is no change.
+void GlfwWindow::pollEvents() {
+  glfwPollEvents();
+  if (focused_ == foreground_) return;
+  foreground_ = focused_;
+  if (appState_) appState_(foreground_);
+}
 
 void GlfwWindow::waitEvents(double seconds) {
   if (seconds > 0.0) glfwWaitEventsTimeout(seconds);
@@ -143,11 +149,7 @@ void GlfwWindow::onIconify(GLFWwindow* window, int iconified) { of(window).appSt
 // Uncovered or resized: what the window showed must be drawn again.
 void GlfwWindow::onRefresh(GLFWwindow* window) { of(window).pictureLost_ = true; }
 
-// Minimising also takes the focus: each change is told once.
-void GlfwWindow::appState(bool foreground) {
-  if (foreground == foreground_) return;
-  foreground_ = foreground;
-  if (appState_) appState_(foreground);
-}
+// Minimising also takes the focus: each change is told once, after the poll.
+void GlfwWindow::appState(bool foreground) { focused_ = foreground; }
 
 }  // namespace engine

@@ -41,7 +41,7 @@ class GlfwWindow final : public Window {
   int framebufferWidth() const override;
   int framebufferHeight() const override;
   double seconds() const override;
-  // Called when the game goes to the back (focus lost, minimised) or comes to the front again.
+  // Called after a poll in which the game went to the back (focus lost, minimised) or came to the front again.
   void onAppState(std::function<void(bool foreground)> handler) { appState_ = std::move(handler); }
 
  private:
@@ -59,7 +59,8 @@ class GlfwWindow final : public Window {
   GLFWwindow* window_;
   ScriptedInput& input_;
   std::function<void(bool)> appState_;
-  bool foreground_ = true;
+  bool foreground_ = true;  // as last told
+  bool focused_ = true;     // as the window's events of this poll leave it
   bool pictureLost_ = false;
 };
 
