@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include <nlohmann/json.hpp>
 
 #include "support/program.h"
@@ -99,6 +102,41 @@ TEST(AutoplayProgram, TwentyLevelsBuildTheGunInTheMenuBetweenLevels) {
   const auto rows = storedRows(data / "progress.db");
   EXPECT_GE(rows.at("CurrentGiftTurns"), 1);
   EXPECT_GE(rows.at("My Value 11"), 2);
+}
+
+// Across the end of the bundled layouts: the last two play in order, the levels
+// after them fresh layouts counted on from there, each line naming its pieces
+// (a different sequence each level), the guns unlocked as stored and the grid's
+// empty cells.
+TEST(AutoplayProgram, PastTheBundledLayoutsEachLevelIsFreshAndNamesItsPieces) {
+  TempDir data;
+  runSql(data / "progress.db",
+         "CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL);"
+         "INSERT INTO prefs VALUES('Level', 29);");
+  const ProgramRun run =
+      runTrackfire({"--headless", "--levels", "4", "--seed", "2", "--data-dir", data.path().string()});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const std::vector<nlohmann::json> lines = levelLines(run.out);
+  ASSERT_EQ(lines.size(), 4u) << run.out;
+  std::vector<std::string> signatures;
+  for (int i = 0; i < 4; ++i) {
+    const nlohmann::json& line = lines[static_cast<std::size_t>(i)];
+    EXPECT_EQ(line["level"], 29 + i);
+    EXPECT_EQ(line["layout"], 28 + i) << "the fresh layout of level L counts as layout L - 1";
+    EXPECT_EQ(line["result"], "complete");
+    const std::string signature = line["signature"].get<std::string>();
+    EXPECT_GE(signature.size(), 10u) << line;
+    EXPECT_EQ(signature.find_first_not_of("PBSRWTGZMCUVKFX"), std::string::npos) << signature;
+    EXPECT_NE(std::string("FXK").find(signature.back()), std::string::npos) << "it ends with its finish: " << signature;
+    signatures.push_back(signature);
+    EXPECT_GE(line["freeCells"].get<int>(), 0);
+    EXPECT_LE(line["freeCells"].get<int>(), 9);
+  }
+  std::sort(signatures.begin(), signatures.end());
+  EXPECT_EQ(std::unique(signatures.begin(), signatures.end()), signatures.end()) << "four levels, four sequences";
+  const auto rows = storedRows(data / "progress.db");
+  const long unlocked = rows.contains("LastNewGun") ? rows.at("LastNewGun") : 1;  // 1 until a gun is unlocked
+  EXPECT_EQ(lines.back()["gunsUnlocked"].get<long>(), unlocked);
 }
 
 }  // namespace
