@@ -14,6 +14,8 @@
 //    screen is held in landscape, under a "TURN YOUR PHONE" card.
 //  - The ad network's banner and full-screen cards are drawn over the game as in
 //    the window (AdOverlay); a played ad's CLOSE is pressed by touch or click.
+//  - A lost WebGL context comes back with every GL object made again, and the
+//    game drawing on.
 //  - Sound starts with the first touch or click, as browsers allow.
 //  - The vibration call plays haptic pulses; links open in a new tab.
 //  - For the browser test, the page exposes the scene shown and the frames run as

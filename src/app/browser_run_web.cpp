@@ -71,6 +71,8 @@ void startSoundOnFirstTouch(BrowserRun& run) {
 void frame(void* state) {
   BrowserRun& run = *static_cast<BrowserRun*>(state);
   run.pause.setSideways(run.window->sideways());
+  if (run.window->takeRestoredContext())
+    if (std::string why = run.renderer.rebuild(); !why.empty()) run.engine.log.error("cannot draw again: " + why);
   const bool more = run.loop->frame();
   showPageState(run.engine.world.activeScene(), static_cast<double>(++run.frames));
   startSoundOnFirstTouch(run);

@@ -256,3 +256,44 @@ test('a phone held sideways pauses behind a hint to turn it, and the 3D view kee
   assert.ok(await gameSeconds(page) > turned, 'the level goes on after the tap');
   await context.close();
 });
+
+// The mean of each pixel's channels over two pictures of the page, and how far apart they are.
+async function compare(page, first, second) {
+  return page.evaluate(async ([a, b]) => {
+    const pixels = async (base64) => {
+      const image = await createImageBitmap(new Blob([Uint8Array.from(atob(base64), (c) => c.charCodeAt(0))]));
+      const canvas = new OffscreenCanvas(image.width, image.height);
+      const context = canvas.getContext('2d');
+      context.drawImage(image, 0, 0);
+      return context.getImageData(0, 0, image.width, image.height).data;
+    };
+    const [x, y] = [await pixels(a), await pixels(b)];
+    let brightness = 0, apart = 0;
+    for (let i = 0; i < y.length; i += 4)
+      for (let c = 0; c < 3; ++c) { brightness += y[i + c]; apart += Math.abs(x[i + c] - y[i + c]); }
+    const count = (y.length / 4) * 3;
+    return { brightness: brightness / count, apart: apart / count };
+  }, [first.toString('base64'), second.toString('base64')]);
+}
+
+test('a lost WebGL context comes back and the game draws on', { timeout: 60000 }, async () => {
+  const context = await browser.newContext(phone);
+  const page = await context.newPage();
+  await page.goto(base + '?seed=1&scene=1');
+  await waitForScene(page, 1);
+  await page.waitForTimeout(1500);
+  const before = await page.screenshot();
+  await page.evaluate(() => { window.lose = Module.canvas.getContext('webgl2').getExtension('WEBGL_lose_context'); lose.loseContext(); });
+  await page.waitForTimeout(500);
+  assert.ok(await page.evaluate(() => Module.canvas.getContext('webgl2').isContextLost()));
+  await page.evaluate(() => lose.restoreContext());
+  await page.waitForFunction(() => !Module.canvas.getContext('webgl2').isContextLost(), null, { timeout: 10000 });
+  const frames = Number(await page.evaluate(() => document.body.dataset.frames));
+  await page.waitForTimeout(1500);
+  assert.ok(Number(await page.evaluate(() => document.body.dataset.frames)) > frames, 'frames run on');
+  const after = await page.screenshot();
+  const { brightness, apart } = await compare(page, before, after);
+  assert.ok(brightness > 60, `the menu is drawn again (mean ${brightness.toFixed(1)} of 255)`);
+  assert.ok(apart < 12, `as it was before the loss (mean difference ${apart.toFixed(1)})`);
+  await context.close();
+});

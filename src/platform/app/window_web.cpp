@@ -67,6 +67,8 @@ WebWindow::WebWindow(EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context, ScriptedInput& inp
   emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, onKey);
   emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, onKey);
   emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, onResize);
+  emscripten_set_webglcontextlost_callback(kCanvas, this, EM_TRUE, onContextLost);
+  emscripten_set_webglcontextrestored_callback(kCanvas, this, EM_TRUE, onContextRestored);
 }
 
 WebWindow::~WebWindow() {
@@ -78,6 +80,12 @@ void WebWindow::pollEvents() {
   if (!resized_) return;
   resized_ = false;
   fitCanvas();
+}
+
+bool WebWindow::takeRestoredContext() {
+  const bool restored = restored_;
+  restored_ = false;
+  return restored;
 }
 
 double WebWindow::seconds() const { return emscripten_get_now() / 1000.0; }
@@ -139,6 +147,16 @@ EM_BOOL WebWindow::onKey(int type, const EmscriptenKeyboardEvent* event, void* w
 EM_BOOL WebWindow::onResize(int, const EmscriptenUiEvent*, void* window) {
   static_cast<WebWindow*>(window)->resized_ = true;
   return EM_FALSE;
+}
+
+// Cancelling the loss is what lets the browser give the context back.
+EM_BOOL WebWindow::onContextLost(int, const void*, void*) { return EM_TRUE; }
+
+EM_BOOL WebWindow::onContextRestored(int, const void*, void* window) {
+  WebWindow& self = *static_cast<WebWindow*>(window);
+  emscripten_webgl_make_context_current(self.context_);
+  self.restored_ = true;
+  return EM_TRUE;
 }
 
 }  // namespace engine

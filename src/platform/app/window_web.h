@@ -12,6 +12,8 @@
 //    the page body's padding, so the HUD and the banner stay clear of the notch.
 //  - Touches go straight to the Input's fingers (the first one steers and drags
 //    boxes); the page neither scrolls nor zooms under them.
+//  - A lost WebGL context is let come back (the loss is cancelled); once it has,
+//    takeRestoredContext() says so once, for the renderer to make its objects again.
 //  - Positions are framebuffer pixels from the bottom left, as everywhere.
 
 #include <memory>
@@ -42,6 +44,7 @@ class WebWindow final : public Window {
   double seconds() const override;
   double pixelRatio() const { return pixelRatio_; }  // canvas pixels a CSS pixel
   bool sideways() const { return sideways_; }        // a touch screen held in landscape
+  bool takeRestoredContext();                        // the context came back since the last call: rebuild
 
  private:
   WebWindow(EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context, ScriptedInput& input);
@@ -51,6 +54,8 @@ class WebWindow final : public Window {
   static EM_BOOL onMouse(int type, const EmscriptenMouseEvent* event, void* window);
   static EM_BOOL onKey(int type, const EmscriptenKeyboardEvent* event, void* window);
   static EM_BOOL onResize(int type, const EmscriptenUiEvent* event, void* window);
+  static EM_BOOL onContextLost(int type, const void* reserved, void* window);
+  static EM_BOOL onContextRestored(int type, const void* reserved, void* window);
 
   EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context_;
   ScriptedInput& input_;
@@ -60,6 +65,7 @@ class WebWindow final : public Window {
   double pixelRatio_ = 1.0;
   bool resized_ = false;  // the page changed size since the last frame
   bool sideways_ = false;
+  bool restored_ = false;  // the lost context came back; its GL objects are gone
 };
 
 }  // namespace engine

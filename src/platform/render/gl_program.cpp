@@ -60,6 +60,7 @@ GLint GlProgram::uniform(const char* name) const {
 
 // Every active uniform by name; an array answers to its bare name as well.
 void GlProgram::readUniforms() {
+  uniforms_.clear();  // a program built again (a restored context) has its own
   GLint count = 0, longest = 0;
   glGetProgramiv(id_, GL_ACTIVE_UNIFORMS, &count);
   glGetProgramiv(id_, GL_ACTIVE_UNIFORM_MAX_LENGTH, &longest);

@@ -117,6 +117,15 @@ std::string Renderer::init() {
   return "";
 }
 
+// The lost context took every buffer, texture and program with it: nothing is
+// deleted, all is made again, and the next frame is drawn whatever it shows.
+std::string Renderer::rebuild() {
+  ready_ = false;
+  dynamicCapacity_ = 0;
+  fingerprint_.forget();
+  return init();
+}
+
 std::string Renderer::buildPrograms() {
   const std::pair<GlProgram*, std::pair<const char*, const char*>> programs[] = {
       {&meshProgram_, {shaders::kMeshVertex, shaders::kMeshFragment}},

@@ -55,6 +55,7 @@ class Renderer : public System {
   Renderer& operator=(const Renderer&) = delete;
 
   std::string init();                       // shaders, meshes, font atlas; "" or the reason it failed
+  std::string rebuild();                    // the context was lost and restored: every GL object made anew
   void setViewport(int width, int height);  // framebuffer pixels of the next frames; the game draws in its letterbox
   void render() override;                   // draws the world's current frame
   RgbaImage readPixels() const;             // the framebuffer, top row first
