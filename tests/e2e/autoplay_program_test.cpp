@@ -86,7 +86,8 @@ TEST(AutoplayProgram, WithNoAdAndNoDiamondsNoThanksLeadsOnThroughEveryLevel) {
 
 // Twenty levels from a fresh folder: the player spends in the menu between
 // levels, so the shop moves on, the gun cell holds a merged box and every
-// level starts from the gun level the menu built.
+// level starts from the gun level the menu built, which never falls: gun 1's
+// top unlocks gun 2, and the player switches to it and climbs on.
 TEST(AutoplayProgram, TwentyLevelsBuildTheGunInTheMenuBetweenLevels) {
   TempDir data;
   const ProgramRun run =
@@ -99,6 +100,10 @@ TEST(AutoplayProgram, TwentyLevelsBuildTheGunInTheMenuBetweenLevels) {
     EXPECT_GE(line["gunLevel"].get<int>(), 1) << line;
   }
   EXPECT_GT(lines.back()["gunLevel"].get<int>(), lines.front()["gunLevel"].get<int>());
+  for (std::size_t i = 1; i < lines.size(); ++i)
+    EXPECT_GE(lines[i]["gunLevel"].get<int>(), lines[i - 1]["gunLevel"].get<int>()) << "the ladder only climbs";
+  EXPECT_GE(lines.back()["gunsUnlocked"].get<int>(), 2) << "gun 1's top unlocked gun 2 in play";
+  EXPECT_GT(lines.back()["gunLevel"].get<int>(), 8) << "and gun 2 took the row past gun 1's top";
   const auto rows = storedRows(data / "progress.db");
   EXPECT_GE(rows.at("CurrentGiftTurns"), 1);
   EXPECT_GE(rows.at("My Value 11"), 2);
