@@ -1,7 +1,9 @@
 // The same 10,000 running float tweens with an out-quad ease, one frame each, in
 // three forms: ours through Tweens::value, tweeny's tweens, and a plain loop over
 // parallel arrays as the floor. Each sets one float per tween per frame through
-// the setter it was given; none of them ends within the run.
+// the setter it was given; none of them ends within the run. "/moveZ" runs the
+// same curves as position tweens of 10,000 objects (world z alone), the way the
+// game moves its track objects.
 
 #include <benchmark/benchmark.h>
 
@@ -53,6 +55,27 @@ void BM_Tweens10kOurs(benchmark::State& state) {
   world.destroyAll();
 }
 BENCHMARK(BM_Tweens10kOurs)->Name("BM_Tweens10k/ours")->Unit(benchmark::kMicrosecond);
+
+void BM_Tweens10kMoveZ(benchmark::State& state) {
+  Log log;
+  Random random(1);
+  World world(log, random);
+  Tweens tweens;
+  world.addSystem(tweens);
+  world.provide<Tweens>(tweens);
+  GameObject& track = world.create("track");
+  for (int i = 0; i < kTweens; ++i) {
+    GameObject& mover = world.create("mover", &track);
+    mover.setPosition(Vec3(static_cast<float>(i % 3), 0.0f, static_cast<float>(i)));
+    tweens.moveZ(mover, mover.position().z + endOf(i), durationOf(i)).setEase(Ease::OutQuad);
+  }
+  world.step(kFrame);  // every tween started
+
+  bench::measureFrames(state, world, kFrame);
+  state.counters["tweens"] = tweens.activeCount();
+  world.destroyAll();
+}
+BENCHMARK(BM_Tweens10kMoveZ)->Name("BM_Tweens10k/moveZ")->Unit(benchmark::kMicrosecond);
 
 void BM_Tweens10kTweeny(benchmark::State& state) {
   std::vector<float> values(kTweens, 0.0f);
