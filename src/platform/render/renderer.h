@@ -11,8 +11,9 @@
 // Rules
 //  - init() needs a current context; until it succeeds render() draws nothing.
 //  - Every buffer is kept between frames: a steady frame allocates nothing.
-//  - A frame that would draw exactly what the last drawn one did is not drawn
-//    (FrameFingerprint): drewFrame() says whether there is a new picture to show.
+//  - With skipsStillFrames, a frame that would draw exactly what the last drawn
+//    one did is not drawn (FrameFingerprint): drewFrame() says whether there is a
+//    new picture to show.
 
 #include <memory>
 #include <string>
@@ -47,7 +48,9 @@ class Renderer : public System {
     bool ui = true;      // the canvases and the scene's fade-in
   };
   Layers layers;
-  bool skipsStillFrames = true;  // false draws every frame: a picture read back, a measurement of the drawing
+  // true: a frame that would draw what the last drawn one did is not drawn (a window
+  // that shows its frames); false draws every frame, for a picture read back after it.
+  bool skipsStillFrames = false;
 
   explicit Renderer(const World& world);
   ~Renderer() override;
