@@ -110,5 +110,93 @@ TEST_F(PhysicsTest, EveryStepReportsThePairsANaiveCheckFinds) {
   EXPECT_GT(judged, 40 * 16 * 70);
 }
 
+// Every kind of collider at once, the way a level mixes them: balls on bodies,
+// triggers or not, and boxes without a body, triggers or not, some of them moved
+// by hand every step. After every step the pairs in contact must be exactly the
+// pairs a check of every collider against every other finds touching: a trigger
+// and a body in each, and never two colliders without a body.
+struct PairRecorder : Behaviour<PairRecorder> {
+  std::set<std::pair<const Collider*, const Collider*>>* inside = nullptr;
+  const Collider* self = nullptr;
+  static std::pair<const Collider*, const Collider*> key(const Collider* a, const Collider* b) {
+    return a < b ? std::pair{a, b} : std::pair{b, a};
+  }
+  void onTriggerEnter(Collider& other) override { inside->insert(key(self, &other)); }
+  void onTriggerExit(Collider& other) override { inside->erase(key(self, &other)); }
+};
+
+TEST_F(PhysicsTest, EveryMixOfBodiesAndTriggersPairsAsANaiveCheckFinds) {
+  Random layout(11);
+  std::set<std::pair<const Collider*, const Collider*>> inside;
+  struct Member {
+    GameObject* object;
+    Collider* collider;
+    bool body, trigger, sphere;
+    Vec3 velocity{0.0f};  // of a box moved by hand
+  };
+  std::vector<Member> members;
+  auto record = [&](GameObject& o, Collider& c) {
+    auto& recorder = o.addComponent<PairRecorder>();
+    recorder.inside = &inside;
+    recorder.self = &c;
+  };
+  for (int i = 0; i < 60; ++i) {  // boxes along 60 units of track, a third of them moving
+    GameObject& o = world.create("box");
+    o.setPosition(Vec3(layout.range(-2.0f, 2.0f), 1, layout.range(0.0f, 60.0f)));
+    auto& box = o.addComponent<BoxCollider>();
+    box.size = Vec3(layout.range(0.3f, 2.0f), 2, layout.range(0.2f, 1.5f));
+    box.isTrigger = i % 2 == 0;
+    record(o, box);
+    const Vec3 velocity = i % 3 == 0 ? Vec3(layout.range(-3.0f, 3.0f), 0, layout.range(-6.0f, 6.0f)) : Vec3(0.0f);
+    members.push_back({&o, &box, false, box.isTrigger, false, velocity});
+  }
+  for (int i = 0; i < 40; ++i) {  // balls on kinematic bodies, half of them triggers
+    GameObject& o = world.create("ball");
+    o.setPosition(Vec3(layout.range(-3.0f, 3.0f), layout.range(0.5f, 1.5f), layout.range(-10.0f, 50.0f)));
+    auto& ball = o.addComponent<SphereCollider>();
+    ball.radius = layout.range(0.1f, 0.6f);
+    ball.isTrigger = i % 2 == 0;
+    auto& body = o.addComponent<Rigidbody>();
+    body.isKinematic = true;
+    body.velocity = Vec3(layout.range(-2.0f, 2.0f), 0, layout.range(-10.0f, 30.0f));
+    record(o, ball);
+    members.push_back({&o, &ball, true, ball.isTrigger, true});
+  }
+  steps(1);
+
+  int judged = 0, touching = 0;
+  for (int step = 0; step < 100; ++step) {
+    for (const Member& m : members)
+      if (m.velocity != Vec3(0.0f)) m.object->setPosition(m.object->position() + m.velocity * Clock::kFixedStep);
+    steps(1);
+    for (std::size_t i = 0; i < members.size(); ++i)
+      for (std::size_t j = i + 1; j < members.size(); ++j) {
+        const Member &a = members[i], &b = members[j];
+        const Shape sa = a.collider->worldShape(), sb = b.collider->worldShape();
+        // how far apart they are, measured with the shapes grown and shrunk a little
+        const auto grown = [](Shape s, float by) {
+          if (s.kind == ShapeKind::Box)
+            s.half += Vec3(by);
+          else
+            s.radius += by;
+          return s;
+        };
+        const bool clearlyApart = !overlaps(grown(sa, kMargin), grown(sb, kMargin));
+        const bool clearlyIn = overlaps(grown(sa, -kMargin), grown(sb, -kMargin));
+        if (!clearlyApart && !clearlyIn) continue;
+        ++judged;
+        const bool pairs = (a.trigger || b.trigger) && (a.body || b.body);
+        const bool expected = pairs && clearlyIn;
+        touching += expected ? 1 : 0;
+        EXPECT_EQ(inside.count(PairRecorder::key(a.collider, b.collider)) == 1, expected)
+            << "step " << step << ": " << (a.body ? "body " : "") << (a.trigger ? "trigger " : "solid ")
+            << (a.sphere ? "ball" : "box") << " with " << (b.body ? "body " : "") << (b.trigger ? "trigger " : "solid ")
+            << (b.sphere ? "ball" : "box");
+      }
+  }
+  EXPECT_GT(judged, 100 * 100 * 99 / 2 * 9 / 10);
+  EXPECT_GT(touching, 500) << "enough pairs in contact to judge";
+}
+
 }  // namespace
 }  // namespace engine::test
