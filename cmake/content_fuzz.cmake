@@ -23,13 +23,13 @@ content_fuzz_files(platform/render animator particle_effect)
 content_fuzz_files(platform/ui image)
 content_fuzz_files(hubs global_event_system gun_ladder mission player_pref_manager sound_manager)
 content_fuzz_files(services tuning)
-content_fuzz_files(rig bullet bullet_pooler gun_stats gun_stats_file gun_table object_pool particle_pooler run_cycle
-  shooting_mechanic spline_move)
+content_fuzz_files(rig bullet bullet_pooler chase_camera gun_stats gun_stats_file gun_table object_pool particle_pooler
+  run_cycle shooting_mechanic spline_move take_feedback)
 content_fuzz_files(menu gift_boxes_file)
 content_fuzz_files(track add_cash add_diamond add_guns_gate bamboo bomb bonus_gate bullet_gate_spawner burst_apart
   change_player_speed fill_gauge final_trigger finish_point gate gate_spawner gift hit_popups number_format obstacle
-  pickup scale_pulse side_path_animation spawn_marker spin target_gate tower tower_camera track_cues track_rules tree
-  zombie)
+  paired_gates pickup scale_pulse side_path_animation spawn_marker spin target_gate tower tower_camera track_cues
+  track_rules tree zombie)
 content_fuzz_files(scenes/prefabs finish_point_kind gate_icons gate_kinds gun_table layout_playability level_kinds
   level_layout pickup_kinds speed_zone_kind target_kinds track_shapes track_trigger_kinds)
 
