@@ -160,5 +160,6 @@ engine::GameObject& buildBonusRig(engine::World& world) {
   steering.inputSpeed = kSteerGain;
   steering.character = character->getComponent<engine::Animator>();
   addChaseCamera(world, rig);
+  addTakeFeedback(world, rig, *character);
   return rig;
 }
