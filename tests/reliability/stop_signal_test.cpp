@@ -67,7 +67,11 @@ TEST_P(StopSignal, EndsTheFrameSavesClosesAndExitsZero) {
       c.window ? std::vector<std::string>{"--scene", "1", "--data-dir", data.path().string()}
                : std::vector<std::string>{"--headless", "--levels",          "1000", "--seed", "7",
                                           "--data-dir", data.path().string()};
-  ChildProgram program(args, c.window ? std::vector<std::string>{"xvfb-run", "-a"} : std::vector<std::string>{});
+  // Mesa keeps some memory to the end, which the leak checker of a sanitizer build would report.
+  const std::vector<std::string> launcher =
+      c.window ? std::vector<std::string>{"env", "ASAN_OPTIONS=detect_leaks=0", "xvfb-run", "-a"}
+               : std::vector<std::string>{};
+  ChildProgram program(args, launcher);
   ASSERT_TRUE(program.started());
   ASSERT_TRUE(watch.waitForWrites(1, program)) << "the program never saved";
   const pid_t game = c.window ? lockHolder(data.path()) : program.pid();
