@@ -21,5 +21,5 @@ void buildServices(engine::World& world, const AdUnitIds& ids) {
   manager.appOpenPanel = &cover;
 
   world.create("AnalyticsMediator").addComponent<AnalyticsMediator>();
-  world.create("FirebaseConnection").addComponent<AnalyticsConnection>();
+  world.create("AnalyticsConnection").addComponent<AnalyticsConnection>();
 }
