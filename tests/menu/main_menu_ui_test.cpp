@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <optional>
 #include <string>
@@ -7,11 +8,14 @@
 
 #include "hubs/player_pref_manager.h"
 #include "menu/menu_fixture.h"
+#include "platform/render/draw_list.h"
+#include "platform/render/embedded_font.h"
 #include "platform/ui/ad_overlay.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_clicks.h"
 #include "platform/ui/ui_draw_list.h"
+#include "platform/ui/world_text.h"
 #include "services/mediation_manager.h"
 
 namespace {
@@ -198,7 +202,7 @@ TEST_F(MainMenuUiTest, EveryControlOfTheMenuSoundsWhenPressed) {
   store.setInt("Diamond", 40);
   loadMenu();
   const char* controls[] = {
-      "MainMenu/GunDetails/GunsButton",
+      "MainMenu/GunsButton",
       "GunPanel/GunButton 1",
       "GunPanel/CloseButton",
       "MainMenu/Settings/SettingsButton",
@@ -364,6 +368,38 @@ TEST_F(MainMenuUiTest, EveryMenuControlStaysClearOfTheBanner) {
       EXPECT_LE(r.max.y, widget.area.y);
     }
     EXPECT_GE(controls.size(), 6u) << "PLAY, BUY, its progress, GIFTS, GUNS, SET";
+  }
+}
+
+// The upgrade cells' titles and ranges are the menu's own labels: drawn in full
+// on a 9:16 screen and on phones' narrower ones, and clear of every control.
+TEST_F(MainMenuUiTest, TheMenuTitlesAreDrawnInFullBesideItsControlsOnEveryScreen) {
+  loadMenu();
+  const engine::FontAtlas font(engine::embeddedFont());
+  engine::DrawList frameList(font);
+  std::vector<const engine::WorldText*> titles;
+  world.find("MergeGrid")->getComponentsInChildren(titles, true);
+  std::erase_if(titles, [](const engine::WorldText* t) { return t->gameObject().parent()->name() == "Box"; });
+  ASSERT_EQ(titles.size(), 4u) << "two names and two ranges";
+  for (const engine::Vec2 window : {engine::Vec2(1170, 2532), engine::Vec2(360, 800), engine::Vec2(540, 960)}) {
+    SCOPED_TRACE(testing::Message() << window.x << "x" << window.y);
+    frameList.gather(world, static_cast<int>(window.x), static_cast<int>(window.y));
+    for (const engine::WorldText* title : titles) {
+      SCOPED_TRACE(title->text);
+      const auto line = std::find_if(frameList.labels().begin(), frameList.labels().end(),
+                                     [&](const engine::LabelDraw& l) { return l.text == title; });
+      ASSERT_NE(line, frameList.labels().end());
+      EXPECT_FLOAT_EQ(line->fade, 1.0f) << "never faded";
+      for (const engine::UiDraw& widget : frameList.ui().widgets()) {
+        const bool shows = widget.image && widget.imageColor.a > 0.0f && widget.rect.size().x < widget.area.x;
+        if (!shows) continue;
+        const engine::Vec2 scale = window / widget.area;
+        const engine::Rect r{widget.rect.min * scale, widget.rect.max * scale};
+        EXPECT_FALSE(r.min.x < line->screen.max.x && line->screen.min.x < r.max.x && r.min.y < line->screen.max.y &&
+                     line->screen.min.y < r.max.y)
+            << widget.object->name() << " covers it";
+      }
+    }
   }
 }
 

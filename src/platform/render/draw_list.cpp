@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <glm/gtc/matrix_transform.hpp>
+#include <optional>
 
 #include "platform/render/particle_effect.h"
 #include "platform/render/sprite_renderer.h"
@@ -267,7 +267,7 @@ void DrawList::keepLabelsApart() {
 // Before the labels share out the screen: one the UI hides claims no room.
 void DrawList::keepLabelsOffUi(Vec2 frame) {
   for (LabelDraw& label : labels_)
-    if (label.fade > 0.0f) label.fade *= uiClearance(label.screen, frame);
+    if (label.fade > 0.0f && !label.text->partOfUi) label.fade *= uiClearance(label.screen, frame);
 }
 
 // 1 for a label clear of every drawn widget, falling to 0 as it comes within

@@ -19,7 +19,8 @@
 //  - World labels never cover the screen's UI (ui(), gathered first): one
 //    coming within kUiClearance of a drawn widget (the HUD's level label, a
 //    counter, a panel) fades out, and one touching it is left out, so a far
-//    target's number never sits on the HUD's top row.
+//    target's number never sits on the HUD's top row. A label that is part
+//    of the UI itself (WorldText::partOfUi, the menu's titles) is not.
 //  - A mesh nearer the eye than one world unit fades out, and one the
 //    eye is about to reach (the near plane) is left out: the camera never
 //    looks out from inside an object.

@@ -19,6 +19,7 @@ class WorldText : public Behaviour<WorldText> {
   bool facesCamera = true;  // false keeps the object's own rotation
   Color outline = kBlack;   // drawn around the glyphs so labels read on any background
   bool givesWay = false;    // true: left out wherever it would cover another label (a passing number)
+  bool partOfUi = false;    // a screen's own title or label (the menu's): never faded for the UI beside it
 };
 
 }  // namespace engine

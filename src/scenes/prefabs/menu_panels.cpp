@@ -61,8 +61,9 @@ void buildGunDetails(engine::World& world, engine::GameObject& panel, MainMenuUi
   menu.fillBarDamage = fillBar(world, details, "Damage", -40, kDamage);
   menu.fillBarFireRate = fillBar(world, details, "Fire Rate", -90, kFireRate);
   menu.fillBarRange = fillBar(world, details, "Range", -140, kRange);
+  // Under SET at the screen's right edge, clear of the RANGE title even on a phone's narrower canvas.
   engine::Button& guns =
-      makeButton(world, details, "GunsButton", {{1.0f, 0.5f}, {-120, -150}, {200, 120}}, "GUNS", palette::kGo);
+      makeButton(world, panel, "GunsButton", {{1.0f, 1.0f}, {-110, -440}, {180, 100}}, "GUNS", palette::kGo);
   guns.onClick(menu, &MainMenuUi::openGunPanel);
 }
 

@@ -3,7 +3,8 @@
 //   MainMenuCanvas
 //     MainMenu                  the menu panel
 //       CashBar, DiamondBar     the currencies (cashText, diamondText)
-//       GunDetails              the three fill bars; GunsButton opens the gun panel
+//       GunDetails              the three fill bars
+//       GunsButton              opens the gun panel
 //       TutorialPanel           the first-run hint, hidden until checkThePanel shows it
 //       ShopProgress            giftAndTurnsText
 //       BuyButton               addBox, and where a dragged box is sold; children BoxPicture, Caption, Price

@@ -15,8 +15,8 @@ namespace {
 
 constexpr float kCellSize = 1.1f;
 constexpr float kBoxSize = 0.85f;
-constexpr float kUpgradeSpread = 1.0f;  // the upgrade cells' distance from the middle
-constexpr float kUpgradeRise = 1.8f;    // and above the grid's top row, leaving room for the hint
+constexpr float kUpgradeSpread = 0.85f;  // the upgrade cells' distance from the middle: RANGE clear of GUNS
+constexpr float kUpgradeRise = 1.8f;     // and above the grid's top row, leaving room for the hint
 constexpr engine::Vec4 kCellColor{1.0f, 1.0f, 1.0f, 0.35f};
 constexpr engine::Vec4 kUpgradeColor{1.0f, 0.85f, 0.3f, 0.5f};
 
@@ -41,6 +41,7 @@ engine::WorldText& addLabel(engine::World& world, engine::GameObject& parent, st
   auto& label = object.addComponent<engine::WorldText>();
   label.size = size;
   label.facesCamera = false;
+  label.partOfUi = true;  // the menu's titles and numbers are its UI, drawn beside its controls
   return label;
 }
 
