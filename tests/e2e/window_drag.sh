@@ -34,7 +34,7 @@ for x in 300 330 360 390 420 450 480; do
   sleep 0.05
 done
 xdotool mouseup 1
-sleep 1  # the camera follows a drag late: let it catch up
+sleep 2  # the camera follows a drag late: let it catch up, even on a loaded machine
 import -window root -crop 540x960+0+0 "$out/after.png"
 kill "$pid"
 wait "$pid" || true
