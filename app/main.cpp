@@ -15,6 +15,7 @@
 
 #include <unistd.h>
 
+#include "app/build_version.h"
 #include "app/data_dir.h"
 #include "app/data_dir_lock.h"
 #include "app/engine.h"
@@ -121,8 +122,13 @@ int checkLevels(const engine::Options& options, const GameContent& content) {
   return breaks.empty() ? 0 : 2;
 }
 
-int run(const engine::Options& options, const GameContent& content) {
+// The seed is chosen here when none was given, so that the start-up line can name it.
+int run(engine::Options options, const GameContent& content) {
+  if (!options.seed) options.seed = engine::Random::clockSeed();
   engine::Engine engine(options);
+  engine.log.info(std::string("trackfire ") + engine::buildVersion() + " (commit " + engine::buildCommit() +
+                  "): data folder " + options.dataDir.string() + ", content folder " + options.contentDir.string() +
+                  ", seed " + std::to_string(*options.seed));
   registerScenes(engine.world, content);
   if (!options.headless) return runInWindow(engine, options, content);
   AutoplayPlayer* player = nullptr;
@@ -158,6 +164,10 @@ int main(int argc, char** argv) {
   if (!parsed.ok()) return usageError(parsed.error);
   if (parsed.options.help) {
     std::fputs(engine::optionsHelp().c_str(), stdout);
+    return 0;
+  }
+  if (parsed.options.version) {
+    std::printf("trackfire %s (commit %s)\n", engine::buildVersion(), engine::buildCommit());
     return 0;
   }
   if (parsed.options.overview && (parsed.options.screenshot.empty() || !parsed.options.layout))

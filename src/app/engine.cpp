@@ -22,7 +22,8 @@ SimulatedAdNetwork::Options adOptions(const Options& options) {
 
 Engine::Engine(const Options& chosen, bool logToStderr)
     : options(chosen),
-      logOutput(log, options.dataDir / "trackfire.log", logToStderr),
+      logOutput(log, options.dataDir / "trackfire.log", logToStderr,
+                options.verbose ? LogLevel::Debug : LogLevel::Warning),
       random(options.seed.value_or(Random::clockSeed())),
       store(openProgressStore(options.dataDir, log)),
       frameSaves(*store),

@@ -29,6 +29,8 @@ constexpr OptionHelp kOptions[] = {
     {"--layout", "I", "every level plays layout I (0-based, index.json order)"},
     {"--overview", "", "with --screenshot: the whole layout from above as one tall picture"},
     {"--check-levels", "", "check every layout against the design rules, print one line each, exit"},
+    {"--verbose", "", "every log line on stderr (default: warnings and errors; trackfire.log has all)"},
+    {"--version", "", "print the version and the commit it was built from, and exit"},
     {"--help", "", "print this list and exit"},
 };
 
@@ -68,6 +70,10 @@ class Parser {
       o.overview = true;
     else if (name == "--check-levels")
       o.checkLevels = true;
+    else if (name == "--verbose")
+      o.verbose = true;
+    else if (name == "--version")
+      o.version = true;
     else if (name == "--layout")
       number(name, 0, o.layout.emplace(), "a non-negative integer");
     else if (name == "--data-dir")

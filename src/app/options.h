@@ -28,6 +28,8 @@ struct Options {
   std::optional<int> layout;         // every level plays this layout
   bool overview = false;             // the screenshot shows the whole layout from above
   bool checkLevels = false;          // check the layouts, report one line each and exit
+  bool verbose = false;              // every log line on stderr, not only warnings and errors
+  bool version = false;              // print the version and the commit and exit
   bool help = false;                 // print the option list and exit
 };
 

@@ -32,7 +32,7 @@ engine::GameObject* LevelManager::activateNewLevel(int level) {
   }
   const LayoutBuilder& build = bundled ? layouts[static_cast<std::size_t>(index)] : freshLayout;
   if (!build) return nullptr;
-  world().log().info(std::to_string(index) + " = this one = " + std::to_string(ReferenceManager::gameIndex));
+  world().log().debug(std::to_string(index) + " = this one = " + std::to_string(ReferenceManager::gameIndex));
   const engine::Vec3 where = levelPosition ? levelPosition->position() : engine::Vec3(0.0f);
   engine::GameObject& placed =
       world().placeTemplate(build(world(), bundled ? level : index + 1), where, engine::identityQuat());

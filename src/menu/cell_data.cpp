@@ -78,6 +78,6 @@ void CellData::onCreate() {
 }
 
 void CellData::onDisable() {
-  world().log().info("Save Value");
+  world().log().debug("Save Value");
   setMyValue(boxLevel);
 }

@@ -50,7 +50,7 @@ void UpgradeGun::onEnable() {
 }
 
 void UpgradeGun::onDisable() {
-  world().log().info("Save GunValue");
+  world().log().debug("Save GunValue");
   setGunDamageFireRate(getGunDamageFireRate());
   setGunRange(getGunRange());
 }

@@ -49,7 +49,7 @@ void SplineMove::onMovePlayer() {
   if (finished_ || !lastPoint) return;
   engine::GameObject& rig = gameObject();
   const float duration = glm::distance(rig.position(), lastPoint->position()) / currentSpeed;
-  world().log().info("on move player = " + seconds(duration));
+  world().log().debug("on move player = " + seconds(duration));
   moving = engine::Tweens::of(world()).moveZ(rig, lastPoint->position().z, duration);
   moving.setEase(engine::Ease::Linear);
 }

@@ -16,14 +16,14 @@ void AnalyticsConnection::start() {
   engine::Log& log = world().log();
   app->checkDependencies([&log, app](engine::DependencyStatus status) {
     if (status == engine::DependencyStatus::Available) {
-      log.info("App analytics is available.");
+      log.debug("App analytics is available.");
       (void)app->defaultApp();  // the app instance must exist before collection starts
       app->setCollectionEnabled(true);
       app->logEvent(app->loginEventName());
       return;
     }
     log.error(std::string("Could not resolve all app analytics dependencies: ") + engine::dependencyStatusName(status));
-    log.info("App analytics kit is not safe to use here.");
+    log.debug("App analytics kit is not safe to use here.");
   });
 }
 
@@ -40,7 +40,7 @@ void AnalyticsConnection::levelQuit(int levelNumber, int mode) {
 
 void AnalyticsConnection::sendLevel(const char* logText, const char* event, int levelNumber) {
   const std::string level = std::to_string(levelNumber);
-  world().log().info(logText + level);
+  world().log().debug(logText + level);
   if (engine::AppAnalytics* app = service()) app->logEvent(event, {{"_Current_Level", level}});
 }
 

@@ -11,7 +11,7 @@ void AnalyticsMediator::onCreate() {
   if (engine::GameAnalytics* analytics = service()) analytics->initialize();
   instance = this;
   world().keepAcrossLoads(gameObject());
-  world().log().error("GA_Done_Initialization");
+  world().log().debug("GA_Done_Initialization");
 }
 
 void AnalyticsMediator::sendProgress(engine::ProgressionStatus status, const std::string& mode, int levelNumber) {

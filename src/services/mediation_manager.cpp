@@ -56,19 +56,19 @@ std::string amountText(double amount) {
 
 void MediationManager::showBannerAd() {
   if (!bannerView) return;
-  log().info("Showing banner view.");
+  log().debug("Showing banner view.");
   bannerView->show();
 }
 
 void MediationManager::hideBannerAd() {
   if (!bannerView) return;
-  log().info("Hiding banner view.");
+  log().debug("Hiding banner view.");
   bannerView->hide();
 }
 
 void MediationManager::showInterstitialAd() {
   if (interstitialAd && interstitialAd->canShow()) {
-    log().info("Showing interstitial ad.");
+    log().debug("Showing interstitial ad.");
     interstitialAd->show();
     return;
   }
@@ -85,7 +85,7 @@ void MediationManager::showRewardedAd(std::function<void()> action) {
     loadRewardedAd();
     return;
   }
-  log().info("Showing rewarded ad.");
+  log().debug("Showing rewarded ad.");
   rewardedOnScreen_ = true;
   engine::Ref<MediationManager> self(this);
   rewardedAd->show([self, request](const engine::AdReward& reward) {
@@ -111,7 +111,7 @@ void MediationManager::useUnitIds(const AdUnitIds& ids) {
 }
 
 void MediationManager::onRewardEarned(std::uint64_t request, const engine::AdReward& reward) {
-  log().info("Rewarded ad granted a reward: " + amountText(reward.amount) + " " + reward.type);
+  log().debug("Rewarded ad granted a reward: " + amountText(reward.amount) + " " + reward.type);
   rewardDue_ = true;
   // Paid under the card, where the game is paused; what the payout sets going waits for the card to close.
   engine::Tweens::of(world())
@@ -177,37 +177,37 @@ void MediationManager::loadBannerAd() {
   engine::AdNetwork* ads = network();
   if (!ads) return;
   if (!bannerView) {
-    log().info("Creating banner view.");
+    log().debug("Creating banner view.");
     bannerView = ads->createBanner(adaptiveBannerAdUnitId, ads->adaptiveBannerSize(), engine::BannerPosition::Bottom);
     bannerView->setEvents(bannerEvents());
-    log().info("Banner view created.");
+    log().debug("Banner view created.");
   }
-  log().info("Loading banner ad.");
+  log().debug("Loading banner ad.");
   bannerView->load();
 }
 
 void MediationManager::loadInterstitialAd() {
   dropHeld(interstitialAd, "Destroying interstitial ad.");
-  log().info("Loading interstitial ad.");
+  log().debug("Loading interstitial ad.");
   load(engine::AdKind::Interstitial, interstitialAdUnitId, &MediationManager::keepInterstitial, 0);
 }
 
 void MediationManager::loadRewardedAd() {
   dropHeld(rewardedAd, "Destroying rewarded ad.");
-  log().info("Loading rewarded ad.");
+  log().debug("Loading rewarded ad.");
   load(engine::AdKind::Rewarded, rewardedAdUnitId, &MediationManager::keepRewarded, 0);
 }
 
 void MediationManager::loadAppOpenAd(int slot) {
   dropHeld(appOpenSlot(slot), "Destroying app open ad.");
   static const char* const kLoading[] = {"Loading app open ad 1.", "Loading app open ad 2.", "Loading app open ad."};
-  log().info(kLoading[slot - 1]);
+  log().debug(kLoading[slot - 1]);
   load(engine::AdKind::AppOpen, appOpenUnit(slot), &MediationManager::keepAppOpen, slot);
 }
 
 void MediationManager::dropHeld(std::shared_ptr<engine::FullScreenAd>& held, const char* destroying) {
   if (!held) return;
-  log().info(destroying);
+  log().debug(destroying);
   held->destroy();
   held.reset();
 }
@@ -227,7 +227,7 @@ void MediationManager::load(engine::AdKind kind, const std::string& unitId,
               const AdTexts& texts = textsFor(kind);
               if (error) return manager->log().error(line(kind, " failed to load an ad with error : ") + error->text());
               if (!ad) return manager->log().error(texts.unexpected);
-              manager->log().info(texts.loaded + ad->responseInfo());
+              manager->log().debug(texts.loaded + ad->responseInfo());
               (manager->*keep)(std::move(ad), slot);
             });
 }
@@ -238,7 +238,7 @@ void MediationManager::keepInterstitial(std::shared_ptr<engine::FullScreenAd> ad
   interstitialAd->setEvents(eventsFor(
       interstitialAd, nullptr,
       [this] {
-        log().info("Interstitial ad full screen content closed.");
+        log().debug("Interstitial ad full screen content closed.");
         world().clock().timeScale = 1.0f;
         loadInterstitialAd();
       },
@@ -253,7 +253,7 @@ void MediationManager::keepRewarded(std::shared_ptr<engine::FullScreenAd> ad, in
       [this] {
         rewardedOnScreen_ = false;
         loadRewardedAd();
-        log().info("Rewarded ad full screen content closed.");
+        log().debug("Rewarded ad full screen content closed.");
       },
       [this] { rewardedOnScreen_ = false; }));
 }
@@ -267,7 +267,7 @@ void MediationManager::keepAppOpen(std::shared_ptr<engine::FullScreenAd> ad, int
   held->setEvents(eventsFor(
       held, slot == 2 ? std::function<void()>([this] { setPanel(false); }) : nullptr,
       [this, slot] {
-        log().info("App open ad full screen content closed.");
+        log().debug("App open ad full screen content closed.");
         if (slot != 2) setPanel(false);
         loadAppOpenAd(slot);
       },
@@ -282,11 +282,11 @@ engine::AdEvents MediationManager::eventsFor(const std::shared_ptr<engine::FullS
                                              std::function<void()> failedToOpen) {
   const engine::AdKind kind = ad->kind();
   engine::AdEvents events;
-  events.paid = [this, kind](const engine::AdValue& paid) { log().info(paidLine(kind, paid)); };
-  events.impression = [this, kind] { log().info(line(kind, " recorded an impression.")); };
-  events.clicked = [this, kind] { log().info(line(kind, " was clicked.")); };
+  events.paid = [this, kind](const engine::AdValue& paid) { log().debug(paidLine(kind, paid)); };
+  events.impression = [this, kind] { log().debug(line(kind, " recorded an impression.")); };
+  events.clicked = [this, kind] { log().debug(line(kind, " was clicked.")); };
   events.opened = [this, kind, opened = std::move(opened)] {
-    log().info(line(kind, " full screen content opened."));
+    log().debug(line(kind, " full screen content opened."));
     if (opened) opened();
   };
   // The close reloads the slot, which lets go of this very ad and of the handler
@@ -305,22 +305,22 @@ engine::AdEvents MediationManager::eventsFor(const std::shared_ptr<engine::FullS
 engine::BannerEvents MediationManager::bannerEvents() {
   constexpr engine::AdKind kind = engine::AdKind::Banner;
   engine::BannerEvents events;
-  events.loaded = [this] { log().info(textsFor(engine::AdKind::Banner).loaded + bannerView->responseInfo()); };
+  events.loaded = [this] { log().debug(textsFor(engine::AdKind::Banner).loaded + bannerView->responseInfo()); };
   events.loadFailed = [this](const engine::AdError& error) {
     log().error(line(kind, " failed to load an ad with error : ") + error.text());
   };
-  events.paid = [this](const engine::AdValue& paid) { log().info(paidLine(kind, paid)); };
-  events.impression = [this] { log().info(line(kind, " recorded an impression.")); };
-  events.clicked = [this] { log().info(line(kind, " was clicked.")); };
-  events.opened = [this] { log().info(line(kind, " full screen content opened.")); };
-  events.closed = [this] { log().info(line(kind, " full screen content closed.")); };
+  events.paid = [this](const engine::AdValue& paid) { log().debug(paidLine(kind, paid)); };
+  events.impression = [this] { log().debug(line(kind, " recorded an impression.")); };
+  events.clicked = [this] { log().debug(line(kind, " was clicked.")); };
+  events.opened = [this] { log().debug(line(kind, " full screen content opened.")); };
+  events.closed = [this] { log().debug(line(kind, " full screen content closed.")); };
   return events;
 }
 
 // ---- app-open ads -----------------------------------------------------------
 
 void MediationManager::onAppStateChanged(engine::AppState state) {
-  log().info(std::string("App State changed to : ") + engine::appStateName(state));
+  log().debug(std::string("App State changed to : ") + engine::appStateName(state));
   if (state == engine::AppState::Foreground) showAppOpenAd();
 }
 
@@ -334,7 +334,7 @@ void MediationManager::showAppOpenAd() {
     log().error("App open ad is not ready yet.");
     return;
   }
-  log().info("Showing app open ad.");
+  log().debug("Showing app open ad.");
   setPanel(true);
   engine::Tweens::of(world())
       .delayedCall(*this, kAppOpenCover,

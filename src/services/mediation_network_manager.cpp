@@ -12,9 +12,9 @@ void MediationNetworkManager::onEnable() {
   network->initialize([&log](const engine::AdNetwork::AdapterStates& adapters) {
     for (const auto& [name, state] : adapters) {
       if (state == engine::AdapterState::NotReady)
-        log.info("Adapter: " + name + " not ready.");
+        log.debug("Adapter: " + name + " not ready.");
       else
-        log.info("Adapter: " + name + " is initialized.");
+        log.debug("Adapter: " + name + " is initialized.");
     }
   });
 }

@@ -130,7 +130,7 @@ void AddGunsGate::arrive() {
   gameObject().setActive(false);
   const int perGun = Level::AddGunOnBullet;
   if (perGun <= 0 || PlayerPrefManager::getAddGun() < perGun) return;
-  world().log().info("Start Animation");
+  world().log().debug("Start Animation");
   if (GunTable* table = GunTable::instance.get()) table->addGun();
   PlayerPrefManager::setAddGun(PlayerPrefManager::getAddGun() - perGun);
   PlayerPrefManager::save();

@@ -131,17 +131,17 @@ void BonusGate::grant() {
       break;
     case BonusGateType::Penetration:
       if (!charged()) break;
-      log.info("Penetration");
+      log.debug("Penetration");
       if (mechanic) mechanic->setUsePenetration(true);
       break;
     case BonusGateType::Split:
       if (!charged()) break;
-      log.info("Split");
+      log.debug("Split");
       if (mechanic) mechanic->setUseStraight(false);
       break;
     case BonusGateType::Fire:
       if (!charged()) break;
-      log.info("Fire");
+      log.debug("Fire");
       if (mechanic) mechanic->setUseFire(true);
       break;
   }

@@ -7,6 +7,6 @@
 
 void FinishPoint::onTriggerEnter(engine::Collider& other) {
   if (!other.gameObject().compareTag("Player")) return;
-  world().log().info("tr");
+  world().log().debug("tr");
   completeMission();
 }

@@ -87,7 +87,7 @@ void RewardedBar::onTriggerEnter2D(engine::Collider2D& other) {
   engine::GameObject& zone = other.gameObject();
   if (const int m = zoneMultiple(zone)) {
     if (m == 2) vibrateDevice();
-    world().log().info(std::to_string(m) + "X");
+    world().log().debug(std::to_string(m) + "X");
     multiple = m;
     highlight(&zone);
     if (engine::GameObject* mark = zone.child(0))

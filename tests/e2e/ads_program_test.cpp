@@ -25,9 +25,9 @@ TEST(AdsProgram, TheAdsOptionFillsOrFailsTheStartUpLoadsAndTheAppAnalyticsLogsIn
     const char* said;  // a line the ad manager logs
     const char* notSaid;
   } cases[] = {
-      {"fill", "info: Rewarded ad loaded with response : ", "error: Rewarded ad failed to load an ad with error : "},
+      {"fill", "debug: Rewarded ad loaded with response : ", "error: Rewarded ad failed to load an ad with error : "},
       {"fail", "error: Rewarded ad failed to load an ad with error : Code: 3, Message: No fill.",
-       "info: Rewarded ad loaded with response : "},
+       "debug: Rewarded ad loaded with response : "},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.mode);
@@ -37,7 +37,7 @@ TEST(AdsProgram, TheAdsOptionFillsOrFailsTheStartUpLoadsAndTheAppAnalyticsLogsIn
     const std::string log = readFile(data / "trackfire.log");
     EXPECT_NE(log.find(c.said), std::string::npos);
     EXPECT_EQ(log.find(c.notSaid), std::string::npos);
-    EXPECT_NE(log.find("error: GA_Done_Initialization"), std::string::npos);
+    EXPECT_NE(log.find("debug: GA_Done_Initialization"), std::string::npos);
     EXPECT_NE(log.find(" is initialized."), std::string::npos) << "the network starter logs its adapters";
     EXPECT_EQ(readFile(data / "analytics.jsonl"), "{\"service\":\"app\",\"kind\":\"event\",\"name\":\"login\"}\n");
   }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
 
 #include "support/program.h"
 #include "support/sqlite_file.h"
@@ -47,11 +48,36 @@ TEST(Program, ABadCommandLineOrDataFolderExitsWithStatusTwoAndOneLine) {
 TEST(Program, AHeadlessRunCreatesTheDataFolderAndLogsToBothPlaces) {
   TempDir dir;
   const fs::path data = dir / "nested" / "trackfire";
-  const ProgramRun run = runTrackfire({"--headless", "--data-dir", data.string(), "--seed", "3"});
+  const ProgramRun run = runTrackfire({"--headless", "--data-dir", data.string(), "--seed", "3", "--verbose"});
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_TRUE(fs::exists(data / "progress.db"));
   EXPECT_FALSE(storedRows(data / "progress.db").contains("Level")) << "nothing played, nothing stored";
-  EXPECT_EQ(readBytes(data / "trackfire.log"), run.err);
+  EXPECT_EQ(readBytes(data / "trackfire.log"), run.err) << "--verbose: every line on stderr too";
+  const std::vector<std::string> lines = linesOf(run.err);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines[0].rfind("info: trackfire ", 0), 0u) << lines[0];
+  for (const std::string& named :
+       {"data folder " + data.string() + ",", std::string("content folder "), std::string("seed 3")})
+    EXPECT_NE(lines[0].find(named), std::string::npos) << "the start-up line names the " << named;
+}
+
+TEST(Program, StderrHoldsWarningsAndErrorsAndTheLogFileTheTracesToo) {
+  TempDir data;
+  const ProgramRun run =
+      runTrackfire({"--headless", "--levels", "1", "--data-dir", data.path().string(), "--seed", "3"});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.err, "") << "a run without trouble says nothing on stderr";
+  const std::string log = readBytes(data / "trackfire.log");
+  for (const char* trace : {"debug: GA_Done_Initialization\n", "debug: Save Value\n", "debug: tr\n", "debug: 2X\n"})
+    EXPECT_NE(log.find(trace), std::string::npos) << trace;
+}
+
+TEST(Program, VersionNamesTheVersionAndTheCommitItWasBuiltFrom) {
+  const ProgramRun run = runTrackfire({"--version"});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_TRUE(
+      std::regex_match(run.out, std::regex(R"(trackfire \d+\.\d+\.\d+ \(commit ([0-9a-f]{12}(-dirty)?|unknown)\)\n)")))
+      << run.out;
 }
 
 }  // namespace

@@ -46,16 +46,16 @@ bool waitForLine(const fs::path& err, const std::string& start, ChildProgram& pr
 
 std::vector<std::string> withoutAppStart(std::vector<std::string> lines) {
   std::erase_if(lines, [](const std::string& line) {
-    return line == "info: App analytics is available." ||
+    return line == "debug: App analytics is available." ||
            line == R"({"service":"app","kind":"event","name":"login"})" ||
            line.starts_with("error: Could not resolve all app analytics dependencies") ||
-           line == "info: App analytics kit is not safe to use here.";
+           line == "debug: App analytics kit is not safe to use here.";
   });
   return lines;
 }
 
 std::vector<std::string> playing(const TempDir& data) {
-  return {"--headless", "--levels", "100", "--seed", "7", "--data-dir", data.path().string()};
+  return {"--headless", "--levels", "100", "--seed", "7", "--data-dir", data.path().string(), "--verbose"};
 }
 
 TEST(FullDisk, TheLogAndTheAnalyticsSayWhenWritingStopsAndStartsAgainAndWriteOn) {

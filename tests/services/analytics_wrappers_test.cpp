@@ -56,7 +56,7 @@ TEST_F(AnalyticsWrappersTest, TheFirstWrappersRegisterAndTheConnectionLogsInAfte
   EXPECT_TRUE(AnalyticsConnection::instance);
   EXPECT_TRUE(game.initialized());
   ASSERT_TRUE(log.contains("GA_Done_Initialization"));
-  EXPECT_EQ(log.lines().front().level, LogLevel::Error);
+  EXPECT_EQ(log.lines().front().level, LogLevel::Debug) << "a trace of the start, not an error";
   EXPECT_FALSE(app.collecting()) << "collection waits for the dependency check";
   frame();  // start: the check runs
   EXPECT_EQ(journalLines(), (std::vector<std::string>{R"({"service":"app","kind":"event","name":"login"})"}));
@@ -78,7 +78,7 @@ TEST_F(AnalyticsWrappersTest, AFailedCheckLogsWhyAndLeavesCollectionOffButEvents
   EXPECT_EQ(tail, (std::vector<std::string>{"Could not resolve all app analytics dependencies: Missing",
                                             "App analytics kit is not safe to use here."}));
   EXPECT_EQ(log.lines()[log.lines().size() - 2].level, LogLevel::Error);
-  EXPECT_EQ(log.lines().back().level, LogLevel::Info);
+  EXPECT_EQ(log.lines().back().level, LogLevel::Debug);
 }
 
 TEST_F(AnalyticsWrappersTest, LevelEventsSendTheirNamesParametersAndLogLines) {
@@ -124,7 +124,7 @@ TEST_F(AnalyticsWrappersTest, LevelEventsSendTheirNamesParametersAndLogLines) {
     if (c.logLine) {
       ASSERT_EQ(log.lines().size(), logged + 1);
       EXPECT_EQ(log.lines().back().text, c.logLine);
-      EXPECT_EQ(log.lines().back().level, LogLevel::Info);
+      EXPECT_EQ(log.lines().back().level, LogLevel::Debug);
     } else {
       EXPECT_EQ(log.lines().size(), logged);
     }

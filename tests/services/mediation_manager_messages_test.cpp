@@ -93,52 +93,52 @@ constexpr const char* kR = "trackfire/rewarded";
 constexpr const char* kA1 = "trackfire/app-open-1";
 constexpr const char* kA2 = "trackfire/app-open-2";
 constexpr const char* kA3 = "trackfire/app-open-3";
-constexpr LogLevel kInfo = LogLevel::Info;
+constexpr LogLevel kDebug = LogLevel::Debug;
 constexpr LogLevel kError = LogLevel::Error;
 
 INSTANTIATE_TEST_SUITE_P(
     Banner, AdMessageTest,
-    ::testing::Values(Message{"banner", Event::Loaded, kInfo,
+    ::testing::Values(Message{"banner", Event::Loaded, kDebug,
                               "Banner view loaded an ad with response : banner response"},
                       Message{"banner", Event::LoadFailed, kError,
                               "Banner view failed to load an ad with error : Code: 2, Message: Network error."},
-                      Message{"banner", Event::Paid, kInfo, "Banner view paid 20 EUR."},
-                      Message{"banner", Event::Impression, kInfo, "Banner view recorded an impression."},
-                      Message{"banner", Event::Clicked, kInfo, "Banner view was clicked."},
-                      Message{"banner", Event::Opened, kInfo, "Banner view full screen content opened."},
-                      Message{"banner", Event::Closed, kInfo, "Banner view full screen content closed."}),
+                      Message{"banner", Event::Paid, kDebug, "Banner view paid 20 EUR."},
+                      Message{"banner", Event::Impression, kDebug, "Banner view recorded an impression."},
+                      Message{"banner", Event::Clicked, kDebug, "Banner view was clicked."},
+                      Message{"banner", Event::Opened, kDebug, "Banner view full screen content opened."},
+                      Message{"banner", Event::Closed, kDebug, "Banner view full screen content closed."}),
     caseName);
 
 INSTANTIATE_TEST_SUITE_P(
     Interstitial, AdMessageTest,
     ::testing::Values(
-        Message{kI, Event::Loaded, kInfo, "Interstitial ad loaded with response : response of trackfire/interstitial"},
+        Message{kI, Event::Loaded, kDebug, "Interstitial ad loaded with response : response of trackfire/interstitial"},
         Message{kI, Event::LoadFailed, kError,
                 "Interstitial ad failed to load an ad with error : Code: 3, Message: No fill."},
         Message{kI, Event::LoadedNothing, kError,
                 "Unexpected error: Interstitial load event fired with null ad and null error."},
-        Message{kI, Event::Paid, kInfo, "Interstitial ad paid 1500 USD."},
-        Message{kI, Event::Impression, kInfo, "Interstitial ad recorded an impression."},
-        Message{kI, Event::Clicked, kInfo, "Interstitial ad was clicked."},
-        Message{kI, Event::Opened, kInfo, "Interstitial ad full screen content opened."},
-        Message{kI, Event::Closed, kInfo, "Interstitial ad full screen content closed."},
+        Message{kI, Event::Paid, kDebug, "Interstitial ad paid 1500 USD."},
+        Message{kI, Event::Impression, kDebug, "Interstitial ad recorded an impression."},
+        Message{kI, Event::Clicked, kDebug, "Interstitial ad was clicked."},
+        Message{kI, Event::Opened, kDebug, "Interstitial ad full screen content opened."},
+        Message{kI, Event::Closed, kDebug, "Interstitial ad full screen content closed."},
         Message{kI, Event::FailedToOpen, kError,
                 "Interstitial ad failed to open full screen content with error : Code: 1, Message: Broken."}),
     caseName);
 
 INSTANTIATE_TEST_SUITE_P(
     Rewarded, AdMessageTest,
-    ::testing::Values(Message{kR, Event::Loaded, kInfo,
+    ::testing::Values(Message{kR, Event::Loaded, kDebug,
                               "Rewarded ad loaded with response : response of trackfire/rewarded"},
                       Message{kR, Event::LoadFailed, kError,
                               "Rewarded ad failed to load an ad with error : Code: 3, Message: No fill."},
                       Message{kR, Event::LoadedNothing, kError,
                               "Unexpected error: Rewarded load event fired with null ad and null error."},
-                      Message{kR, Event::Paid, kInfo, "Rewarded ad paid 1500 USD."},
-                      Message{kR, Event::Impression, kInfo, "Rewarded ad recorded an impression."},
-                      Message{kR, Event::Clicked, kInfo, "Rewarded ad was clicked."},
-                      Message{kR, Event::Opened, kInfo, "Rewarded ad full screen content opened."},
-                      Message{kR, Event::Closed, kInfo, "Rewarded ad full screen content closed."},
+                      Message{kR, Event::Paid, kDebug, "Rewarded ad paid 1500 USD."},
+                      Message{kR, Event::Impression, kDebug, "Rewarded ad recorded an impression."},
+                      Message{kR, Event::Clicked, kDebug, "Rewarded ad was clicked."},
+                      Message{kR, Event::Opened, kDebug, "Rewarded ad full screen content opened."},
+                      Message{kR, Event::Closed, kDebug, "Rewarded ad full screen content closed."},
                       Message{kR, Event::FailedToOpen, kError,
                               "Rewarded ad failed to open full screen content with error : Code: 1, Message: Broken."}),
     caseName);
@@ -146,17 +146,17 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     AppOpen, AdMessageTest,
     ::testing::Values(
-        Message{kA1, Event::Loaded, kInfo, "App open ad loaded with response : response of trackfire/app-open-1"},
-        Message{kA3, Event::Loaded, kInfo, "App open ad loaded with response : response of trackfire/app-open-3"},
+        Message{kA1, Event::Loaded, kDebug, "App open ad loaded with response : response of trackfire/app-open-1"},
+        Message{kA3, Event::Loaded, kDebug, "App open ad loaded with response : response of trackfire/app-open-3"},
         Message{kA2, Event::LoadFailed, kError,
                 "App open ad failed to load an ad with error : Code: 3, Message: No fill."},
         Message{kA1, Event::LoadedNothing, kError,
                 "Unexpected error: App open ad load event fired with  null ad and null error."},
-        Message{kA1, Event::Paid, kInfo, "App open ad paid 1500 USD."},
-        Message{kA2, Event::Impression, kInfo, "App open ad recorded an impression."},
-        Message{kA3, Event::Clicked, kInfo, "App open ad was clicked."},
-        Message{kA2, Event::Opened, kInfo, "App open ad full screen content opened."},
-        Message{kA3, Event::Closed, kInfo, "App open ad full screen content closed."},
+        Message{kA1, Event::Paid, kDebug, "App open ad paid 1500 USD."},
+        Message{kA2, Event::Impression, kDebug, "App open ad recorded an impression."},
+        Message{kA3, Event::Clicked, kDebug, "App open ad was clicked."},
+        Message{kA2, Event::Opened, kDebug, "App open ad full screen content opened."},
+        Message{kA3, Event::Closed, kDebug, "App open ad full screen content closed."},
         Message{kA1, Event::FailedToOpen, kError,
                 "App open ad failed to open full screen content with error : Code: 1, Message: Broken."}),
     caseName);

@@ -9,8 +9,6 @@ namespace engine {
 
 namespace {
 
-const char* prefix(LogLevel level) { return level == LogLevel::Error ? "error: " : "info: "; }
-
 // What the log says about its own file when writing it stops or starts again.
 std::string changeLine(LineFile::Change change, const LineFile& file) {
   if (change == LineFile::Change::Stopped)
@@ -23,13 +21,15 @@ std::string changeLine(LineFile::Change change, const LineFile& file) {
 }  // namespace
 
 // The file is shared with the log's sink, which may outlive this.
-LogOutput::LogOutput(Log& log, const std::filesystem::path& file, bool toStderr) {
+LogOutput::LogOutput(Log& log, const std::filesystem::path& file, bool toStderr, LogLevel stderrFrom) {
   if (toStderr)
-    log.addSink([](const LogLine& line) { std::fprintf(stderr, "%s%s\n", prefix(line.level), line.text.c_str()); });
+    log.addSink([stderrFrom](const LogLine& line) {
+      if (line.level >= stderrFrom) std::fprintf(stderr, "%s%s\n", logPrefix(line.level), line.text.c_str());
+    });
   auto out = std::make_shared<LineFile>(file);
   log.addSink([out, toStderr](const LogLine& line) {
     // The line that says so goes to the file too, and may itself change its state.
-    for (LineFile::Change change = out->append(prefix(line.level) + line.text); change != LineFile::Change::None;) {
+    for (LineFile::Change change = out->append(logPrefix(line.level) + line.text); change != LineFile::Change::None;) {
       const std::string said = changeLine(change, *out);
       if (toStderr) std::fprintf(stderr, "%s\n", said.c_str());
       change = out->append(said);

@@ -1,6 +1,7 @@
-// The browser's log: each line to the console (unless asked not to, as the
-// stderr of the desktop program) and to the ring "trackfire.log" in the page's
-// local storage (the last 200 lines).
+// The browser's log: the lines at the asked level and above to the console (as the
+// stderr of the desktop program: warnings and errors unless the page asks for
+// verbose=1) and every line to the ring "trackfire.log" in the page's local
+// storage (the last 200 lines).
 
 #include <memory>
 
@@ -17,12 +18,18 @@ constexpr std::size_t kKeptLines = 200;
 
 }  // namespace
 
-LogOutput::LogOutput(Log& log, const std::filesystem::path&, bool toConsole) {
+LogOutput::LogOutput(Log& log, const std::filesystem::path&, bool toConsole, LogLevel consoleFrom) {
   auto ring = std::make_shared<StorageRing>("trackfire.log", kKeptLines);
-  log.addSink([ring, toConsole](const LogLine& line) {
-    const std::string text = (line.level == LogLevel::Error ? "error: " : "info: ") + line.text;
-    if (toConsole && line.level == LogLevel::Error) emscripten_console_error(text.c_str());
-    if (toConsole && line.level != LogLevel::Error) emscripten_console_log(text.c_str());
+  log.addSink([ring, toConsole, consoleFrom](const LogLine& line) {
+    const std::string text = logPrefix(line.level) + line.text;
+    if (toConsole && line.level >= consoleFrom) {
+      if (line.level == LogLevel::Error)
+        emscripten_console_error(text.c_str());
+      else if (line.level == LogLevel::Warning)
+        emscripten_console_warn(text.c_str());
+      else
+        emscripten_console_log(text.c_str());
+    }
     ring->append(text);
   });
 }

@@ -4,7 +4,23 @@
 
 namespace engine {
 
+const char* logPrefix(LogLevel level) {
+  switch (level) {
+    case LogLevel::Debug:
+      return "debug: ";
+    case LogLevel::Info:
+      return "info: ";
+    case LogLevel::Warning:
+      return "warning: ";
+    case LogLevel::Error:
+      break;
+  }
+  return "error: ";
+}
+
+void Log::debug(std::string text) { write(LogLevel::Debug, std::move(text)); }
 void Log::info(std::string text) { write(LogLevel::Info, std::move(text)); }
+void Log::warning(std::string text) { write(LogLevel::Warning, std::move(text)); }
 void Log::error(std::string text) { write(LogLevel::Error, std::move(text)); }
 
 void Log::write(LogLevel level, std::string text) {

@@ -1,5 +1,7 @@
 #pragma once
-// The log: information and error lines in the system's own words.
+// The log: lines in the system's own words, each at a level: debug for the game's
+// trace texts (kept for the log file), info for what the program did, warning
+// for what went wrong without harm, error for what a person should look at.
 // Every line is kept in memory (the newest kLimit of them) so tests can read
 // what was said; sinks forward each line to stderr or a file as it is written.
 // Writing and the counting queries are safe from any thread (the analytics
@@ -15,7 +17,9 @@
 
 namespace engine {
 
-enum class LogLevel { Info, Error };
+enum class LogLevel { Debug, Info, Warning, Error };  // lowest first
+
+const char* logPrefix(LogLevel level);  // "debug: ", "info: ", "warning: ", "error: "
 
 struct LogLine {
   LogLevel level;
@@ -27,8 +31,10 @@ class Log {
   using Sink = std::function<void(const LogLine&)>;
   static constexpr std::size_t kLimit = 2000;  // lines kept; a long run's memory stays flat
 
-  void info(std::string text);   // an information line
-  void error(std::string text);  // an error line
+  void debug(std::string text);    // a trace line
+  void info(std::string text);     // an information line
+  void warning(std::string text);  // a warning line
+  void error(std::string text);    // an error line
 
   const std::deque<LogLine>& lines() const { return lines_; }
   bool contains(std::string_view text) const;  // some line equals text exactly
