@@ -19,8 +19,6 @@ namespace {
 // with the finish acts after the completion.
 class FinishStepTest : public PhysicsGameplayTest {
  protected:
-  static constexpr float kFinish = 30.0f;
-
   // `other` is a layout object's JSON; `otherFirst` lists it before the finish point.
   void playTo(const std::string& other, bool otherFirst) {
     const std::string finish = R"({"kind": "FinishPoint", "position": [0, 0, 30]})";

@@ -173,13 +173,15 @@ TEST_F(AnalyticsWrappersTest, ALaterMediatorDestroysItselfWhileALaterConnectionS
   EXPECT_EQ(journalLines().back(), R"({"service":"game","kind":"design","name":"x","value":1})");
 }
 
-TEST_F(AnalyticsWrappersTest, WithoutServicesTheWrappersStillLogAndNothingBreaks) {
+TEST(AnalyticsWrappersBareTest, WithoutServicesTheWrappersStillLogAndNothingBreaks) {
+  engine::Log log;
+  engine::Random random{1};
   engine::World bare{log, random};
   bare.batch([&] {
     bare.create("GameAnalytics").addComponent<AnalyticsMediator>();
     bare.create("AppAnalytics").addComponent<AnalyticsConnection>();
   });
-  bare.step(kFrame);
+  bare.step(1.0f / 60.0f);
   AnalyticsMediator::instance->logAnalyticsEvent("LevelStart1", 1.0f);
   AnalyticsConnection::instance->levelStarted(1);
   EXPECT_TRUE(log.contains("Level Started1"));

@@ -52,8 +52,8 @@ class Component {
   virtual void onCreate() {}
   virtual void onEnable() {}
   virtual void start() {}
-  virtual void fixedUpdate() { skips_ |= kSkipFixedUpdate; }
-  virtual void update() { skips_ |= kSkipUpdate; }
+  virtual void fixedUpdate() {}  // an override may call these: they do nothing and stop nothing
+  virtual void update() {}
   virtual void onTriggerEnter(Collider&) {}
   virtual void onTriggerExit(Collider&) {}
   virtual void onTriggerEnter2D(Collider2D&) {}
@@ -83,7 +83,7 @@ class Component {
   bool created_ = false;
   bool started_ = false;
   bool live_ = false;        // onEnable ran and onDisable has not
-  unsigned skips_ = 0;       // callbacks not overridden, by type or found on their first call
+  unsigned skips_ = 0;       // callbacks its class does not override, known from its type
   int startSlot_ = kNoSlot;  // places in the World's lists
   int updateSlot_ = kNoSlot;
   int fixedSlot_ = kNoSlot;

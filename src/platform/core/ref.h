@@ -1,9 +1,10 @@
 #pragma once
 // Handles to scene objects and their components that know when the object is gone.
 //
-// A Ref holds the object's slot and generation in the single live World. Once
-// the object is destroyed (or the World itself is gone), get() returns null,
-// so a callback that outlives its scene never touches a dead object.
+// A Ref holds the object's slot and generation in the single live World (a second
+// World while one lives is a contract failure, world.h). Once the object is
+// destroyed (or the World itself is gone), get() returns null, so a callback that
+// outlives its scene never touches a dead object.
 
 #include <cstddef>
 #include <cstdint>
@@ -63,11 +64,14 @@ class Ref {
   T* raw() const { return ptr_; }  // the target as it was, for remapping copies only
 
  private:
+  // Fatal where checks are on: the caller goes on to use the target.
   T* alive() const {
     T* target = get();
-    ENGINE_ASSERT(target,
-                  "a Ref to an object that is gone was used; test it first (if (ref)) "
-                  "or hold it only as long as its scene");
+    if (kAssertsOn && !target)
+      contractFatal(
+          "a Ref to an object that is gone was used; test it first (if (ref)) "
+          "or hold it only as long as its scene",
+          __FILE__, __LINE__);
     return target;
   }
 

@@ -58,7 +58,12 @@ std::size_t World::nextServiceId() {
   return next++;
 }
 
+// Refs, tweens and physics find the objects of the one live World: a second one
+// would turn every Ref into the first null for good.
 World::World(Log& log, Random& random) : log_(log), random_(random), serial_(++lastSerial) {
+  ENGINE_CHECK(!currentWorld,
+               "a World was made while another is live; Refs and services know one World at a time: "
+               "destroy the first World before making the next");
   currentWorld = this;
   publishSlots();
 }
@@ -73,6 +78,8 @@ World::~World() {
 
 void World::destroyAll() {
   if (refusedInFrame("destroyAll() called during a frame; destroy() each object instead, "
+                     "which the World carries out at the end of the frame") ||
+      refusedInBuild("destroyAll() called while a scene is being built; destroy() each object instead, "
                      "which the World carries out at the end of the frame"))
     return;
   for (GameObject* root : std::vector<GameObject*>(roots_))
@@ -81,9 +88,14 @@ void World::destroyAll() {
 
 // A call that must not run inside a frame: breaks the contract where checks are on,
 // else logs the refusal, and tells the caller to return.
-bool World::refusedInFrame(std::string_view refusal) const {
-  if (!locked_) return false;
-  ENGINE_ASSERT(!locked_, refusal);
+bool World::refusedInFrame(std::string_view refusal) const { return locked_ && refuse(refusal); }
+
+// The same for a call made from a scene builder or a batch, outside a frame: the
+// scene being built is half made.
+bool World::refusedInBuild(std::string_view refusal) const { return building_ > 0 && refuse(refusal); }
+
+bool World::refuse(std::string_view refusal) const {
+  ENGINE_ASSERT(false, refusal);
   log_.error(std::string(refusal));
   return true;
 }
@@ -399,6 +411,8 @@ void World::CallList::compact(int Component::*slot) {
 //  6. rendering, which sees the frame's final state.
 void World::step(float realSeconds) {
   if (refusedInFrame("step() called from inside a frame; frames run one after another, "
+                     "driven by the program's loop") ||
+      refusedInBuild("step() called while a scene is being built; frames run once the build is done, "
                      "driven by the program's loop"))
     return;
   locked_ = true;
@@ -409,7 +423,7 @@ void World::step(float realSeconds) {
   clock_.time += clock_.deltaTime;
   ++clock_.frameCount;
 
-  for (System* s : systems_) s->frameStart(clock_);
+  forEachSystem([&](System& s) { s.frameStart(clock_); });
   runStarts();
 
   fixedAccumulator_ += clock_.deltaTime;
@@ -418,12 +432,12 @@ void World::step(float realSeconds) {
     fixedAccumulator_ -= Clock::kFixedStep;
     clock_.deltaTime = Clock::kFixedStep;
     runFixedUpdates();
-    for (System* s : systems_) s->physicsStep(Clock::kFixedStep);
+    forEachSystem([](System& s) { s.physicsStep(Clock::kFixedStep); });
   }
   clock_.deltaTime = frameDelta;
 
   if (!paused_) runUpdates();
-  for (System* s : systems_) s->timers(clock_);
+  forEachSystem([&](System& s) { s.timers(clock_); });
   runTimedCalls();
   flushDestroyed();
   if (pendingLoad_) {
@@ -432,9 +446,10 @@ void World::step(float realSeconds) {
     unloadScene();
     buildScene(index);
   }
-  for (System* s : systems_) s->render();
-  for (System* s : systems_) s->frameEnd();
+  forEachSystem([](System& s) { s.render(); });
+  forEachSystem([](System& s) { s.frameEnd(); });
   locked_ = false;
+  joinWaitingSystems();
 }
 
 void World::advance(float realSeconds, float frameSeconds) {
@@ -464,7 +479,6 @@ void World::runFixedUpdates() {
     Component* c = fixedUpdates_.items[i];
     if (!c) continue;
     c->fixedUpdate();
-    if (c->skips_ & Component::kSkipFixedUpdate) fixedUpdates_.remove(*c, &Component::fixedSlot_);
   }
   fixedUpdates_.compact(&Component::fixedSlot_);
 }
@@ -475,7 +489,6 @@ void World::runUpdates() {
     Component* c = updates_.items[i];
     if (!c) continue;
     c->update();
-    if (c->skips_ & Component::kSkipUpdate) updates_.remove(*c, &Component::updateSlot_);
   }
   updates_.compact(&Component::updateSlot_);
 }
@@ -544,7 +557,7 @@ void World::destroyNow(GameObject& object) {
     detachRoot(object);
   }
   for (GameObject* o : doomed) {
-    for (System* system : systems_) system->objectDestroyed(o->id_);  // a system leaves before it goes
+    forEachSystem([&](System& s) { s.objectDestroyed(o->id_); });  // a system leaves before it goes
     for (auto& c : o->components_) {
       starts_.remove(*c, &Component::startSlot_);
       updates_.remove(*c, &Component::updateSlot_);
@@ -561,7 +574,9 @@ void World::destroyNow(GameObject& object) {
 
 void World::registerScene(int index, SceneBuilder builder) {
   if (refusedInFrame("registerScene() called during a frame; register every scene "
-                     "before the first frame"))
+                     "before the first frame") ||
+      refusedInBuild("registerScene() called while a scene is being built; register every scene "
+                     "before the first load"))
     return;
   scenes_[index] = std::move(builder);
 }
@@ -570,14 +585,16 @@ void World::loadScene(int index) { pendingLoad_ = index; }
 
 void World::loadSceneNow(int index) {
   if (refusedInFrame("loadSceneNow() called during a frame; call loadScene(), "
-                     "which loads at the end of the frame"))
+                     "which loads at the end of the frame") ||
+      refusedInBuild("loadSceneNow() called while a scene is being built; call loadScene(), "
+                     "which loads at the end of the next frame"))
     return;
   unloadScene();
   buildScene(index);
 }
 
 void World::unloadScene() {
-  for (System* s : systems_) s->sceneUnloading();
+  forEachSystem([](System& s) { s.sceneUnloading(); });
   for (GameObject* root : std::vector<GameObject*>(roots_))
     if (!root->keptAcrossLoads_ && get(root->id_)) destroyNow(*root);
   starts_.compact(&Component::startSlot_);
@@ -603,10 +620,29 @@ void World::batch(const std::function<void()>& build) {
   if (building_ == 0) launchPending();
 }
 
-void World::addSystem(System& system) { systems_.push_back(&system); }
+// A System hook may add or remove Systems: during a frame the list the hooks run
+// over never grows, so one added waits for the end of the frame, and one removed
+// leaves a gap at once, so nothing calls it again; the gaps close at the end.
+void World::addSystem(System& system) {
+  if (locked_)
+    joining_.push_back(&system);
+  else
+    systems_.push_back(&system);
+}
 
 void World::removeSystem(System& system) {
-  systems_.erase(std::remove(systems_.begin(), systems_.end(), &system), systems_.end());
+  std::erase(joining_, &system);
+  if (!locked_) {
+    std::erase(systems_, &system);
+    return;
+  }
+  std::replace(systems_.begin(), systems_.end(), &system, static_cast<System*>(nullptr));
+}
+
+void World::joinWaitingSystems() {
+  std::erase(systems_, nullptr);
+  systems_.insert(systems_.end(), joining_.begin(), joining_.end());
+  joining_.clear();
 }
 
 }  // namespace engine

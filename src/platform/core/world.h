@@ -2,15 +2,19 @@
 // The World: owner of every scene object, the scene table and the frame loop.
 //
 // Rules
-//  - One World is live at a time; Refs and isAlive() consult it.
+//  - One World is live at a time; Refs and isAlive() consult it. Making a second
+//    while one is live is a contract failure, in every build.
 //  - Objects created while a scene is being built (or inside batch()) wait until
 //    the build ends, then every one of them gets onCreate/onEnable before any start.
 //  - Objects created or copied at run time are live at once; their start runs at
 //    the beginning of the next frame, before their first update.
 //  - destroy() and loadScene() are queued and carried out at the end of the frame.
 //  - The World is locked while step() runs: loadSceneNow(), destroyAll(), registerScene(),
-//    step() and advance() refuse to run from inside a frame (an engine contract check).
-//  - Systems (physics, tweens, rendering) plug into the frame through System.
+//    step() and advance() refuse to run from inside a frame (an engine contract check),
+//    and the same calls refuse to run from a scene builder or a batch().
+//  - Systems (physics, tweens, rendering) plug into the frame through System. One added
+//    during a frame (from a hook or a callback) joins at its end; one removed during a
+//    frame is called no more from that moment.
 //  - A paused World runs its frames without game time: no physics step, no frame
 //    update, no game-time call; the systems' hooks, starts, destructions, loads and
 //    rendering go on, so what draws over the pause (an ad's card) keeps working.
@@ -134,6 +138,11 @@ class World {
   };
 
   bool refusedInFrame(std::string_view refusal) const;
+  bool refusedInBuild(std::string_view refusal) const;
+  bool refuse(std::string_view refusal) const;  // a contract failure where checked, a logged error elsewhere
+  template <class Hook>
+  void forEachSystem(Hook hook);  // over the list as it stands, past the gaps of removed ones
+  void joinWaitingSystems();
   void publishSlots() const;  // Refs read the live World's generations directly
   GameObject& newObject(std::string name, GameObject* parent);
   GameObject& copyTree(const GameObject& original, GameObject* parent, CopyMap& map);
@@ -176,7 +185,8 @@ class World {
   std::vector<TimedCall> newTimedCalls_;
   double firstDue_ = kNothingDue;  // the earliest due time among timedCalls_
   CallList starts_, updates_, fixedUpdates_;
-  std::vector<System*> systems_;
+  std::vector<System*> systems_;  // null: removed during the frame
+  std::vector<System*> joining_;  // added during the frame
   std::vector<void*> services_;
   std::map<int, SceneBuilder> scenes_;
   std::optional<int> pendingLoad_;
@@ -189,6 +199,12 @@ class World {
   std::uint64_t poseClock_ = 0;
   Clock clock_;
 };
+
+template <class Hook>
+void World::forEachSystem(Hook hook) {
+  for (std::size_t i = 0; i < systems_.size(); ++i)
+    if (System* s = systems_[i]) hook(*s);
+}
 
 template <class T>
 std::size_t World::serviceId() {
@@ -216,7 +232,7 @@ T& World::service() const {
     static const std::string message = "World::service<" + std::string(typeName<T>()) +
                                        ">() found nothing; call world.provide<" + std::string(typeName<T>()) +
                                        ">(...) where the program wires its services";
-    contractBroken(message, __FILE__, __LINE__);
+    contractFatal(message, __FILE__, __LINE__);
   }
   return *found;
 }

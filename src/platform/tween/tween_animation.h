@@ -60,7 +60,7 @@ class TweenAnimation final : public Behaviour<TweenAnimation> {
 
   void rememberOrigin();
   Pose pose() const;
-  void moveTo(const Pose& pose);
+  void moveTo(const Pose& to);
   void startRun(float elapsed);
   Tween makeTween();
 

@@ -38,8 +38,8 @@ TEST(PoseStampTest, EveryChangeOfPlaceStampsTheObjectAndNothingElseDoes) {
   EXPECT_EQ(a.poseStamp(), settled);
 }
 
-// The same chain of local poses built in a world of its own and never read
-// before, so its world values are worked out from scratch.
+// The same chain of local poses built afresh beside it and never read before, so
+// its world values are worked out from scratch.
 GameObject& freshChain(World& world, const GameObject& leaf) {
   std::vector<const GameObject*> chain;
   for (const GameObject* o = &leaf; o; o = o->parent()) chain.push_back(o);
@@ -81,9 +81,7 @@ TEST(PoseStampTest, WorldValuesFollowEveryChangeAboveAnObjectAfterTheyWereRead) 
     (void)leaf.chainStamp();
     change();
     EXPECT_EQ(leaf.chainStamp(), world.poseClock()) << what;
-    Log freshLog;
-    World fresh{freshLog, random};
-    const GameObject& expected = freshChain(fresh, leaf);
+    const GameObject& expected = freshChain(world, leaf);
     EXPECT_EQ(leaf.localToWorld(), expected.localToWorld()) << what;
     EXPECT_EQ(leaf.position(), expected.position()) << what;
     EXPECT_EQ(leaf.rotation(), expected.rotation()) << what;
