@@ -20,7 +20,7 @@ namespace {
 // An insertion sort: the lists are nearly in order already, so most items are
 // passed over at the cost of one comparison.
 template <class List>
-void sortByLowZ(List& list) {
+void sortByLowZ(List&& list) {
   for (std::size_t i = 1; i < list.size(); ++i) {
     if (!(list[i - 1].box.min.z > list[i].box.min.z)) continue;
     const auto item = list[i];
@@ -275,7 +275,11 @@ bool Physics::refreshShape(Entry& e) const {
 void Physics::sweepColliders() {
   switched_.clear();
   bool inOrder[kLists];
-  for (int kind = 0; kind < kLists; ++kind) inOrder[kind] = sweepListed(lists_[kind], kind);
+  std::size_t kept[kLists];
+  for (int kind = 0; kind < kLists; ++kind) {
+    inOrder[kind] = sweepListed(lists_[kind], kind);
+    kept[kind] = lists_[kind].size();
+  }
   for (const Bounds& b : switched_) {
     const int kind = listOf(entries_[static_cast<std::size_t>(b.slot)]);
     inOrder[kind] = false;
@@ -291,7 +295,25 @@ void Physics::sweepColliders() {
     lists_[kind].push_back({e.swept, slot, e.serial});
   }
   for (int kind = 0; kind < kLists; ++kind)
-    if (!inOrder[kind]) sortByLowZ(lists_[kind]);
+    if (!inOrder[kind]) sortList(lists_[kind], kept[kind]);
+}
+
+// The kept part of a list is nearly in order and the part that joined this step is
+// short: each is put in order on its own, then the two are merged, so colliders
+// joining near the start of a long list cost one pass over it, not one each. The
+// sorts and the merge keep equal items in the order they stood, as one insertion
+// sort of the whole list would.
+void Physics::sortList(std::vector<Bounds>& list, std::size_t kept) {
+  const std::span<Bounds> all = list;
+  sortByLowZ(all.first(kept));
+  const std::span<Bounds> joined = all.subspan(kept);
+  if (joined.empty()) return;
+  sortByLowZ(joined);
+  if (kept == 0 || !(all[kept - 1].box.min.z > joined.front().box.min.z)) return;
+  merged_.resize(list.size());
+  std::merge(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(kept), joined.begin(), joined.end(),
+             merged_.begin(), [](const Bounds& x, const Bounds& y) { return x.box.min.z < y.box.min.z; });
+  std::copy(merged_.begin(), merged_.end(), list.begin());
 }
 
 int Physics::listOf(const Entry& e) { return (e.body ? kWithBody : 0) | (e.collider->isTrigger ? kTrigger : 0); }

@@ -137,6 +137,7 @@ class Physics final : public System {
   void sweepColliders();
   static int listOf(const Entry& e);  // which of lists_ the collider belongs in now
   bool sweepListed(std::vector<Bounds>& list, int kind);
+  void sortList(std::vector<Bounds>& list, std::size_t kept);
   void sweepCollider(Entry& e);
   bool refreshShape(Entry& e) const;
   void findPairs();
@@ -159,6 +160,7 @@ class Physics final : public System {
   static constexpr int kTrigger = 1, kWithBody = 2, kLists = 4;
   std::vector<Bounds> lists_[kLists];
   std::vector<Bounds> switched_;
+  std::vector<Bounds> merged_;  // a list merged with what joined it, before it is copied back
   std::vector<Entry2D> entries2D_;
   std::vector<int> freeEntries2D_;
   std::vector<int> live2D_;  // the slots of entries2D_ in use, in slot order

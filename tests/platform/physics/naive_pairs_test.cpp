@@ -112,9 +112,9 @@ TEST_F(PhysicsTest, EveryStepReportsThePairsANaiveCheckFinds) {
 
 // Every kind of collider at once, the way a level mixes them: balls on bodies,
 // triggers or not, and boxes without a body, triggers or not, some of them moved
-// by hand every step. After every step the pairs in contact must be exactly the
-// pairs a check of every collider against every other finds touching: a trigger
-// and a body in each, and never two colliders without a body.
+// by hand every step, balls sent back to the start now and then. After every step the pairs in contact must be exactly
+// the pairs a check of every collider against every other finds touching: a trigger and a body in each, and never two
+// colliders without a body.
 struct PairRecorder : Behaviour<PairRecorder> {
   std::set<std::pair<const Collider*, const Collider*>>* inside = nullptr;
   const Collider* self = nullptr;
@@ -168,6 +168,14 @@ TEST_F(PhysicsTest, EveryMixOfBodiesAndTriggersPairsAsANaiveCheckFinds) {
   for (int step = 0; step < 100; ++step) {
     for (const Member& m : members)
       if (m.velocity != Vec3(0.0f)) m.object->setPosition(m.object->position() + m.velocity * Clock::kFixedStep);
+    if (step % 3 == 0) {  // a ball goes back to the start of the track, as a pool recycles a bullet
+      const Member& ball = members[60 + static_cast<std::size_t>(step) % 40];
+      ball.object->setActive(false);  // it leaves its pairs without a word
+      std::erase_if(inside,
+                    [&](const auto& pair) { return pair.first == ball.collider || pair.second == ball.collider; });
+      ball.object->setPosition(Vec3(layout.range(-3.0f, 3.0f), layout.range(0.5f, 1.5f), layout.range(-10.0f, 5.0f)));
+      ball.object->setActive(true);
+    }
     steps(1);
     for (std::size_t i = 0; i < members.size(); ++i)
       for (std::size_t j = i + 1; j < members.size(); ++j) {
