@@ -12,6 +12,7 @@
 #include "platform/render/draw_list.h"
 #include "platform/render/frame_fingerprint.h"
 #include "platform/render/label_font.h"
+#include "platform/store/store.h"
 #include "platform/tween/tweens.h"
 #include "platform/ui/ad_overlay.h"
 #include "platform/ui/ui_clicks.h"
@@ -73,6 +74,7 @@ TEST_F(StillScreenTest, TheStillMenuIsDrawnOnceAndThenNotForAMinute) {
 }
 
 TEST_F(StillScreenTest, APressAfterAMinuteOfStillnessIsDrawnFromItsFirstFrame) {
+  engine.world.service<Store>().setInt("Tutorial", 1);  // the drop is learnt: no hand hint moves over the box bought
   settle();
   ASSERT_EQ(drawnOf(60 * 60), 0);
   engine.input.setPointer(centreOf("BuyButton"));

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "menu/damage_fire_rate_grid.h"
+#include "menu/hand_hint.h"
 #include "platform/audio/sound_source.h"
 #include "platform/physics/box_collider_2d.h"
 #include "platform/render/particle_effect.h"
@@ -104,6 +105,32 @@ engine::SoundSource& addSound(engine::World& world, engine::GameObject& grid, st
   return sound;
 }
 
+// A pointing hand, its fingertip at the object's origin: the finger up, the
+// palm and the thumb below it, each piece on a dark outline.
+void buildHandHint(engine::World& world, engine::GameObject& grid) {
+  struct Piece {
+    engine::Vec2 at, size;
+    float turn;
+  };
+  constexpr Piece kPieces[] = {{{0.0f, -0.17f}, {0.13f, 0.34f}, 0.0f},
+                               {{0.05f, -0.42f}, {0.34f, 0.3f}, 0.0f},
+                               {{-0.14f, -0.36f}, {0.1f, 0.22f}, 30.0f}};
+  constexpr engine::Vec4 kSkin{1.0f, 0.85f, 0.7f, 1.0f};
+  constexpr engine::Vec4 kOutline{0.2f, 0.12f, 0.08f, 1.0f};
+  constexpr float kOutlineWidth = 0.05f;
+  HandHint& hint = world.create("HandHint", &grid).addComponent<HandHint>();
+  engine::GameObject& hand = world.create("Hand", &hint.gameObject());
+  for (const bool outline : {true, false})
+    for (const Piece& piece : kPieces) {
+      engine::GameObject& part = world.create(outline ? "Outline" : "Skin", &hand);
+      part.setLocalPosition({piece.at.x, piece.at.y, outline ? 0.0f : -0.004f});
+      part.setLocalEulerAngles({0.0f, 0.0f, piece.turn});
+      addPicture(part, 1.0f, outline ? kOutline : kSkin).size = piece.size + (outline ? kOutlineWidth : 0.0f);
+    }
+  hand.setActive(false);
+  hint.hand = hand;
+}
+
 }  // namespace
 
 MergeGrid buildMergeGrid(engine::World& world, engine::GameObject* parent, engine::Vec3 top) {
@@ -134,5 +161,6 @@ MergeGrid buildMergeGrid(engine::World& world, engine::GameObject* parent, engin
                                               {-kUpgradeSpread, kUpgradeRise, 0.0f}, "DAMAGE / FIRE RATE");
   CellData& range =
       buildUpgradeCell(world, object, CellData::kRangeIndex, {kUpgradeSpread, kUpgradeRise, 0.0f}, "RANGE");
+  buildHandHint(world, object);
   return {grid, std::move(cells), damageFireRate, range};
 }

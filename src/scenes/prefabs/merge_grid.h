@@ -7,6 +7,7 @@
 //     Cell 11, Cell 12        the damage/fire-rate and range cells, with DamageFireRateGrid
 //       Box
 //       Label                 "Lvl.1~8" or "MAX"
+//     HandHint                HandHint; child Hand, hidden until there is something to teach
 // The grid's guns (GridManager::CurrentGun) are set by the caller.
 
 #include <vector>
