@@ -62,6 +62,7 @@ int runInWindow(engine::Engine& engine, const engine::Options& options, const Ga
   window.screenshot = options.screenshot;
   window.click = options.click;
   window.reportFps = options.reportFps;
+  window.recordSounds = options.recordSounds;
   if (!options.screenshot.empty() && !window.frameLimit) window.frameLimit = kScreenshotFrames;
   return engine::runWindow(engine, window);
 }

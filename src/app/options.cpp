@@ -23,6 +23,7 @@ constexpr OptionHelp kOptions[] = {
     {"--screenshot", "FILE", "render --frames frames (default 60) of --scene unseen, write the last as a PNG"},
     {"--frames", "N", "frames to run before stopping"},
     {"--report-fps", "", "with the window: print \"fps <average> worst-ms <slowest frame>\" on stderr at exit"},
+    {"--record-sounds", "FILE", "with the window: write \"<seconds> <clip>\" to FILE each time a sound starts"},
     {"--scene", "I", "build index of the first scene: 0 splash, 1 menu, 2 level, 3 bonus"},
     {"--click", "NAME",
      "with the window: click the control named NAME once it shows (StartButton, BonusStartButton...)"},
@@ -78,6 +79,8 @@ class Parser {
       number(name, 0, o.layout.emplace(), "a non-negative integer");
     else if (name == "--data-dir")
       path(name, o.dataDir);
+    else if (name == "--record-sounds")
+      path(name, o.recordSounds);
     else if (name == "--content")
       path(name, o.contentDir);
     else if (name == "--screenshot")

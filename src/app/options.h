@@ -20,17 +20,18 @@ struct Options {
   std::optional<std::uint64_t> seed;  // of the shared random generator; clock if absent
   int levels = 0;                     // levels the autoplay player plays; 0: stop at the menu
   AdsMode ads = AdsMode::Fill;
-  std::filesystem::path screenshot;  // PNG written after `frames` frames; empty: none
-  std::optional<int> frames;         // frames to run before stopping
-  int scene = 0;                     // build index of the first scene
-  std::string click;                 // name of a control the window clicks once it shows
-  bool reportFps = false;            // the window's frame rate on stderr at exit
-  std::optional<int> layout;         // every level plays this layout
-  bool overview = false;             // the screenshot shows the whole layout from above
-  bool checkLevels = false;          // check the layouts, report one line each and exit
-  bool verbose = false;              // every log line on stderr, not only warnings and errors
-  bool version = false;              // print the version and the commit and exit
-  bool help = false;                 // print the option list and exit
+  std::filesystem::path screenshot;    // PNG written after `frames` frames; empty: none
+  std::optional<int> frames;           // frames to run before stopping
+  int scene = 0;                       // build index of the first scene
+  std::string click;                   // name of a control the window clicks once it shows
+  bool reportFps = false;              // the window's frame rate on stderr at exit
+  std::filesystem::path recordSounds;  // with the window: each sound started, written here; empty: none
+  std::optional<int> layout;           // every level plays this layout
+  bool overview = false;               // the screenshot shows the whole layout from above
+  bool checkLevels = false;            // check the layouts, report one line each and exit
+  bool verbose = false;                // every log line on stderr, not only warnings and errors
+  bool version = false;                // print the version and the commit and exit
+  bool help = false;                   // print the option list and exit
 };
 
 // Where the defaults come from: the bundled content and the environment.

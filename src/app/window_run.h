@@ -36,6 +36,7 @@ struct WindowRun {
   std::filesystem::path screenshot;        // the last frame as a PNG; empty: none
   std::string click;                       // a control clicked once it shows; empty: none
   bool reportFps = false;                  // "fps <average> worst-ms <slowest>" on stderr at the end
+  std::filesystem::path recordSounds;      // each sound started, a line "<seconds> <clip>"; empty: none
   int width = 540, height = 960;           // the window's size at the start
   std::function<void(World&)> afterFrame;  // called after every frame's step (a picture's set-up)
 };

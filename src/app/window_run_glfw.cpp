@@ -1,11 +1,14 @@
 // The desktop's runWindow: a GLFW window and the native loop around WindowLoop::frame().
 
 #include <cstdio>
+#include <fstream>
+#include <optional>
 
 #include "app/frame_systems.h"
 #include "app/pause_rules.h"
 #include "app/window_run.h"
 #include "platform/app/window_glfw.h"
+#include "platform/audio/sound_record.h"
 #include "platform/ui/ad_overlay.h"
 #include "platform/ui/pause_screen.h"
 
@@ -35,10 +38,19 @@ int runWindow(Engine& engine, const WindowRun& run) {
   if (run.screenshot.empty()) audio.open();  // a picture needs no sound
   const FrameSystems systems(
       engine, {.clicks = &clicks, .adOverlay = &adOverlay, .pause = &pause, .renderer = &renderer, .audio = &audio});
+  std::ofstream soundFile;
+  std::optional<SoundRecord> sounds;
+  if (!run.recordSounds.empty()) {
+    soundFile.open(run.recordSounds);
+    if (!soundFile) engine.log.error("cannot write the sound record " + run.recordSounds.string());
+    sounds.emplace(engine.world, soundFile);
+    engine.world.addSystem(*sounds);
+  }
   engine.world.loadSceneNow(run.firstScene);
   WindowLoop loop(engine, *window, renderer, run);
   while (loop.frame()) {
   }
+  if (sounds) engine.world.removeSystem(*sounds);
   if (run.reportFps) std::fprintf(stderr, "%s\n", loop.stats().line().c_str());
   return loop.failed() ? 1 : 0;
 }

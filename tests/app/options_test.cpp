@@ -88,8 +88,8 @@ TEST(Options, HelpListsEveryOption) {
   EXPECT_TRUE(parse({"--help"}).options.help);
   const std::string help = optionsHelp();
   for (const char* name : {"--headless", "--data-dir DIR", "--content DIR", "--seed N", "--levels N", "--ads fill|fail",
-                           "--screenshot FILE", "--frames N", "--scene I", "--click NAME", "--report-fps", "--layout I",
-                           "--overview", "--check-levels", "--help"})
+                           "--screenshot FILE", "--frames N", "--scene I", "--click NAME", "--report-fps",
+                           "--record-sounds FILE", "--layout I", "--overview", "--check-levels", "--help"})
     EXPECT_NE(help.find(name), std::string::npos) << name;
 }
 
