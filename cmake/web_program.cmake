@@ -11,9 +11,9 @@ target_link_options(trackfire PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web
   -sEXPORTED_RUNTIME_METHODS=FS,ccall
   -lopenal
-  --preload-file ${CMAKE_SOURCE_DIR}/data@/data)
-file(GLOB_RECURSE PACKED_DATA CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/*)
+  --preload-file ${PROJECT_SOURCE_DIR}/data@/data)
+file(GLOB_RECURSE PACKED_DATA CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/*)
 set_property(TARGET trackfire APPEND PROPERTY LINK_DEPENDS ${PACKED_DATA})
 
-configure_file(${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_BINARY_DIR}/index.html COPYONLY)
-configure_file(${CMAKE_SOURCE_DIR}/web/manifest.webmanifest ${CMAKE_BINARY_DIR}/manifest.webmanifest COPYONLY)
+configure_file(${PROJECT_SOURCE_DIR}/web/index.html ${PROJECT_BINARY_DIR}/index.html COPYONLY)
+configure_file(${PROJECT_SOURCE_DIR}/web/manifest.webmanifest ${PROJECT_BINARY_DIR}/manifest.webmanifest COPYONLY)
