@@ -17,6 +17,7 @@ namespace bench {
 
 struct GameplayWorld {
   GameplayWorld() {
+    world.addSystem(physics);
     world.provide<engine::Store>(store);
     world.addSystem(tweens);
     world.provide(tweens);

@@ -27,6 +27,7 @@ void BM_MainMenuDragFrame(benchmark::State& state) {
   ScriptedInput input;
   World world(log, random);
   Physics physics(world);
+  world.addSystem(physics);
   world.provide<Store>(store);
   world.addSystem(input);
   world.provide<Input>(input);

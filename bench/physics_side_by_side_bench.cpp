@@ -64,6 +64,7 @@ void physicsStepOurs(benchmark::State& state, const Scene& scene) {
   Random random(1);
   World world(log, random);
   Physics physics(world);
+  world.addSystem(physics);
   for (int i = 0; i < scene.boxes; ++i) {
     GameObject& gate = world.create("gate");
     gate.setPosition(scene.boxCenter(i));

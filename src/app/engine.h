@@ -59,7 +59,7 @@ class Engine final : public QuitRequest {
   RecordingHaptics haptics;  // counts pulses where no device can play them
   LoggedLinkOpener links;    // logs the addresses the game asks to open
   World world;
-  Physics physics;  // after the World, whose frame it joins
+  Physics physics;  // after the World; it joins the frame in FrameSystems
 
  private:
   bool quitRequested_ = false;

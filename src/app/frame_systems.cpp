@@ -10,6 +10,7 @@
 namespace engine {
 
 FrameSystems::FrameSystems(Engine& engine, const FrontEnd& frontEnd) : world_(engine.world) {
+  add(&engine.physics);
   add(&engine.frameSaves);
   add(&engine.tweens);
   add(&engine.ads);

@@ -10,14 +10,16 @@
 //    later system's frame start wait for its end too; then input takes this frame's
 //    pointer and keys, then the clicks press the control a click ended on, then the
 //    ad overlay's close control;
-//  - physicsStep: physics alone;
+//  - physicsStep: physics alone (listed first, before the frame saves, though no
+//    other System takes this hook);
 //  - timers: tweens and delayed calls, then the ad network's timers, then the ad
 //    overlay following the network;
 //  - render, after the frame's destructions and loads: the renderer draws, then the
 //    audio output brings its voices in line with the sound sources;
 //  - frameEnd: the store's one write of the frame.
-// Physics joins as the Engine builds it (a Physics always does, platform/physics),
-// so it is not listed below; the ad manager of a scene adds itself while it lives.
+// The one System that joins elsewhere is the ad manager of a scene
+// (services/mediation_manager): a scene object, it adds itself while it lives, for
+// its sceneUnloading hook.
 
 #include <vector>
 

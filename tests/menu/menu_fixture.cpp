@@ -6,6 +6,7 @@
 #include "services/mediation_manager.h"
 
 MenuTest::MenuTest() {
+  world.addSystem(physics);
   world.addSystem(input);
   world.provide<engine::Input>(input);
   world.addSystem(tweens);

@@ -20,6 +20,7 @@ struct HitCounter : engine::Behaviour<HitCounter> {
 
 class BulletTest : public GameTest {
  protected:
+  BulletTest() { world.addSystem(physics); }
   ~BulletTest() override { world.destroyAll(); }
 
   // A live copy of the bullet prefab at `at`, facing `yaw` degrees, still inactive.

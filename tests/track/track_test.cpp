@@ -26,6 +26,7 @@ TrackTest::TrackTest() {
   world.addSystem(tweens);
   world.provide<engine::Tweens>(tweens);
   physics = std::make_unique<engine::Physics>(world);
+  world.addSystem(*physics);
   build([&] {
     engine::GameObject& root = world.create("Registry");
     registry = &root.addComponent<ReferenceManager>();

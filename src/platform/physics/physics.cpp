@@ -62,7 +62,6 @@ void delist(std::vector<int>& slots, int slot) { slots.erase(std::lower_bound(sl
 }  // namespace
 
 Physics::Physics(World& world) : world_(world) {
-  world_.addSystem(*this);
   world_.provide<Physics>(*this);
   for (GameObject* root : world_.roots())
     forEachLive(*root, [&](Component& c) {

@@ -3,8 +3,10 @@
 // physics step and answers overlap and ray queries.
 //
 // Rules
-//  - One Physics per World, made after the World: it joins the frame
-//    (World::addSystem) and provides itself (World::provide<Physics>).
+//  - One Physics per World, made after the World: it provides itself
+//    (World::provide<Physics>); the program adds it to the frame (World::addSystem,
+//    first of the Systems in the program's FrameSystems), and it leaves the frame
+//    itself if it goes first.
 //  - Each step: bodies move (Rigidbody), then every collider is swept from its pose
 //    at the last step to its pose now, whether a body or a setPosition moved it, so
 //    a bullet crossing 1 unit per step never skips a volume 0.1 thick. A collider

@@ -31,6 +31,8 @@ struct PhysicsTest : GameTest {
   Physics physics{world};
   std::vector<std::string> journal;
 
+  PhysicsTest() { world.addSystem(physics); }
+
   ~PhysicsTest() override { world.destroyAll(); }  // the colliders leave while physics still exists
 
   GameObject& object(const char* name, Vec3 position, GameObject* parent = nullptr) {

@@ -9,6 +9,7 @@
 
 struct PhysicsGameplayTest : GameplayTest {
   PhysicsGameplayTest() {
+    world.addSystem(physics);
     world.provide(physics);
     world.addSystem(input);
     world.provide<engine::Input>(input);

@@ -4,6 +4,7 @@
 #include "scenes/scene_holders.h"
 
 RigTest::RigTest() {
+  world.addSystem(physics);
   for (int i = 0; i < 3; ++i) {
     const float k = static_cast<float>(i + 1);
     table.rows.push_back({static_cast<GunLevel>(i), 2.0f * k, 10.0f * k, k});
