@@ -9,11 +9,10 @@
 //  - frameStart: the store's frame saves open the frame first, so the saves of every
 //    later system's frame start wait for its end too; then input takes this frame's
 //    pointer and keys, then the clicks press the control a click ended on, then the
-//    ad overlay's close control;
-//  - physicsStep: physics alone (listed first, before the frame saves, though no
-//    other System takes this hook);
+//    ad overlay's close control, then the pause card's tap;
+//  - physicsStep: physics alone, added first of all;
 //  - timers: tweens and delayed calls, then the ad network's timers, then the ad
-//    overlay following the network;
+//    overlay following the network, then the pause following its reasons;
 //  - render, after the frame's destructions and loads: the renderer draws, then the
 //    audio output brings its voices in line with the sound sources;
 //  - frameEnd: the store's one write of the frame.
