@@ -1,10 +1,10 @@
 // The program's command line, its data folder and its progress file, run as a
 // player or a script would run it.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <regex>
 
 #include "support/program.h"
 #include "support/sqlite_file.h"
@@ -75,9 +75,9 @@ TEST(Program, StderrHoldsWarningsAndErrorsAndTheLogFileTheTracesToo) {
 TEST(Program, VersionNamesTheVersionAndTheCommitItWasBuiltFrom) {
   const ProgramRun run = runTrackfire({"--version"});
   EXPECT_EQ(run.exitCode, 0);
-  EXPECT_TRUE(
-      std::regex_match(run.out, std::regex(R"(trackfire \d+\.\d+\.\d+ \(commit ([0-9a-f]{12}(-dirty)?|unknown)\)\n)")))
-      << run.out;
+  EXPECT_THAT(run.out,
+              testing::MatchesRegex(R"(trackfire [0-9]+\.[0-9]+\.[0-9]+ \(commit ([0-9a-f]{12}(-dirty)?|unknown)\))"
+                                    "\n"));
 }
 
 }  // namespace
