@@ -19,6 +19,7 @@
 #include "rig/shooting_mechanic.h"
 #include "scenes/game_content.h"
 #include "scenes/scene_table.h"
+#include "support/bundled_content.h"
 #include "support/gate_pairs.h"
 #include "support/temp_dir.h"
 
@@ -130,7 +131,8 @@ TEST_P(EveryLayout, ThePlayerCompletesItAndGoesThroughOneGateOfAPair) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LayoutsAndGunLevels, EveryLayout,
-                         ::testing::Combine(::testing::Range(0, 30), ::testing::Values(0, 10, 20, 39)),
+                         ::testing::Combine(::testing::Range(0, bundledLayoutCount()),
+                                            ::testing::Values(0, 10, 20, 39)),
                          [](const ::testing::TestParamInfo<std::tuple<int, int>>& test) {
                            return "Layout" + std::to_string(std::get<0>(test.param) + 1) + "GunLevel" +
                                   std::to_string(std::get<1>(test.param));

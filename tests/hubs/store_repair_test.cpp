@@ -45,6 +45,8 @@ struct Case {
   Keys expected;  // the keys repaired, with what they hold afterwards
 };
 
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+
 class StoreRepairTest : public ::testing::TestWithParam<Case> {};
 
 // Every key past each of its limits comes back inside them, said once with the value as stored.

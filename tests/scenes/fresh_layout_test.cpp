@@ -40,6 +40,10 @@ struct FreshCase {
   int gunRow;
 };
 
+void PrintTo(const FreshCase& c, std::ostream* out) {
+  *out << "level " << c.level << ", seed " << c.seed << ", gun row " << c.gunRow;
+}
+
 class FreshLayoutRules : public testing::TestWithParam<FreshCase> {};
 
 // The rules that need no run: objects, empty stretches, pairs that are a choice

@@ -241,6 +241,8 @@ struct Break {
   engine::Ref<engine::SoundSource> SoundManager::*sound;
 };
 
+void PrintTo(const Break& c, std::ostream* out) { *out << c.name; }
+
 class ShakeTest : public LevelFeelTest, public ::testing::WithParamInterface<Break> {};
 
 TEST_P(ShakeTest, ShakesTheCameraBrieflyAndSounds) {

@@ -19,6 +19,8 @@ struct LayerCase {
   std::string said;  // a line the check prints, "" when it prints nothing
 };
 
+void PrintTo(const LayerCase& c, std::ostream* out) { *out << c.name; }
+
 class CheckLayers : public ::testing::TestWithParam<LayerCase> {};
 
 TEST_P(CheckLayers, ReportsEachIncludeAgainstTheOrderWithItsFileAndLine) {

@@ -225,6 +225,8 @@ struct ExpiryCase {
   int shownSlot;  // 0: none
 };
 
+void PrintTo(const ExpiryCase& c, std::ostream* out) { *out << c.name; }
+
 class AppOpenExpiryTest : public MediationManagerFixture, public ::testing::WithParamInterface<ExpiryCase> {};
 
 TEST_P(AppOpenExpiryTest, AppOpenAdsExpireFourHoursAfterTheLatestAppOpenLoad) {

@@ -5,6 +5,13 @@
 #include "services/mediation_manager.h"
 #include "support/game_test.h"
 
+namespace engine {
+
+// A failure names the fill mode, not its bytes.
+inline void PrintTo(AdFill fill, std::ostream* out) { *out << (fill == AdFill::Fill ? "fill" : "fail"); }
+
+}  // namespace engine
+
 namespace {
 
 // The ad manager on the simulated network, as the headless and window programs run it.

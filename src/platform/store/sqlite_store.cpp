@@ -68,8 +68,6 @@ bool askText(sqlite3* db, const char* sql, std::string& answer) {
   return ok;
 }
 
-constexpr int kBusyMilliseconds = 2000;  // another program writing the file holds a save back this long at most
-
 // A write-ahead log with normal sync: each save is one commit, all or nothing
 // after a kill at any moment, with one disk sync per checkpoint instead of
 // several per save.
@@ -165,9 +163,9 @@ Problem readExisting(sqlite3* db, MemoryStore& into) {
 // file is known good, so one moved aside keeps its bytes), switches it to the
 // write-ahead log, creates the table in one that holds nothing yet and prepares
 // the save statement.
-Problem setUp(Opened& opened, MemoryStore& into) {
+Problem setUp(Opened& opened, MemoryStore& into, int busyMilliseconds) {
   sqlite3* db = opened.db;
-  sqlite3_busy_timeout(db, kBusyMilliseconds);
+  sqlite3_busy_timeout(db, busyMilliseconds);
   if (Problem p = checkIntegrity(db); p.trouble != Trouble::None) return p;
   const int entries = schemaEntries(db);
   if (entries < 0) return fromSqlite(db, "its schema cannot be read");
@@ -187,12 +185,12 @@ void close(Opened& opened) {
   opened.upsert = nullptr;
 }
 
-Opened openFile(const fs::path& file, MemoryStore& into) {
+Opened openFile(const fs::path& file, MemoryStore& into, int busyMilliseconds) {
   Opened opened;
   if (sqlite3_open_v2(file.c_str(), &opened.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
     opened.problem = {Trouble::Blocked, "cannot open it: " + errorOf(opened.db)};
   else
-    opened.problem = setUp(opened, into);
+    opened.problem = setUp(opened, into, busyMilliseconds);
   if (opened.problem.trouble != Trouble::None) close(opened);
   return opened;
 }
@@ -222,10 +220,10 @@ std::string moveAside(const fs::path& file, const fs::path& aside) {
 
 }  // namespace
 
-std::unique_ptr<SqliteStore> SqliteStore::open(const fs::path& file, Log& log) {
+std::unique_ptr<SqliteStore> SqliteStore::open(const fs::path& file, Log& log, int busyMilliseconds) {
   const std::string where = "progress store: " + file.string();
   MemoryStore loaded;
-  Opened opened = openFile(file, loaded);
+  Opened opened = openFile(file, loaded, busyMilliseconds);
   if (opened.problem.trouble == Trouble::Damaged) {
     const fs::path aside = asideName(file);
     if (std::string failed = moveAside(file, aside); !failed.empty()) {
@@ -236,7 +234,7 @@ std::unique_ptr<SqliteStore> SqliteStore::open(const fs::path& file, Log& log) {
     log.error(where + " is unreadable (" + opened.problem.why + "); moved it to " + aside.string() +
               " and started fresh");
     loaded = MemoryStore();
-    opened = openFile(file, loaded);
+    opened = openFile(file, loaded, busyMilliseconds);
   }
   if (!opened.db) {
     log.error(where + " cannot be used (" + opened.problem.why + "); left it as it is; progress will not be saved");

@@ -6,7 +6,7 @@
 //  - Opening loads every row into memory; reads and writes then touch memory only.
 //  - save() writes the pending changes in one commit to a write-ahead log with
 //    normal sync, so a kill at any moment leaves the last completed save. Readers
-//    never hold a save back; another writer does for up to 2 s before it fails.
+//    never hold a save back; another writer does for up to 2 s (kBusyMilliseconds) before it fails.
 //  - A missing or empty file, or a database that holds nothing yet (a kill during
 //    the very first save), is a fresh store: no error, nothing moved.
 //  - A file whose own bytes are not a progress database (random bytes, damaged
@@ -39,8 +39,13 @@ namespace engine {
 
 class SqliteStore final : public Store {
  public:
+  static constexpr int kBusyMilliseconds =
+      2000;  // another program writing the file holds a save back this long at most
+
   // Opens (or creates) the file; null, with an error logged, when it cannot be used at all.
-  static std::unique_ptr<SqliteStore> open(const std::filesystem::path& file, Log& log);
+  // A save waits `busyMilliseconds` for another program's write (tests wait less).
+  static std::unique_ptr<SqliteStore> open(const std::filesystem::path& file, Log& log,
+                                           int busyMilliseconds = kBusyMilliseconds);
   ~SqliteStore() override;
   SqliteStore(const SqliteStore&) = delete;
   SqliteStore& operator=(const SqliteStore&) = delete;

@@ -62,6 +62,8 @@ struct ForbiddenCase {
   std::string inBuild;
 };
 
+void PrintTo(const ForbiddenCase& c, std::ostream* out) { *out << c.name; }
+
 class ForbiddenCall : public ::testing::TestWithParam<ForbiddenCase> {
  protected:
   Log log;

@@ -21,6 +21,10 @@ struct SweepCase {
   bool byVelocity;  // else moved by setPosition in its frame update
 };
 
+void PrintTo(const SweepCase& c, std::ostream* out) {
+  *out << c.framesPerSecond << " fps, " << (c.byVelocity ? "moved by its velocity" : "moved by setPosition");
+}
+
 class FastBullet : public PhysicsTest, public ::testing::WithParamInterface<SweepCase> {};
 
 // Gates at uneven places, so each frame rate meets them at a different phase of its steps.
@@ -83,6 +87,11 @@ struct FaceCase {
   float speed, radius;
   float face, halfDepth;  // the box's near face along z, and half its depth
 };
+
+void PrintTo(const FaceCase& c, std::ostream* out) {
+  *out << "from (" << c.from.x << ", " << c.from.y << ", " << c.from.z << ") at " << c.speed << ", radius " << c.radius
+       << ", face " << c.face << ", half depth " << c.halfDepth;
+}
 
 class BallEndingAtAFace : public PhysicsTest, public ::testing::WithParamInterface<FaceCase> {};
 

@@ -20,6 +20,8 @@ struct RuleCase {
   bool expectEvents;
 };
 
+void PrintTo(const RuleCase& c, std::ostream* out) { *out << c.name; }
+
 class RigidBodyRule : public PhysicsTest, public ::testing::WithParamInterface<RuleCase> {};
 
 TEST_P(RigidBodyRule, EventsNeedATriggerAndABody) {
@@ -118,6 +120,10 @@ TEST_F(PhysicsTest, CollidersOfOneBodyNeverPairWithEachOther) {
 }
 
 enum class Leave { SwitchOff, Deactivate, Destroy };
+
+void PrintTo(Leave leave, std::ostream* out) {
+  *out << (leave == Leave::SwitchOff ? "SwitchOff" : leave == Leave::Deactivate ? "Deactivate" : "Destroy");
+}
 
 class SilentLeave : public PhysicsTest, public ::testing::WithParamInterface<Leave> {};
 

@@ -19,6 +19,8 @@ struct ShapeCase {
   Vec3 low, high;  // the box the shape fills exactly
 };
 
+void PrintTo(const ShapeCase& c, std::ostream* out) { *out << c.name; }
+
 class PrimitiveMeshTest : public ::testing::TestWithParam<ShapeCase> {};
 
 TEST_P(PrimitiveMeshTest, FillsItsDocumentedBoxWithFlatOutwardTriangles) {

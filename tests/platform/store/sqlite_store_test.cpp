@@ -20,8 +20,10 @@ struct SqliteStoreTest : ::testing::Test {
   Log log;
   fs::path file = dir / "progress.db";
 
+  static constexpr int kBusyMilliseconds = 20;  // a lock held from outside is waited out this long
+
   std::unique_ptr<SqliteStore> open() {
-    auto store = SqliteStore::open(file, log);
+    auto store = SqliteStore::open(file, log, kBusyMilliseconds);
     EXPECT_TRUE(store) << "the store did not open: " << (log.lines().empty() ? "" : log.lines().back().text);
     return store;
   }
@@ -242,7 +244,7 @@ TEST_F(SqliteStoreTest, AStoreBlockedFromOutsideIsNeverMovedAndItsBytesStay) {
     const std::string before = readBytes(file);
     fs::create_directory(dir / (std::string("progress.db") + beside));
 
-    if (auto store = SqliteStore::open(file, log)) {
+    if (auto store = SqliteStore::open(file, log, kBusyMilliseconds)) {
       EXPECT_EQ(store->getInt("Cash", 0), 5000);
       EXPECT_EQ(log.count(LogLevel::Error), 0);
     } else {

@@ -14,6 +14,7 @@
 #include "rig/shooting_mechanic.h"
 #include "rig/spline_move.h"
 #include "scenes/prefabs/physics_gameplay_fixture.h"
+#include "support/bundled_content.h"
 #include "support/gate_pairs.h"
 #include "track/bonus_gate.h"
 #include "track/gate.h"
@@ -22,6 +23,10 @@
 namespace {
 
 enum class Steer { Straight, Left, Right };
+
+void PrintTo(Steer steer, std::ostream* out) {
+  *out << (steer == Steer::Straight ? "Straight" : steer == Steer::Left ? "Left" : "Right");
+}
 
 // Every bundled layout, played by the real rig of scene 2: it must shoot or run
 // its way through whatever stands on the track and reach the end of the level.
@@ -52,7 +57,7 @@ std::string runName(const ::testing::TestParamInfo<std::tuple<int, Steer>>& info
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, BundledLayoutRun,
-                         ::testing::Combine(::testing::Range(0, 30),
+                         ::testing::Combine(::testing::Range(0, bundledLayoutCount()),
                                             ::testing::Values(Steer::Straight, Steer::Left, Steer::Right)),
                          runName);
 
@@ -180,7 +185,7 @@ TEST_F(BundledLayoutSwipe, TheGateLeftStandingIsDrawnDimmedAndGivesNothing) {
   EXPECT_LE(dimmed, kSpentShade + 1e-3f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Layouts, BundledLayoutSwipe, ::testing::Range(0, 30),
+INSTANTIATE_TEST_SUITE_P(Layouts, BundledLayoutSwipe, ::testing::Range(0, bundledLayoutCount()),
                          [](const auto& test) { return "Layout" + std::to_string(test.param + 1); });
 
 }  // namespace
