@@ -35,6 +35,8 @@ class Component {
   Component(const Component& other);  // copies settings, never lifecycle state
   Component& operator=(const Component&) = delete;
   virtual ~Component() = default;
+  // The sized delete below is the match: an unsized one would be chosen over it.
+  // NOLINTNEXTLINE(misc-new-delete-overloads)
   static void* operator new(std::size_t size) { return recycled::take(size); }
   static void operator delete(void* memory, std::size_t size) { recycled::give(memory, size); }
 

@@ -26,6 +26,8 @@ class GameObject {
   GameObject(const GameObject&) = delete;
   GameObject& operator=(const GameObject&) = delete;
   ~GameObject();
+  // The sized delete below is the match: an unsized one would be chosen over it.
+  // NOLINTNEXTLINE(misc-new-delete-overloads)
   static void* operator new(std::size_t size) { return recycled::take(size); }
   static void operator delete(void* memory, std::size_t size) { recycled::give(memory, size); }
 

@@ -36,8 +36,10 @@ struct Allocator {
   Allocator() = default;
   template <class U>
   Allocator(const Allocator<U>&) {}  // NOLINT: converts as the standard allocators do
+  // NOLINTBEGIN(bugprone-sizeof-expression): T is the element, a pointer in the lists of children and components
   T* allocate(std::size_t n) { return static_cast<T*>(take(n * sizeof(T))); }
   void deallocate(T* memory, std::size_t n) { give(memory, n * sizeof(T)); }
+  // NOLINTEND(bugprone-sizeof-expression)
   friend bool operator==(const Allocator&, const Allocator&) { return true; }
 };
 

@@ -50,6 +50,7 @@ bool isLive(const Table& table, int slot, std::uint32_t serial) {
 // Whether two sets of settings are the same to the bit.
 template <std::size_t N>
 bool sameBits(const std::array<float, N>& a, const std::array<float, N>& b) {
+  // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): the bits are what is compared, -0 and NaN included
   return std::memcmp(a.data(), b.data(), sizeof a) == 0;
 }
 
