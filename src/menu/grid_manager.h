@@ -86,7 +86,7 @@ class GridManager : public engine::Behaviour<GridManager> {
   void celebrateMerge(CellData& cell);
   void putBack();
   void refuse(CellData& target, int box);  // the box goes back and the cell says why
-  bool sellOnShop();  // a release over the shop sells the box picked up
+  bool sellOnShop();                       // a release over the shop sells the box picked up
   void leftUpgradeCell(CellData& source, UpgradeGun* gun);
   UpgradeGun* currentGun() const;
   CellData* cellUnderPointer(int layerMask) const;
