@@ -69,7 +69,7 @@ TEST(FullDisk, TheLogAndTheAnalyticsSayWhenWritingStopsAndStartsAgainAndWriteOn)
   const std::string analyticsStopped = "error: Cannot write the analytics journal " + analytics.string();
   const std::string analyticsAgain = "info: The analytics journal " + analytics.string() + " is written again";
   // The shell keeps the program's stderr, which the full log file cannot.
-  ChildProgram program(playing(data), {"sh", "-c", "exec \"$0\" \"$@\" 2>" + err.string()});
+  ChildProgram program(playing(data), {"sh", "-c", R"(exec "$0" "$@" 2>)" + err.string()});
   ASSERT_TRUE(waitForLine(err, logStopped, program));
   ASSERT_TRUE(waitForLine(err, analyticsStopped, program));
   repoint(log, room / "trackfire.log");
