@@ -24,6 +24,7 @@
 
 namespace {
 constexpr int kDiamondPrice = 10;
+constexpr float kNoAdFontScale = 0.6f;  // "No ad available now" fits the control at this share of its size
 
 void write(const engine::Ref<engine::Text>& label, std::string text) {
   if (engine::Text* l = label.get()) l->text = std::move(text);
@@ -114,13 +115,18 @@ void RewardedBar::vibrateDevice() { playCue(&SoundManager::tickSound); }
 void RewardedBar::byAd() {
   MediationManager* ads = MediationManager::instance.get();
   if (stopped_ || waitingForAd_ || !ads) return;
+  showNoAd(false);
   engine::Ref<RewardedBar> self = this;
   ads->showRewardedAd([self] {
     if (!self || self->stopped_) return;
     self->stopNeedle();
     self->moveOn();
   });
-  if (stopped_ || !ads->rewardedAdBusy()) return;  // no ad came: the needle swings on
+  if (stopped_) return;
+  if (!ads->rewardedAdBusy()) {  // no ad came: the player is told, and the needle swings on
+    showNoAd(true);
+    return;
+  }
   waitingForAd_ = true;
   showWaiting(true);
   if (auto* swing = gameObject().getComponent<engine::TweenAnimation>()) swing->kill();
@@ -132,6 +138,7 @@ void RewardedBar::update() {
   if (engine::Button* claim = diamondClaim.get())
     claim->interactable = !stopped_ && PlayerPrefManager::getDiamond() >= kDiamondPrice;
   if (engine::Button* claim = adClaim.get()) claim->interactable = !stopped_;
+  if (noAdUntil_ >= 0.0 && world().clock().time >= noAdUntil_) showNoAd(false);
   if (!waitingForAd_ || stopped_) return;
   const MediationManager* ads = MediationManager::instance.get();
   if (ads && ads->rewardedAdBusy()) return;
@@ -145,6 +152,24 @@ void RewardedBar::showWaiting(bool waiting) {
   if (!label) return;
   if (waiting) adClaimText_ = label->text;
   label->text = waiting ? "WAITING..." : adClaimText_;
+}
+
+// The notice takes the control's own label, in a size that fits it, for kNoAdSeconds;
+// a second press while it shows keeps it longer.
+void RewardedBar::showNoAd(bool shown) {
+  engine::Text* label = adClaimLabel.get();
+  if (!label) return;
+  const bool showing = noAdUntil_ >= 0.0;
+  if (shown && !showing) {
+    adClaimText_ = label->text;
+    adClaimFontSize_ = label->fontSize;
+    label->text = kNoAdNotice;
+    label->fontSize = adClaimFontSize_ * kNoAdFontScale;
+  } else if (!shown && showing) {
+    label->text = adClaimText_;
+    label->fontSize = adClaimFontSize_;
+  }
+  noAdUntil_ = shown ? world().clock().time + kNoAdSeconds : -1.0;
 }
 
 void RewardedBar::byDiamond() {

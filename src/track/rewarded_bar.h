@@ -25,7 +25,9 @@ class Text;
 
 class RewardedBar : public engine::Behaviour<RewardedBar> {
  public:
-  static constexpr float kNoThanksDelay = 2.0f;  // real time before NO THANKS shows
+  static constexpr float kNoThanksDelay = 2.0f;                      // real time before NO THANKS shows
+  static constexpr const char* kNoAdNotice = "No ad available now";  // on CLAIM (AD) when no ad came
+  static constexpr float kNoAdSeconds = 2.0f;                        // how long it says so
 
   engine::Ref<engine::Text> giftText;               // the level's base gifts
   engine::Ref<engine::Text> cashText;               // the level's base cash
@@ -62,10 +64,13 @@ class RewardedBar : public engine::Behaviour<RewardedBar> {
   void settleOnZoneUnderNeedle();
   void highlight(engine::GameObject* zone);
   void showWaiting(bool waiting);
+  void showNoAd(bool shown);
 
   bool stopped_ = false;                 // paid out: the needle stands and later claims do nothing
   bool waitingForAd_ = false;            // held at a CLAIM (AD) press while the ad plays
   engine::Ref<engine::GameObject> lit_;  // the highlighted zone
   engine::Vec4 litColor_{1.0f};          // its own colour, put back when another zone lights
-  std::string adClaimText_;              // the ad control's label before it waited
+  std::string adClaimText_;              // the ad control's label before it waited or said no ad came
+  float adClaimFontSize_ = 0.0f;         // its size before the notice, which takes a smaller one
+  double noAdUntil_ = -1.0;              // game time the notice goes; below 0 while none shows
 };

@@ -11,6 +11,7 @@
 #include "platform/ui/ui_draw_list.h"
 #include "platform/ui/ui_walk.h"
 #include "scenes/prefabs/physics_gameplay_fixture.h"
+#include "track/rewarded_bar.h"
 
 namespace {
 
@@ -223,6 +224,14 @@ class RewardBarAdTest : public RewardBarSceneTest {
     return drawn && drawn->disabled;
   }
 
+  std::string drawnLabel(const char* button) {
+    engine::UiDrawList list;
+    list.gather(world, engine::Canvas::kReferenceResolution);
+    const engine::GameObject* label = world.find(button)->findChild("Label");
+    const engine::UiDraw* drawn = label ? list.find(*label) : nullptr;
+    return drawn && drawn->text ? drawn->text->text : std::string();
+  }
+
   engine::SimulatedAdNetwork network;
 };
 
@@ -274,6 +283,24 @@ TEST_F(RewardBarAdTest, AnAdClosedUnpaidLetsTheNeedleSwingOnFromWhereItStood) {
   const float resumed = drawnNeedle().center().x;
   EXPECT_GT(resumed, pressedAt) << "on from where it stood, the same way";
   EXPECT_LT(resumed, pressedAt + 60.0f) << "not from the left end, nor jumped ahead";
+}
+
+// With no ad to show, CLAIM (AD) says so for a while, pays nothing and the needle
+// swings on; the label comes back for the next try.
+TEST_F(RewardBarAdTest, AnAdClaimWithNoAdToShowSaysSoAndTheNeedleSwingsOn) {
+  network.setFill(engine::AdKind::Rewarded, engine::AdFill::Fail);
+  finishFirstLevel();
+  advance(0.7f);
+  ASSERT_TRUE(press("ByAdButton"));
+  EXPECT_EQ(drawnLabel("ByAdButton"), RewardedBar::kNoAdNotice);
+  EXPECT_FALSE(network.showing());
+  const float pressedAt = drawnNeedle().center().x;
+  advance(0.2f);
+  EXPECT_NE(drawnNeedle().center().x, pressedAt) << "the needle swings on";
+  advance(RewardedBar::kNoAdSeconds);
+  EXPECT_EQ(drawnLabel("ByAdButton"), "CLAIM (AD)");
+  EXPECT_FALSE(drawnDisabled("ByAdButton")) << "a later press may find an ad";
+  EXPECT_EQ(PlayerPrefManager::getCash(), 0);
 }
 
 }  // namespace
